@@ -1,0 +1,68 @@
+#include "AppDelegate.h"
+
+#include "FacebookKit.h"
+#include "Hud.h"
+#include "ImageLoader.h"
+#include "Logger.h"
+#include "OpenUrlOptions.h"
+#include "TikTokKit.h"
+#include "Tobbles.h"
+
+#include <QCoreApplication>
+
+AppDelegate::AppDelegate(Services services)
+    : m_services(std::move(services))
+{
+}
+
+bool AppDelegate::didFinishLaunching(const QVariantMap& launchOptions)
+{
+    tobbles(); // the catalog is read before the first screen shows
+    if (window) {
+        window->show();
+        window->activateWindow();
+    }
+    m_services.imageLoader.addCoder(m_services.webPCoder);
+    m_services.facebook.applicationDidFinishLaunching(QCoreApplication::instance(), launchOptions);
+    m_services.hud.setMargins(5.0, 5.0);
+    return true;
+}
+
+void AppDelegate::didEnterBackground()
+{
+    // Cache maintenance hooks in here once local storage exists.
+}
+
+void AppDelegate::performFetch(const std::function<void(BackgroundFetchResult)>& completion)
+{
+    // No update check yet: report that nothing new was found so the caller is never left waiting.
+    completion(BackgroundFetchResult::noData);
+}
+
+bool AppDelegate::openUrl(const QUrl& url, const QVariantMap& options)
+{
+    log().verbose([&] { return url.toString(QUrl::FullyEncoded); });
+    const QVariant source = options.value(QLatin1StringView(OpenUrlOptions::sourceApplication));
+    const std::optional<QString> sourceApplication
+        = source.typeId() == QMetaType::QString ? std::optional(source.toString()) : std::nullopt;
+    m_services.facebook.applicationOpenUrl(QCoreApplication::instance(), url, sourceApplication,
+        options.value(QLatin1StringView(OpenUrlOptions::annotation)));
+    return handOnToTikTok(url);
+}
+
+bool AppDelegate::continueUserActivity(const UserActivity& activity)
+{
+    if (!activity.webpageUrl || activity.webpageUrl->isEmpty())
+        log().verbose([] { return QStringLiteral("userActivity.webpageURL.absoluteString nil or empty??"); });
+    else
+        log().verbose([&] { return activity.webpageUrl->toString(QUrl::FullyEncoded); });
+    return handOnToTikTok(activity.webpageUrl);
+}
+
+bool AppDelegate::handOnToTikTok(const std::optional<QUrl>& url)
+{
+    const bool accepted = m_services.tikTok.handleOpenUrl(url);
+    if (accepted)
+        log().verbose([] { return QStringLiteral("TikTok URL handler accepted the URL"); });
+    return accepted;
+}

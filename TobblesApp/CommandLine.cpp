@@ -1,0 +1,152 @@
+#include "CommandLine.h"
+
+#include "Tobbles.h"
+#include "ZibbitConfig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace CommandLine;
+
+Request parseList(const QStringList& arguments)
+{
+    List list;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--json") {
+            list.json = true;
+        } else if (argument == u"--set") {
+            if (i + 1 == arguments.size())
+                return UsageError {QStringLiteral("--set needs a set number")};
+            bool ok = false;
+            const qsizetype set = arguments[++i].toLongLong(&ok);
+            if (!ok || set < 0)
+                return UsageError {u"not a set number: " % arguments[i]};
+            list.set = set;
+        } else {
+            return UsageError {u"unknown option for list: " % argument};
+        }
+    }
+    return list;
+}
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", qPrintable(text));
+}
+
+std::string setsAsJson(const QList<QList<Tobble>>& sets)
+{
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const auto& set : sets)
+        array.push_back(set);
+    return array.dump(2);
+}
+
+void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
+{
+    printLine(out,
+        QStringLiteral("%1  %2  %3  %4  %5")
+            .arg(u"SET", -3)
+            .arg(u"ROW", 4)
+            .arg(u"NAME", -28)
+            .arg(u"DESCRIPTION", -32)
+            .arg(u"TONES"));
+    for (qsizetype index = 0; index < sets.size(); ++index) {
+        for (const Tobble& tobble : sets[index]) {
+            printLine(out,
+                QStringLiteral("%1  %2  %3  %4  %5")
+                    .arg(firstSet + index, -3)
+                    .arg(tobble.row, 4)
+                    .arg(tobble.name(), -28)
+                    .arg(tobble.localizedDescription, -32)
+                    .arg(tobble.tones ? u"yes" : u"no"));
+        }
+    }
+}
+
+int runList(const List& list, std::FILE* out, std::FILE* err)
+{
+    const Tobbles& catalog = tobbles();
+    if (catalog.setCount() == 0) {
+        printLine(err, QStringLiteral("zibbit: the catalog could not be read (ZIBBIT_LOG_LEVEL=error shows why)"));
+        return failure;
+    }
+    if (list.set && *list.set >= catalog.setCount()) {
+        printLine(err,
+            QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
+                .arg(*list.set)
+                .arg(catalog.setCount() - 1));
+        return failure;
+    }
+    if (list.json) {
+        const std::string text
+            = list.set ? nlohmann::ordered_json(catalog.tobbles()[*list.set]).dump(2) : setsAsJson(catalog.tobbles());
+        std::fprintf(out, "%s\n", text.c_str());
+    } else if (list.set) {
+        printTable(out, {catalog.tobbles()[*list.set]}, *list.set);
+    } else {
+        printTable(out, catalog.tobbles(), 0);
+    }
+    return success;
+}
+
+} // namespace
+
+CommandLine::Request CommandLine::parse(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return StartApp {};
+    const QString& first = arguments.front();
+    if (first == u"--help" || first == u"-h" || first == u"help")
+        return ShowHelp {};
+    if (first == u"--version")
+        return ShowVersion {};
+    if (first == u"list")
+        return parseList(arguments);
+    if (first.startsWith(u'-'))
+        return UsageError {u"unknown option: " % first};
+    const QUrl url(first, QUrl::StrictMode);
+    if (arguments.size() == 1 && url.isValid() && !url.scheme().isEmpty())
+        return StartApp {url};
+    return UsageError {u"unknown command: " % first};
+}
+
+QString CommandLine::helpText()
+{
+    return QStringLiteral("Usage: zibbit [URL]\n"
+                          "       zibbit list [--set N] [--json]\n"
+                          "       zibbit --help | --version\n"
+                          "\n"
+                          "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
+                          "\n"
+                          "Commands:\n"
+                          "  list          the tobbles of every set; set 0 is the favorites set\n"
+                          "    --set N     only set N\n"
+                          "    --json      as JSON: an array of sets, each an array of tobbles\n"
+                          "\n"
+                          "Environment:\n"
+                          "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
+                          "  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)\n");
+}
+
+int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
+{
+    if (const auto* error = std::get_if<UsageError>(&request)) {
+        printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
+        return usage;
+    }
+    if (std::holds_alternative<ShowHelp>(request)) {
+        std::fputs(qPrintable(helpText()), out);
+        return success;
+    }
+    if (std::holds_alternative<ShowVersion>(request)) {
+        std::fprintf(out, "zibbit %s (build %s)\n", ZibbitConfig::version, ZibbitConfig::buildVersion);
+        return success;
+    }
+    if (const auto* list = std::get_if<List>(&request))
+        return runList(*list, out, err);
+    printLine(err, QStringLiteral("zibbit: this request needs the app window"));
+    return usage;
+}

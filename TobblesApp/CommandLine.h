@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+// What `zibbit` was asked to do: start the app (perhaps with a URL) or run a command and exit.
+namespace CommandLine {
+
+struct StartApp
+{
+    std::optional<QUrl> url;
+};
+struct ShowHelp
+{
+};
+struct ShowVersion
+{
+};
+struct List
+{
+    std::optional<qsizetype> set;
+    bool json = false;
+};
+struct UsageError
+{
+    QString reason;
+};
+
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, UsageError>;
+
+enum ExitStatus { success = 0, failure = 1, usage = 2 };
+
+// The arguments after the program name.
+Request parse(const QStringList& arguments);
+
+// Runs a command that needs no window; returns the process exit status.
+int run(const Request& request, std::FILE* out = stdout, std::FILE* err = stderr);
+
+QString helpText();
+
+} // namespace CommandLine

@@ -1,0 +1,7 @@
+#include "AppViewController.h"
+
+AppViewController::AppViewController(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("appViewController"));
+}

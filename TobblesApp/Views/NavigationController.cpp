@@ -1,0 +1,52 @@
+#include "NavigationController.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int barHeight = 44;
+constexpr QSize titleLogoSize {54, 38};
+} // namespace
+
+NavigationController::NavigationController(QWidget* root, QWidget* parent)
+    : QWidget(parent)
+    , m_bar(new QWidget(this))
+    , m_titleLogo(new QLabel(m_bar))
+    , m_stack(new QStackedWidget(this))
+{
+    m_bar->setObjectName(QStringLiteral("navigationBar"));
+    m_bar->setFixedHeight(barHeight);
+    m_bar->setAutoFillBackground(true);
+    m_titleLogo->setObjectName(QStringLiteral("titleLogo"));
+    m_titleLogo->setFixedSize(titleLogoSize);
+    m_titleLogo->setAlignment(Qt::AlignCenter);
+    m_titleLogo->setAccessibleName(QStringLiteral("Zibbit"));
+
+    auto* barLayout = new QHBoxLayout(m_bar);
+    barLayout->setContentsMargins(8, 3, 8, 3);
+    barLayout->addStretch();
+    barLayout->addWidget(m_titleLogo);
+    barLayout->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_stack, 1);
+    push(root);
+}
+
+void NavigationController::push(QWidget* screen)
+{
+    m_stack->addWidget(screen);
+    m_stack->setCurrentWidget(screen);
+}
+
+void NavigationController::pop()
+{
+    if (m_stack->count() <= 1)
+        return;
+    QWidget* top = m_stack->currentWidget();
+    m_stack->removeWidget(top);
+    top->deleteLater();
+}

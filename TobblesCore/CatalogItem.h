@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Tobble.h"
+
+#include <plist/plist.h>
+
+#include <expected>
+
+namespace CatalogItem {
+// A tobble from one item dictionary of the catalog file, or why the item is not one.
+std::expected<Tobble, QString> read(plist_t item);
+} // namespace CatalogItem

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Tobble.h"
+
+#include <QList>
+
+// Where the catalog keeps the user's favorites list between launches.
+class FavoritesStorage
+{
+public:
+    virtual ~FavoritesStorage() = default;
+    virtual QList<Tobble> storedFavorites() const = 0;
+    virtual void storeFavorites(const QList<Tobble>& favorites) = 0;
+};
+
+// Keeps nothing: reads as the empty list.
+class NoFavoritesStorage : public FavoritesStorage
+{
+public:
+    QList<Tobble> storedFavorites() const override { return {}; }
+    void storeFavorites(const QList<Tobble>&) override { }
+};

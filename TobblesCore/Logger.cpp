@@ -1,0 +1,210 @@
+#include "Logger.h"
+
+#include "AppInfo.h"
+#include "ZibbitConfig.h"
+
+#include <QStandardPaths>
+
+#include <spdlog/async_logger.h>
+#include <spdlog/details/thread_pool.h>
+#include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/syslog_sink.h>
+#include <spdlog/version.h>
+
+#include <syslog.h>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+spdlog::level::level_enum toSpdlog(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::verbose:
+        return spdlog::level::trace;
+    case LogLevel::debug:
+        return spdlog::level::debug;
+    case LogLevel::info:
+        return spdlog::level::info;
+    case LogLevel::warning:
+        return spdlog::level::warn;
+    case LogLevel::error:
+        return spdlog::level::err;
+    case LogLevel::severe:
+        break;
+    }
+    return spdlog::level::critical;
+}
+
+// %* prints our own level names (verbose … severe) instead of spdlog's.
+class LevelNameFlag : public spdlog::custom_flag_formatter
+{
+public:
+    void format(const spdlog::details::log_msg& message, const std::tm&, spdlog::memory_buf_t& dest) override
+    {
+        static constexpr std::string_view names[] = {"verbose", "debug", "info", "warning", "error", "severe", "off"};
+        const auto name = names[static_cast<int>(message.level)];
+        dest.append(name.data(), name.data() + name.size());
+    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelNameFlag>(); }
+};
+
+std::unique_ptr<spdlog::formatter> makeFormatter(const std::string& pattern)
+{
+    auto formatter = std::make_unique<spdlog::pattern_formatter>();
+    formatter->add_flag<LevelNameFlag>('*').set_pattern(pattern);
+    return formatter;
+}
+
+// System log: function, file, line and level; no thread, no logger name (syslog adds its own).
+constexpr auto systemLogPattern = "[%*] [%s:%#] %! > %v";
+// Files: date, thread, level, file, line and function.
+constexpr auto filePattern = "%Y-%m-%d %H:%M:%S.%e [%*] [%t] [%s:%#] %! > %v";
+
+struct SharedState
+{
+    std::mutex mutex;
+    std::unique_ptr<Logger> logger;
+    std::optional<LoggerSettings> settings;
+    std::FILE* bannerStream = stdout;
+};
+
+SharedState& sharedState()
+{
+    static SharedState state;
+    return state;
+}
+
+} // namespace
+
+LoggerSettings LoggerSettings::fromEnvironment()
+{
+    LoggerSettings settings;
+    settings.directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
+    settings.fileBaseName = ZibbitConfig::appId;
+    settings.ansiFile = ZibbitConfig::developmentBuild;
+    if (const char* level = std::getenv("ZIBBIT_LOG_LEVEL")) {
+        if (auto parsed = logLevelFromName(level))
+            settings.threshold = *parsed;
+    }
+    return settings;
+}
+
+Logger::Logger(LoggerSettings settings)
+    : m_threshold(settings.threshold)
+{
+    std::vector<spdlog::sink_ptr> sinks;
+    if (settings.systemLog) {
+        auto sink = std::make_shared<spdlog::sinks::syslog_sink_mt>(
+            settings.identifier + ".appleSystemLogDestination", LOG_PID, LOG_USER, false);
+        sink->set_formatter(makeFormatter(systemLogPattern));
+        sinks.push_back(std::move(sink));
+    }
+    if (!settings.directory.empty()) {
+        try {
+            if (settings.ansiFile) {
+                auto sink = std::make_shared<LogFileSink>(
+                    settings.directory / (settings.fileBaseName + "-ANSI.log"), settings.rotation, true);
+                sink->set_formatter(makeFormatter(filePattern));
+                sinks.push_back(std::move(sink));
+            }
+            auto sink = std::make_shared<LogFileSink>(
+                settings.directory / (settings.fileBaseName + ".log"), settings.rotation, false);
+            sink->set_formatter(makeFormatter(filePattern));
+            sinks.push_back(std::move(sink));
+        } catch (const spdlog::spdlog_ex& failure) {
+            // A read-only or full home must not stop the app; the other destinations still work.
+            std::fprintf(stderr, "zibbit: no log file: %s\n", failure.what());
+        }
+    }
+    for (auto& sink : settings.extraSinks) {
+        sink->set_formatter(makeFormatter(filePattern));
+        sinks.push_back(sink);
+    }
+
+    if (settings.background) {
+        m_pool = std::make_shared<spdlog::details::thread_pool>(8192, 1);
+        m_logger = std::make_shared<spdlog::async_logger>(
+            settings.identifier, sinks.begin(), sinks.end(), m_pool, spdlog::async_overflow_policy::block);
+    } else {
+        m_logger = std::make_shared<spdlog::logger>(settings.identifier, sinks.begin(), sinks.end());
+    }
+    m_logger->set_level(spdlog::level::trace);
+    m_logger->flush_on(spdlog::level::err);
+    setThreshold(settings.threshold);
+}
+
+Logger::~Logger()
+{
+    flush();
+}
+
+void Logger::setThreshold(LogLevel level)
+{
+    m_threshold = level;
+    for (auto& sink : m_logger->sinks())
+        sink->set_level(toSpdlog(level));
+}
+
+void Logger::flush()
+{
+    m_logger->flush();
+}
+
+void Logger::record(LogLevel level, const std::string& text, const LogSite& site)
+{
+    const auto decoration = logDecoration(level);
+    std::string decorated;
+    decorated.reserve(decoration.prefix.size() + text.size() + decoration.suffix.size());
+    decorated.append(decoration.prefix).append(text).append(decoration.suffix);
+    const char* function = site.function != nullptr ? site.function : site.where.function_name();
+    const spdlog::source_loc location {site.where.file_name(), static_cast<int>(site.where.line()), function};
+    m_logger->log(location, toSpdlog(level), decorated);
+}
+
+void Logger::writeApplicationDetails(const std::string& details)
+{
+    m_logger->flush();
+    const spdlog::details::log_msg message(spdlog::source_loc {__FILE__, __LINE__, "writeApplicationDetails"},
+        m_logger->name(), spdlog::level::info, details);
+    for (auto& sink : m_logger->sinks()) {
+        // Sinks check their threshold in the logger, not in log(), so this reaches them all.
+        sink->log(message);
+        sink->flush();
+    }
+}
+
+Logger& Logger::shared()
+{
+    auto& state = sharedState();
+    std::lock_guard lock(state.mutex);
+    if (!state.logger) {
+        std::fprintf(state.bannerStream, "Zibbit logging with spdlog %d.%d.%d\n", SPDLOG_VER_MAJOR, SPDLOG_VER_MINOR,
+            SPDLOG_VER_PATCH);
+        std::fflush(state.bannerStream);
+        state.logger = std::make_unique<Logger>(state.settings.value_or(LoggerSettings::fromEnvironment()));
+        state.logger->writeApplicationDetails(AppInfo::details());
+    }
+    return *state.logger;
+}
+
+void Logger::setSharedSettings(LoggerSettings settings, std::FILE* bannerStream)
+{
+    auto& state = sharedState();
+    std::lock_guard lock(state.mutex);
+    state.settings = std::move(settings);
+    state.bannerStream = bannerStream;
+}
+
+void Logger::setShared(std::unique_ptr<Logger> logger)
+{
+    auto& state = sharedState();
+    std::lock_guard lock(state.mutex);
+    state.logger = std::move(logger);
+}
+
+Logger& log()
+{
+    return Logger::shared();
+}

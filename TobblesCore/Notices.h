@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+// Transient notices drawn by the HUD. Callable from any thread; the work runs on the main thread.
+namespace Notices {
+inline constexpr std::chrono::milliseconds successDelay {333};
+inline constexpr std::chrono::milliseconds errorDelay {555};
+inline constexpr std::chrono::milliseconds flashDuration {2200};
+} // namespace Notices
+
+void showProgress();
+void hideProgress();
+void showSuccess(
+    const std::optional<QString>& title = std::nullopt, const std::optional<QString>& subtitle = std::nullopt);
+void showError(
+    const std::optional<QString>& title = std::nullopt, const std::optional<QString>& subtitle = std::nullopt);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Hud.h"
+#include "ImageLoader.h"
+
+#include <memory>
+
+// The platform services that shared code reaches without being handed them. main.cpp installs the
+// real ones; tests install fakes. Until something is installed (or after null is installed) the HUD
+// shows nothing and the image loader only keeps its coder list.
+namespace Platform {
+Hud& hud();
+void setHud(std::shared_ptr<Hud> hud);
+ImageLoader& imageLoader();
+void setImageLoader(std::shared_ptr<ImageLoader> loader);
+} // namespace Platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "FacebookKit.h"
+#include "ImageLoader.h"
+#include "TikTokKit.h"
+
+#include <QStringList>
+
+// Fakes of the sharing kits and the image loader that write what they were asked into one
+// shared journal, so a test can check the order of calls across them.
+struct CallJournal
+{
+    QStringList calls;
+};
+
+class RecordingFacebookKit : public FacebookKit
+{
+public:
+    explicit RecordingFacebookKit(CallJournal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    bool applicationDidFinishLaunching(QCoreApplication*, const QVariantMap& options) override
+    {
+        m_journal.calls.append(QStringLiteral("facebook.launch"));
+        launchOptions = options;
+        return true;
+    }
+    bool applicationOpenUrl(QCoreApplication*, const QUrl& url, const std::optional<QString>& source,
+        const QVariant& annotationValue) override
+    {
+        m_journal.calls.append(u"facebook.open " % url.toString());
+        sourceApplication = source;
+        annotation = annotationValue;
+        return answer;
+    }
+
+    bool answer = true;
+    QVariantMap launchOptions;
+    std::optional<QString> sourceApplication;
+    QVariant annotation;
+
+private:
+    CallJournal& m_journal;
+};
+
+class RecordingTikTokKit : public TikTokKit
+{
+public:
+    explicit RecordingTikTokKit(CallJournal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    bool handleOpenUrl(const std::optional<QUrl>& url) override
+    {
+        m_journal.calls.append(u"tiktok.open " % (url ? url->toString() : QStringLiteral("(none)")));
+        return answer;
+    }
+
+    bool answer = false;
+
+private:
+    CallJournal& m_journal;
+};
+
+class RecordingImageLoader : public ImageLoader
+{
+public:
+    explicit RecordingImageLoader(CallJournal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    void addCoder(std::shared_ptr<ImageCoder> coder) override
+    {
+        m_journal.calls.append(u"imageLoader.addCoder " % coder->name());
+        m_coders.push_back(std::move(coder));
+    }
+    std::vector<std::shared_ptr<ImageCoder>> coders() const override { return m_coders; }
+
+private:
+    CallJournal& m_journal;
+    std::vector<std::shared_ptr<ImageCoder>> m_coders;
+};

@@ -1,0 +1,373 @@
+#include "AppEvents.h"
+#include "RecordingLogSink.h"
+#include "Tobbles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <plist/plist.h>
+
+namespace {
+
+QString item(const QString& key, const QString& name, qint64 row, qint64 set = 2, bool tones = true)
+{
+    return QStringLiteral("<key>%1</key><dict><key>name</key><string>%2</string>"
+                          "<key>localizedDescription</key><string>About %2</string>"
+                          "<key>row</key><integer>%3</integer><key>set</key><integer>%4</integer>"
+                          "<key>tones</key><%5/></dict>")
+        .arg(key, name.toHtmlEscaped())
+        .arg(row)
+        .arg(set)
+        .arg(tones ? u"true" : u"false");
+}
+
+QString setEntry(const QString& key, const QStringList& items)
+{
+    return u"<key>" % key % u"</key><dict>" % items.join(QString()) % u"</dict>";
+}
+
+QString catalogXml(const QStringList& entries)
+{
+    return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" % entries.join(QString())
+        % u"</dict></plist>";
+}
+
+QString simpleSet(int number, int items)
+{
+    QStringList list;
+    for (int i = 0; i < items; ++i)
+        list.append(item(QStringLiteral("i%1").arg(i), QStringLiteral("s%1-t%2").arg(number).arg(i), i, number));
+    return setEntry(QStringLiteral("tobble-set-%1").arg(number), list);
+}
+
+class FakeFavoritesStorage : public FavoritesStorage
+{
+public:
+    QList<Tobble> storedFavorites() const override
+    {
+        ++reads;
+        return stored;
+    }
+    void storeFavorites(const QList<Tobble>& favorites) override
+    {
+        stored = favorites;
+        ++writes;
+    }
+    QList<Tobble> stored;
+    mutable int reads = 0;
+    int writes = 0;
+};
+
+Tobble tobble(const QString& name, qint64 set = 2, qint64 row = 0)
+{
+    return {name, u"About " % name, set, row, true};
+}
+
+} // namespace
+
+class TestCatalog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_bundle;
+    FakeFavoritesStorage m_storage;
+
+    void writeCatalog(const QByteArray& bytes)
+    {
+        QDir(m_bundle.path()).mkpath(QStringLiteral("plist"));
+        QFile file(m_bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    std::unique_ptr<Tobbles> loaded(const QString& xml)
+    {
+        writeCatalog(xml.toUtf8());
+        auto catalog = std::make_unique<Tobbles>(m_storage);
+        catalog->load();
+        return catalog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_bundle.isValid());
+        qputenv("ZIBBIT_BUNDLE_DIR", m_bundle.path().toUtf8());
+    }
+
+    void init() { m_storage = FakeFavoritesStorage(); }
+
+    void load_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QList<int>>("setSizes");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("keys in any order")
+            << catalogXml({simpleSet(3, 1), simpleSet(1, 2), simpleSet(2, 3)}) << QList<int> {2, 3, 1} << QString();
+        QTest::newRow("equal rows both kept") << catalogXml({setEntry(QStringLiteral("tobble-set-1"),
+            {item(QStringLiteral("a"), QStringLiteral("x"), 4, 0),
+                item(QStringLiteral("b"), QStringLiteral("y"), 4, 0)})})
+                                              << QList<int> {2} << QString();
+        QTest::newRow("remainder not a number stops silently")
+            << catalogXml({simpleSet(1, 1), setEntry(QStringLiteral("tobble-set-two"), {})}) << QList<int> {}
+            << QString();
+        QTest::newRow("set number above the count")
+            << catalogXml({simpleSet(1, 1), simpleSet(3, 1)}) << QList<int> {}
+            << QStringLiteral(
+                   "loadTobbles: plist/tobbles-ZIBBIT.plist key tobble-set-3 is not a set number from 1 to 2???");
+        QTest::newRow("set number zero") << catalogXml({simpleSet(0, 1)}) << QList<int> {}
+                                         << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist key tobble-set-0 "
+                                                           "is not a set number from 1 to 1???");
+        QTest::newRow("set value not a dictionary")
+            << catalogXml({QStringLiteral("<key>tobble-set-1</key><string>oops</string>")}) << QList<int> {}
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist key/value pairs missing from set???");
+        QTest::newRow("item not a dictionary")
+            << catalogXml({QStringLiteral("<key>tobble-set-1</key><dict><key>a</key><integer>1</integer></dict>")})
+            << QList<int> {} << QStringLiteral("loadTobbles: items from plist/tobbles-ZIBBIT.plist missing???");
+        QTest::newRow("item lacks a key")
+            << catalogXml({QStringLiteral("<key>tobble-set-1</key><dict><key>a</key><dict><key>name</key><string>x"
+                                          "</string></dict></dict>")})
+            << QList<int> {}
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist tobble-set-1/a: item lacks "
+                              "\"localizedDescription\" or it is not a string???");
+        QString wrongType = item(QStringLiteral("a"), QStringLiteral("x"), 0, 1);
+        wrongType.replace(QStringLiteral("<integer>0</integer>"), QStringLiteral("<string>0</string>"));
+        QTest::newRow("row of the wrong type")
+            << catalogXml({setEntry(QStringLiteral("tobble-set-1"), {wrongType})}) << QList<int> {}
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist tobble-set-1/a: item lacks \"row\" or it is "
+                              "not an integer???");
+        QTest::newRow("root is an array")
+            << QStringLiteral("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>") << QList<int> {}
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???");
+        QTest::newRow("not a property list")
+            << QStringLiteral("garbage \x01\x02") << QList<int> {}
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???");
+    }
+
+    void load()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QList<int>, setSizes);
+        QFETCH(QString, error);
+        ScopedLogRecorder log;
+        const auto catalog = loaded(xml);
+        QList<int> sizes;
+        for (const auto& set : catalog->tobbles())
+            sizes.append(static_cast<int>(set.size()));
+        QCOMPARE(sizes, setSizes);
+        const auto errors = log.sink().entries();
+        QStringList errorTexts;
+        for (qsizetype i = 0; i < errors.size(); ++i) {
+            if (errors[i].level == spdlog::level::err)
+                errorTexts.append(log.messages()[i]);
+        }
+        QCOMPARE(errorTexts, error.isEmpty() ? QStringList() : QStringList {error});
+        if (!setSizes.isEmpty())
+            QVERIFY(log.messages().contains(QStringLiteral("Now using Tobbles plist:  plist/tobbles-ZIBBIT.plist")));
+    }
+
+    void loadKeepsSetNumbersAndRowOrder()
+    {
+        const auto catalog = loaded(catalogXml({simpleSet(2, 1),
+            setEntry(QStringLiteral("tobble-set-1"),
+                {item(QStringLiteral("k1"), QStringLiteral("late"), 9, 0),
+                    item(QStringLiteral("k2"), QStringLiteral("early"), -3, 0)})}));
+        QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("early"));
+        QCOMPARE(catalog->tobbles()[0].front().row, -3);
+        QCOMPARE(catalog->tobbles()[1].front().name(), QStringLiteral("s2-t0"));
+    }
+
+    void loadCapsTheFirstSetAt99LowestRows()
+    {
+        QStringList items;
+        for (int row = 119; row >= 0; --row)
+            items.append(item(QStringLiteral("k%1").arg(row), QStringLiteral("t%1").arg(row), row, 0));
+        const auto catalog = loaded(catalogXml({setEntry(QStringLiteral("tobble-set-1"), items)}));
+        QCOMPARE(catalog->tobbles()[0].size(), 99);
+        QCOMPARE(catalog->tobbles()[0].back().name(), QStringLiteral("t98"));
+        QCOMPARE(catalog->favoritesFromFile()->size(), 99);
+    }
+
+    void loadTrimsNamesAndDescriptions()
+    {
+        const auto catalog = loaded(catalogXml({setEntry(
+            QStringLiteral("tobble-set-1"), {item(QStringLiteral("a"), QStringLiteral("  love-kiss\n\t"), 0, 0)})}));
+        QCOMPARE(catalog->tobbles()[0][0].name(), QStringLiteral("love-kiss"));
+        QCOMPARE(catalog->tobbles()[0][0].localizedDescription, QStringLiteral("About   love-kiss"));
+    }
+
+    void loadRefusesNamesThatCannotBeFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("only spaces") << QStringLiteral("   ");
+        QTest::newRow("dot") << QStringLiteral(".");
+        QTest::newRow("dot dot") << QStringLiteral("..");
+        QTest::newRow("slash") << QStringLiteral("../../etc/passwd");
+        QTest::newRow("backslash") << QStringLiteral("a\\b");
+        QTest::newRow("control character") << QStringLiteral("a\u0007b");
+        QTest::newRow("over 200 bytes") << QString(101, QChar(0x00e9)); // 202 bytes in UTF-8
+    }
+
+    void loadRefusesNamesThatCannotBeFileNames()
+    {
+        QFETCH(QString, name);
+        ScopedLogRecorder log;
+        const auto catalog
+            = loaded(catalogXml({setEntry(QStringLiteral("tobble-set-1"), {item(QStringLiteral("a"), name, 0, 0)})}));
+        QCOMPARE(catalog->setCount(), 0);
+        QVERIFY2(
+            log.messages().last().contains(QStringLiteral("cannot be a file name")), qPrintable(log.messages().last()));
+        QVERIFY(!log.messages().last().contains(QChar(0x7)));
+    }
+
+    void loadAcceptsA200ByteName()
+    {
+        const auto catalog = loaded(catalogXml(
+            {setEntry(QStringLiteral("tobble-set-1"), {item(QStringLiteral("a"), QString(200, u'x'), 0, 0)})}));
+        QCOMPARE(catalog->setCount(), 1);
+    }
+
+    void loadReadsBinaryPropertyLists()
+    {
+        const QByteArray xml = catalogXml({simpleSet(1, 2), simpleSet(2, 1)}).toUtf8();
+        plist_t root = nullptr;
+        plist_from_xml(xml.constData(), static_cast<uint32_t>(xml.size()), &root);
+        QVERIFY(root != nullptr);
+        char* binary = nullptr;
+        uint32_t length = 0;
+        plist_to_bin(root, &binary, &length);
+        writeCatalog(QByteArray(binary, length));
+        std::free(binary);
+        plist_free(root);
+        Tobbles catalog(m_storage);
+        catalog.load();
+        QCOMPARE(catalog.setCount(), 2);
+        QCOMPARE(catalog.tobbles()[0].size(), 2);
+    }
+
+    void loadWithoutFileLogsUrlMissing()
+    {
+        ScopedLogRecorder log;
+        QFile::remove(m_bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+        Tobbles catalog(m_storage);
+        catalog.load();
+        QCOMPARE(catalog.setCount(), 0);
+        QCOMPARE(
+            log.messages(), QStringList {QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist url missing???")});
+    }
+
+    void storedFavoritesReplaceTheFileList()
+    {
+        m_storage.stored = {tobble(QStringLiteral("picked"))};
+        const auto catalog = loaded(catalogXml({simpleSet(1, 3), simpleSet(2, 1)}));
+        QCOMPARE(catalog->tobbles()[0], m_storage.stored);
+        QCOMPARE(catalog->favoritesFromFile()->size(), 3);
+        QCOMPARE(m_storage.reads, 1);
+    }
+
+    void emptyStoredFavoritesLeaveTheFileList()
+    {
+        const auto catalog = loaded(catalogXml({simpleSet(1, 3)}));
+        QCOMPARE(catalog->tobbles()[0].size(), 3);
+        QCOMPARE(m_storage.writes, 0);
+    }
+
+    void tobbleFor_data()
+    {
+        QTest::addColumn<qsizetype>("set");
+        QTest::addColumn<qsizetype>("row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first") << qsizetype(0) << qsizetype(0) << QStringLiteral("s1-t0");
+        QTest::newRow("last row of a set") << qsizetype(1) << qsizetype(2) << QStringLiteral("s2-t2");
+        QTest::newRow("row equal to count") << qsizetype(1) << qsizetype(3) << QString();
+        QTest::newRow("negative row") << qsizetype(0) << qsizetype(-1) << QString();
+        QTest::newRow("set equal to count") << qsizetype(2) << qsizetype(0) << QString();
+        QTest::newRow("negative set") << qsizetype(-1) << qsizetype(0) << QString();
+    }
+
+    void tobbleFor()
+    {
+        QFETCH(qsizetype, set);
+        QFETCH(qsizetype, row);
+        QFETCH(QString, expected);
+        const auto catalog = loaded(catalogXml({simpleSet(1, 1), simpleSet(2, 3)}));
+        const auto found = catalog->tobbleFor(set, IndexPath {0, row});
+        QCOMPARE(found ? found->name() : QString(), expected);
+    }
+
+    void tobbleNamedReturnsTheLastMatchOutsideSetZero()
+    {
+        const auto catalog = loaded(catalogXml({
+            setEntry(QStringLiteral("tobble-set-1"),
+                {item(QStringLiteral("a"), QStringLiteral("only-fav"), 0, 0),
+                    item(QStringLiteral("b"), QStringLiteral("dup"), 1, 0)}),
+            setEntry(QStringLiteral("tobble-set-2"), {item(QStringLiteral("a"), QStringLiteral("dup"), 0, 2)}),
+            simpleSet(3, 1),
+            simpleSet(4, 1),
+            setEntry(QStringLiteral("tobble-set-5"), {item(QStringLiteral("a"), QStringLiteral("dup"), 7, 5)}),
+        }));
+        const auto found = catalog->tobble(QStringLiteral("dup"));
+        QVERIFY(found);
+        QCOMPARE(found->set, 5);
+        QVERIFY(!catalog->tobble(QStringLiteral("only-fav")));
+        QVERIFY(!catalog->tobble(QStringLiteral("DUP")));
+    }
+
+    void addFavoriteMovesToTheFrontAndStores()
+    {
+        const auto catalog = loaded(catalogXml({simpleSet(1, 3)}));
+        const Tobble second = catalog->tobbles()[0][1];
+        catalog->addFavorite(second);
+        QCOMPARE(catalog->tobbles()[0].size(), 3);
+        QCOMPARE(catalog->tobbles()[0][0], second);
+        QCOMPARE(m_storage.stored, catalog->tobbles()[0]);
+        // Same name, other fields: the old entry goes, the given one leads.
+        Tobble renamed = catalog->tobbles()[0][2];
+        renamed.row = 42;
+        catalog->addFavorite(renamed);
+        QCOMPARE(catalog->tobbles()[0].size(), 3);
+        QCOMPARE(catalog->tobbles()[0][0].row, 42);
+        QCOMPARE(m_storage.writes, 2);
+    }
+
+    void addFavoriteKeeps99()
+    {
+        QStringList items;
+        for (int row = 0; row < 99; ++row)
+            items.append(item(QStringLiteral("k%1").arg(row), QStringLiteral("t%1").arg(row), row, 0));
+        const auto catalog = loaded(catalogXml({setEntry(QStringLiteral("tobble-set-1"), items)}));
+        catalog->addFavorite(tobble(QStringLiteral("new")));
+        QCOMPARE(catalog->tobbles()[0].size(), 99);
+        QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("new"));
+        QCOMPARE(catalog->tobbles()[0].back().name(), QStringLiteral("t97"));
+    }
+
+    void addFavoriteWithoutSetsWarnsAndKeepsNothing()
+    {
+        ScopedLogRecorder log;
+        Tobbles catalog(m_storage);
+        catalog.addFavorite(tobble(QStringLiteral("x")));
+        QCOMPARE(catalog.setCount(), 0);
+        QCOMPARE(m_storage.writes, 0);
+        QCOMPARE(log.sink().entries().size(), 1);
+        QCOMPARE(log.sink().entries().front().level, spdlog::level::warn);
+    }
+
+    void tobbleSharedEventReachesTheCatalogWhileItLives()
+    {
+        auto catalog = loaded(catalogXml({simpleSet(1, 2)}));
+        AppEvents::publishTobbleShared(tobble(QStringLiteral("shared")));
+        QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("shared"));
+        catalog.reset();
+        AppEvents::publishTobbleShared(tobble(QStringLiteral("after"))); // must not touch the dead catalog
+        QCOMPARE(m_storage.writes, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalog)
+#include "tst_catalog.moc"
