@@ -107,6 +107,9 @@ void LogFileSink::sink_it_(const spdlog::details::log_msg& message)
         rotate();
     std::fwrite(line.data(), 1, line.size(), m_file);
     m_size += line.size();
+    // Writes run on the logger's own thread, so flushing each line costs the caller nothing and
+    // keeps the last lines when the process dies.
+    std::fflush(m_file);
 }
 
 void LogFileSink::writeUnfiltered(const spdlog::details::log_msg& message)

@@ -21,6 +21,10 @@ NavigationController::NavigationController(QWidget* root, QWidget* parent)
     m_titleLogo->setFixedSize(titleLogoSize);
     m_titleLogo->setAlignment(Qt::AlignCenter);
     m_titleLogo->setAccessibleName(QStringLiteral("Zibbit"));
+    // Until the logo artwork is bundled, the logo area shows the name in the brand colour.
+    m_titleLogo->setText(QStringLiteral("Zibbit"));
+    m_bar->setStyleSheet(QStringLiteral("#navigationBar { background: #fafafa; border-bottom: 1px solid #d8d8de; }"
+                                        "#titleLogo { color: #6c6ed7; font-weight: bold; font-size: 17px; }"));
 
     auto* barLayout = new QHBoxLayout(m_bar);
     barLayout->setContentsMargins(8, 3, 8, 3);
