@@ -1,7 +1,10 @@
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "DataStore.h"
+#include "GioUrlOpener.h"
 #include "HudOverlay.h"
 #include "LinuxFacebookKit.h"
+#include "LinuxReviewPrompt.h"
 #include "LinuxTikTokKit.h"
 #include "Logger.h"
 #include "Platform.h"
@@ -60,6 +63,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     SceneWindow window;
     auto hud = std::shared_ptr<HudOverlay>(window.hud(), [](HudOverlay*) { /* the window owns it */ });
     Platform::setHud(hud);
+    GioUrlOpener urlOpener;
+    ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
+    reviewPolicy.recordLaunch();
+    Platform::setReviewPrompt(std::make_shared<LinuxReviewPrompt>(reviewPolicy, urlOpener,
+        QLatin1StringView(ZibbitConfig::appId), QUrl(QLatin1StringView(ZibbitConfig::storePage)), &window));
 
     AppDelegate appDelegate({facebook, tikTok, Platform::imageLoader(), *hud, std::make_shared<WebPCoder>()});
     SceneDelegate sceneDelegate(facebook, tikTok);
@@ -82,6 +90,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     if (start.url)
         appDelegate.openUrl(*start.url, {});
     const int status = QApplication::exec();
+    Platform::setReviewPrompt(nullptr);
     Platform::setHud(nullptr);
     return status;
 }

@@ -12,11 +12,3 @@ public:
     virtual QList<Tobble> storedFavorites() const = 0;
     virtual void storeFavorites(const QList<Tobble>& favorites) = 0;
 };
-
-// Keeps nothing: reads as the empty list.
-class NoFavoritesStorage : public FavoritesStorage
-{
-public:
-    QList<Tobble> storedFavorites() const override { return {}; }
-    void storeFavorites(const QList<Tobble>&) override { }
-};

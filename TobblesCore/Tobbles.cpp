@@ -3,6 +3,7 @@
 #include "AppEvents.h"
 #include "Bundle.h"
 #include "CatalogItem.h"
+#include "DataStore.h"
 #include "Logger.h"
 #include "Plist.h"
 
@@ -32,8 +33,7 @@ std::optional<qint64> setNumber(QString key)
 struct SharedCatalog
 {
     std::unique_ptr<Tobbles> catalog;
-    NoFavoritesStorage noStorage;
-    FavoritesStorage* storage = &noStorage;
+    FavoritesStorage* storage = nullptr; // the shared data store unless a test gives another
 };
 
 SharedCatalog& sharedCatalog()
@@ -167,7 +167,7 @@ Tobbles& Tobbles::shared()
 {
     auto& state = sharedCatalog();
     if (!state.catalog) {
-        state.catalog = std::make_unique<Tobbles>(*state.storage);
+        state.catalog = std::make_unique<Tobbles>(state.storage != nullptr ? *state.storage : DataStore::shared());
         state.catalog->load();
     }
     return *state.catalog;
@@ -175,7 +175,7 @@ Tobbles& Tobbles::shared()
 
 void Tobbles::setSharedFavoritesStorage(FavoritesStorage* storage)
 {
-    sharedCatalog().storage = storage != nullptr ? storage : &sharedCatalog().noStorage;
+    sharedCatalog().storage = storage;
 }
 
 void Tobbles::resetShared()

@@ -33,7 +33,7 @@ public:
 
     // The shared catalog, made and loaded on first use.
     static Tobbles& shared();
-    static void setSharedFavoritesStorage(FavoritesStorage* storage);
+    static void setSharedFavoritesStorage(FavoritesStorage* storage); // null: the shared data store
     static void resetShared(); // for tests
 
 private:

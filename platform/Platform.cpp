@@ -24,10 +24,17 @@ private:
     std::vector<std::shared_ptr<ImageCoder>> m_coders;
 };
 
+class SilentReviewPrompt : public ReviewPrompt
+{
+public:
+    void requestReview() override { }
+};
+
 struct Services
 {
     std::shared_ptr<Hud> hud = std::make_shared<SilentHud>();
     std::shared_ptr<ImageLoader> imageLoader = std::make_shared<PlainImageLoader>();
+    std::shared_ptr<ReviewPrompt> reviewPrompt = std::make_shared<SilentReviewPrompt>();
 };
 
 Services& services()
@@ -56,4 +63,14 @@ ImageLoader& Platform::imageLoader()
 void Platform::setImageLoader(std::shared_ptr<ImageLoader> loader)
 {
     services().imageLoader = loader ? std::move(loader) : std::make_shared<PlainImageLoader>();
+}
+
+ReviewPrompt& Platform::reviewPrompt()
+{
+    return *services().reviewPrompt;
+}
+
+void Platform::setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt)
+{
+    services().reviewPrompt = prompt ? std::move(prompt) : std::make_shared<SilentReviewPrompt>();
 }

@@ -2,15 +2,18 @@
 
 #include "Hud.h"
 #include "ImageLoader.h"
+#include "ReviewPrompt.h"
 
 #include <memory>
 
 // The platform services that shared code reaches without being handed them. main.cpp installs the
 // real ones; tests install fakes. Until something is installed (or after null is installed) the HUD
-// shows nothing and the image loader only keeps its coder list.
+// shows nothing, the image loader only keeps its coder list and the review prompt never shows.
 namespace Platform {
 Hud& hud();
 void setHud(std::shared_ptr<Hud> hud);
 ImageLoader& imageLoader();
 void setImageLoader(std::shared_ptr<ImageLoader> loader);
+ReviewPrompt& reviewPrompt();
+void setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt);
 } // namespace Platform

@@ -1,0 +1,135 @@
+#include "DataStore.h"
+
+#include "Logger.h"
+#include "Platform.h"
+#include "ReviewPrompt.h"
+#include "SqlitePreferenceStore.h"
+#include "ZibbitConfig.h"
+
+#include <mutex>
+
+namespace {
+
+const QString activeTabKey = QStringLiteral("activeTab");
+const QString favoritesKey = QStringLiteral("app-favorites");
+const QString reduceInstallSizeKey = QStringLiteral("reduceInstallSize");
+constexpr qint64 reviewWorthyActionsBeforePrompt = 3;
+
+struct SharedStore
+{
+    std::mutex mutex;
+    std::unique_ptr<SqlitePreferenceStore> standard;
+    std::unique_ptr<SqlitePreferenceStore> suite;
+    std::unique_ptr<DataStore> store;
+};
+
+SharedStore& sharedStore()
+{
+    static SharedStore state;
+    return state;
+}
+
+} // namespace
+
+DataStore::DataStore(
+    PreferenceStore& standard, PreferenceStore& suite, ReviewPrompt* reviewPrompt, std::optional<QString> buildVersion)
+    : reviewWorthyActionCount {QStringLiteral("reviewWorthyActionCount"), 0, &standard}
+    , lastReviewRequestAppVersion {QStringLiteral("lastReviewRequestAppVersion"), std::nullopt, &standard}
+    , latestVersionUpdateNotified {QStringLiteral("latestVersionUpdateNotified"), std::nullopt, &standard}
+    , m_standard(standard)
+    , m_suite(suite)
+    , m_reviewPrompt(reviewPrompt)
+    , m_buildVersion(std::move(buildVersion))
+{
+}
+
+qint64 DataStore::previousTab() const
+{
+    const auto stored = m_standard.value(activeTabKey);
+    if (!stored)
+        return 1;
+    // Any stored value counts, read as an integer the way the platform's defaults read one.
+    if (const auto* number = std::get_if<qint64>(&*stored))
+        return *number;
+    if (const auto* flag = std::get_if<bool>(&*stored))
+        return *flag ? 1 : 0;
+    if (const auto* text = std::get_if<QString>(&*stored))
+        return text->trimmed().toLongLong();
+    return 0;
+}
+
+QList<Tobble> DataStore::favorites() const
+{
+    const auto stored = m_standard.value(favoritesKey);
+    if (!stored || !std::holds_alternative<QByteArray>(*stored)) {
+        log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
+        return {};
+    }
+    try {
+        const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
+        return json.get<QList<Tobble>>();
+    } catch (const nlohmann::json::exception& failure) {
+        log().error([&] { return std::string(failure.what()); }, "favorites");
+        return {};
+    }
+}
+
+void DataStore::setFavorites(const QList<Tobble>& favorites)
+{
+    std::string encoded;
+    try {
+        encoded = nlohmann::ordered_json(favorites).dump();
+    } catch (const nlohmann::json::exception& failure) {
+        // Names that are not valid UTF-8 cannot be encoded; the stored list stays as it was.
+        log().error([&] { return std::string(failure.what()); }, "favorites");
+        return;
+    }
+    m_standard.setValue(favoritesKey, QByteArray::fromStdString(encoded));
+}
+
+bool DataStore::reduceInstallSize() const
+{
+    const auto stored = m_suite.value(reduceInstallSizeKey);
+    return !(stored && std::holds_alternative<bool>(*stored) && !std::get<bool>(*stored));
+}
+
+void DataStore::setReduceInstallSize(bool reduce)
+{
+    m_suite.setValue(reduceInstallSizeKey, reduce);
+}
+
+void DataStore::recordReviewWorthyAction()
+{
+    reviewWorthyActionCount.set(reviewWorthyActionCount.get() + 1);
+    if (reviewWorthyActionCount.get() < reviewWorthyActionsBeforePrompt)
+        return;
+    if (!m_buildVersion)
+        return;
+    const std::optional<QString> lastVersion = lastReviewRequestAppVersion.get();
+    if (!lastVersion || *lastVersion != *m_buildVersion) {
+        (m_reviewPrompt != nullptr ? *m_reviewPrompt : Platform::reviewPrompt()).requestReview();
+        reviewWorthyActionCount.set(0);
+        lastReviewRequestAppVersion.set(m_buildVersion);
+    }
+}
+
+DataStore& DataStore::shared()
+{
+    auto& state = sharedStore();
+    std::lock_guard lock(state.mutex);
+    if (!state.store) {
+        state.standard = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::standardPath());
+        state.suite
+            = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::suitePath(QLatin1StringView(suiteName)));
+        state.store = std::make_unique<DataStore>(
+            *state.standard, *state.suite, nullptr, QString::fromLatin1(ZibbitConfig::buildVersion));
+    }
+    return *state.store;
+}
+
+void DataStore::setShared(std::unique_ptr<DataStore> store)
+{
+    auto& state = sharedStore();
+    std::lock_guard lock(state.mutex);
+    state.store = std::move(store);
+}

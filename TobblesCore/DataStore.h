@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FavoritesStorage.h"
+#include "PreferenceStore.h"
+#include "UserDefaultsBacked.h"
+
+#include <memory>
+#include <optional>
+
+class ReviewPrompt;
+
+// The values the app keeps across launches, read from and written to the preference stores on
+// every use.
+class DataStore : public FavoritesStorage
+{
+public:
+    static constexpr auto suiteName = "group.Com.DiruzavEDO.Zibbits";
+
+    // Without a review prompt of its own, the store asks the platform's at the time of asking.
+    DataStore(PreferenceStore& standard, PreferenceStore& suite, ReviewPrompt* reviewPrompt,
+        std::optional<QString> buildVersion);
+
+    qint64 previousTab() const;
+    QList<Tobble> favorites() const;
+    void setFavorites(const QList<Tobble>& favorites);
+    bool reduceInstallSize() const;
+    void setReduceInstallSize(bool reduce);
+    bool useSmallHeadsInTray() const { return false; }
+    void recordReviewWorthyAction();
+
+    UserDefaultsBacked<qint64> reviewWorthyActionCount;
+    UserDefaultsBacked<std::optional<QString>> lastReviewRequestAppVersion;
+    UserDefaultsBacked<std::optional<QString>> latestVersionUpdateNotified;
+
+    PreferenceStore& standardStore() const { return m_standard; }
+
+    QList<Tobble> storedFavorites() const override { return favorites(); }
+    void storeFavorites(const QList<Tobble>& list) override { setFavorites(list); }
+
+    // The shared data store over the SQLite files of the user's config folder.
+    static DataStore& shared();
+    static void setShared(std::unique_ptr<DataStore> store); // for tests
+
+private:
+    PreferenceStore& m_standard;
+    PreferenceStore& m_suite;
+    ReviewPrompt* m_reviewPrompt;
+    std::optional<QString> m_buildVersion;
+};

@@ -1,0 +1,269 @@
+#include "SqlitePreferenceStore.h"
+
+#include "Logger.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int busyTimeoutMs = 5000;
+
+enum class StoredType { integer = 0, boolean = 1, string = 2, data = 3, stringList = 4 };
+
+struct StatementDeleter
+{
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool isCorruption(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+void bindKey(sqlite3_stmt* statement, const QByteArray& key)
+{
+    sqlite3_bind_text(statement, 1, key.constData(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+void bindValue(sqlite3_stmt* statement, const PreferenceValue& value)
+{
+    std::visit(
+        [statement]<typename T>(const T& v) {
+            if constexpr (std::is_same_v<T, qint64>) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::integer));
+                sqlite3_bind_int64(statement, 3, v);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::boolean));
+                sqlite3_bind_int(statement, 3, v ? 1 : 0);
+            } else if constexpr (std::is_same_v<T, QString>) {
+                const QByteArray utf8 = v.toUtf8();
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::string));
+                sqlite3_bind_text(statement, 3, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<T, QByteArray>) {
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::data));
+                sqlite3_bind_blob(statement, 3, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            } else {
+                nlohmann::json list = nlohmann::json::array();
+                for (const QString& item : v)
+                    list.push_back(item.toStdString());
+                const std::string text = list.dump();
+                sqlite3_bind_int(statement, 2, static_cast<int>(StoredType::stringList));
+                sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        },
+        value);
+}
+
+std::optional<PreferenceValue> columnValue(sqlite3_stmt* statement)
+{
+    const auto type = static_cast<StoredType>(sqlite3_column_int(statement, 0));
+    const auto size = sqlite3_column_bytes(statement, 1);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    switch (type) {
+    case StoredType::integer:
+        return sqlite3_column_int64(statement, 1);
+    case StoredType::boolean:
+        return sqlite3_column_int(statement, 1) != 0;
+    case StoredType::string:
+        return QString::fromUtf8(text, size);
+    case StoredType::data:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 1)), size);
+    case StoredType::stringList: {
+        const auto list = nlohmann::json::parse(std::string_view(text, size), nullptr, false);
+        if (!list.is_array())
+            return std::nullopt;
+        QStringList items;
+        for (const auto& item : list) {
+            if (!item.is_string())
+                return std::nullopt;
+            items.append(QString::fromStdString(item.get<std::string>()));
+        }
+        return items;
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(QString path)
+    : m_path(std::move(path))
+{
+    open();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore()
+{
+    close();
+}
+
+QString SqlitePreferenceStore::standardPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("standard.sqlite"));
+}
+
+QString SqlitePreferenceStore::suitePath(const QString& suiteName)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(suiteName + u".sqlite");
+}
+
+void SqlitePreferenceStore::open()
+{
+    Outcome outcome = tryOpen();
+    if (outcome == Outcome::corrupt) {
+        moveAside();
+        outcome = tryOpen();
+    }
+    if (outcome != Outcome::done) {
+        log().error([this]() -> QString { return u"preferences: cannot open " % m_path; });
+        close();
+    }
+}
+
+SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
+{
+    close();
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Made private before SQLite sees it; SQLite gives its -wal and -shm files the same rights.
+    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0) {
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+        ::close(fd);
+    }
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (opened != SQLITE_OK)
+        return isCorruption(opened) ? Outcome::corrupt : Outcome::failed;
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
+    const int setUp = sqlite3_exec(m_db,
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS preferences("
+        " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+        nullptr, nullptr, nullptr);
+    if (setUp != SQLITE_OK)
+        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
+    const Statement check = prepare(m_db, "PRAGMA quick_check");
+    if (!check)
+        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
+    const int stepped = sqlite3_step(check.get());
+    if (isCorruption(stepped))
+        return Outcome::corrupt;
+    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    return stepped == SQLITE_ROW && result != nullptr && std::string_view(result) == "ok" ? Outcome::done
+                                                                                          : Outcome::corrupt;
+}
+
+void SqlitePreferenceStore::close()
+{
+    if (m_db != nullptr) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void SqlitePreferenceStore::moveAside()
+{
+    close();
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = m_path + u".corrupt-" + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = m_path + u".corrupt-" + stamp + u'-' + QString::number(n);
+    QFile::rename(m_path, aside);
+    // The journal belongs to the bad file; the shared-memory index is rebuilt by SQLite.
+    QFile::rename(m_path + u"-wal", aside + u"-wal");
+    QFile::remove(m_path + u"-shm");
+    log().error([&]() -> QString {
+        return u"preferences: " % m_path % u" is corrupt or not a database; moved it to " % aside
+            % u" and started a fresh store";
+    });
+}
+
+std::optional<PreferenceValue> SqlitePreferenceStore::value(const QString& key) const
+{
+    if (m_db == nullptr)
+        return std::nullopt;
+    const Statement select = prepare(m_db, "SELECT type, value FROM preferences WHERE key = ?1");
+    if (!select) {
+        logFailure("read", key);
+        return std::nullopt;
+    }
+    bindKey(select.get(), key.toUtf8());
+    const int stepped = sqlite3_step(select.get());
+    if (stepped == SQLITE_ROW)
+        return columnValue(select.get());
+    if (stepped != SQLITE_DONE)
+        logFailure("read", key);
+    return std::nullopt;
+}
+
+bool SqlitePreferenceStore::setValue(const QString& key, const PreferenceValue& value)
+{
+    return write("write", key, &value);
+}
+
+bool SqlitePreferenceStore::removeValue(const QString& key)
+{
+    return write("remove", key, nullptr);
+}
+
+bool SqlitePreferenceStore::write(const char* what, const QString& key, const PreferenceValue* value)
+{
+    Outcome outcome = m_db != nullptr ? runWrite(key, value) : Outcome::failed;
+    if (outcome == Outcome::corrupt) {
+        moveAside();
+        open();
+        outcome = m_db != nullptr ? runWrite(key, value) : Outcome::failed;
+    }
+    if (outcome != Outcome::done)
+        logFailure(what, key);
+    return outcome == Outcome::done;
+}
+
+SqlitePreferenceStore::Outcome SqlitePreferenceStore::runWrite(const QString& key, const PreferenceValue* value)
+{
+    const Statement statement = value != nullptr ? prepare(m_db,
+                                    "INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3)"
+                                    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")
+                                                 : prepare(m_db, "DELETE FROM preferences WHERE key = ?1");
+    if (!statement)
+        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
+    bindKey(statement.get(), key.toUtf8());
+    if (value != nullptr)
+        bindValue(statement.get(), *value);
+    const int stepped = sqlite3_step(statement.get());
+    if (stepped == SQLITE_DONE)
+        return Outcome::done;
+    return isCorruption(stepped) ? Outcome::corrupt : Outcome::failed;
+}
+
+void SqlitePreferenceStore::logFailure(const char* what, const QString& key) const
+{
+    const QString reason = m_db != nullptr ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("store not open");
+    log().error([&]() -> QString {
+        return u"preferences: cannot " % QLatin1StringView(what) % u" \"" % key % u"\" in " % m_path % u": " % reason;
+    });
+}

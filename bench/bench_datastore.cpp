@@ -1,0 +1,77 @@
+// Favorites persistence: the list of 99 tobbles written (encode + commit) and read (select +
+// decode) through the data store, next to a bare SQLite upsert of the same bytes (the floor).
+#include "DataStore.h"
+#include "SqlitePreferenceStore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+namespace {
+
+QList<Tobble> favorites()
+{
+    QList<Tobble> list;
+    for (qint64 i = 0; i < 99; ++i)
+        list.append({QStringLiteral("whoa-mind-blown-%1").arg(i), QStringLiteral("Mind blown, again"), 5, i, true});
+    return list;
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    SqlitePreferenceStore store {dir.filePath(QStringLiteral("bench.sqlite"))};
+    DataStore data {store, store, nullptr, std::nullopt};
+};
+
+void writeFavorites(benchmark::State& state)
+{
+    Fixture fixture;
+    const QList<Tobble> list = favorites();
+    for (auto _ : state)
+        fixture.data.setFavorites(list);
+}
+
+void readFavorites(benchmark::State& state)
+{
+    Fixture fixture;
+    fixture.data.setFavorites(favorites());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fixture.data.favorites());
+}
+
+void plainSqliteUpsert(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    sqlite3* db = nullptr;
+    sqlite3_open(qPrintable(dir.filePath(QStringLiteral("floor.sqlite"))), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(k TEXT PRIMARY KEY, v)",
+        nullptr, nullptr, nullptr);
+    const std::string bytes = nlohmann::ordered_json(favorites()).dump();
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO t VALUES('app-favorites', ?1) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
+            -1, &statement, nullptr);
+        sqlite3_bind_blob(statement, 1, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(writeFavorites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readFavorites)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plainSqliteUpsert)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

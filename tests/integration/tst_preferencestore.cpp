@@ -1,0 +1,234 @@
+#include "DataStore.h"
+#include "RecordingLogSink.h"
+#include "SqlitePreferenceStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace {
+
+QString integrityCheck(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QString result = QStringLiteral("cannot open");
+    if (sqlite3_open_v2(qPrintable(path), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+QProcess* startWriter(const QStringList& arguments, QObject* parent)
+{
+    auto* process = new QProcess(parent);
+    process->start(QStringLiteral(STORE_WRITER), arguments);
+    return process;
+}
+
+} // namespace
+
+class TestPreferenceStore : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString& name = QStringLiteral("store.sqlite")) const { return m_dir.filePath(name); }
+
+private slots:
+    void valuesKeepTheirType_data()
+    {
+        QTest::addColumn<PreferenceValue>("value");
+        QTest::newRow("integer") << PreferenceValue(qint64 {-9007199254740993});
+        QTest::newRow("boolean true") << PreferenceValue(true);
+        QTest::newRow("boolean false") << PreferenceValue(false);
+        QTest::newRow("string") << PreferenceValue(QStringLiteral("Zibbit ✓ 'quoted'; DROP TABLE x"));
+        QTest::newRow("empty string") << PreferenceValue(QString());
+        QTest::newRow("data with NUL") << PreferenceValue(QByteArray("a\0b\xff", 4));
+        QTest::newRow("string list") << PreferenceValue(
+            QStringList {QStringLiteral("a"), QString(), QStringLiteral("\"")});
+    }
+
+    void valuesKeepTheirType()
+    {
+        QFETCH(PreferenceValue, value);
+        const QString file = path(QStringLiteral("types.sqlite"));
+        QFile::remove(file);
+        {
+            SqlitePreferenceStore store(file);
+            QVERIFY(!store.value(QStringLiteral("k")));
+            QVERIFY(store.setValue(QStringLiteral("k"), value));
+            QCOMPARE(store.value(QStringLiteral("k")), std::optional(value));
+        }
+        SqlitePreferenceStore reopened(file);
+        QCOMPARE(reopened.value(QStringLiteral("k")), std::optional(value));
+        QVERIFY(reopened.removeValue(QStringLiteral("k")));
+        QVERIFY(!reopened.value(QStringLiteral("k")));
+    }
+
+    void filesArePrivate()
+    {
+        SqlitePreferenceStore store(path(QStringLiteral("private.sqlite")));
+        QVERIFY(store.setValue(QStringLiteral("k"), true));
+        for (const QString& suffix : {QString(), QStringLiteral("-wal")}) {
+            struct stat info
+            {
+            };
+            QCOMPARE(::stat(qPrintable(store.path() + suffix), &info), 0);
+            QCOMPARE(info.st_mode & 0777, 0600u);
+        }
+    }
+
+    void aWriteIsSeenByAnotherConnectionAtOnce()
+    {
+        SqlitePreferenceStore first(path(QStringLiteral("shared.sqlite")));
+        SqlitePreferenceStore second(path(QStringLiteral("shared.sqlite")));
+        QVERIFY(first.setValue(QStringLiteral("activeTab"), qint64 {4}));
+        QCOMPARE(second.value(QStringLiteral("activeTab")), std::optional(PreferenceValue(qint64 {4})));
+    }
+
+    void aCorruptFileIsMovedAsideAndAFreshStoreUsed_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray(8192, 'z');
+        QByteArray header("SQLite format 3\0", 16);
+        QTest::newRow("damaged database") << header + QByteArray(4096, '\xee');
+    }
+
+    void aCorruptFileIsMovedAsideAndAFreshStoreUsed()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("standard.sqlite"));
+        {
+            QFile bad(file);
+            QVERIFY(bad.open(QIODevice::WriteOnly));
+            bad.write(content);
+        }
+        ScopedLogRecorder log;
+        SqlitePreferenceStore store(file);
+        QVERIFY(store.isOpen());
+        QVERIFY(store.setValue(QStringLiteral("k"), qint64 {1}));
+        QCOMPARE(store.value(QStringLiteral("k")), std::optional(PreferenceValue(qint64 {1})));
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("standard.sqlite.corrupt-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.front()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), content);
+        QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("is corrupt or not a database")));
+    }
+
+    void aFullDiskFailsTheWriteAndKeepsTheOldValue()
+    {
+        QTemporaryDir dir;
+        SqlitePreferenceStore store(dir.filePath(QStringLiteral("full.sqlite")));
+        QVERIFY(store.setValue(QStringLiteral("app-favorites"), QByteArrayLiteral("[]")));
+        ScopedLogRecorder log;
+        // A file-size limit makes every write past it fail as a full disk does.
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 64 * 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+        const bool written = store.setValue(QStringLiteral("app-favorites"), QByteArray(512 * 1024, 'x'));
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        QVERIFY(!written);
+        QCOMPARE(store.value(QStringLiteral("app-favorites")), std::optional(PreferenceValue(QByteArrayLiteral("[]"))));
+        QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("cannot write \"app-favorites\"")));
+        QVERIFY(store.setValue(QStringLiteral("after"), true)); // and it keeps working
+    }
+
+    void twoProcessesWriteAtOnceWithoutLosingAWrite()
+    {
+        const QString file = path(QStringLiteral("concurrent.sqlite"));
+        constexpr int count = 300;
+        QProcess* a = startWriter({QStringLiteral("keys"), file, QStringLiteral("a"), QString::number(count)}, this);
+        QProcess* b = startWriter({QStringLiteral("keys"), file, QStringLiteral("b"), QString::number(count)}, this);
+        QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
+        QCOMPARE(a->exitCode(), 0);
+        QCOMPARE(b->exitCode(), 0);
+        QCOMPARE(a->readAllStandardError(), QByteArray());
+        SqlitePreferenceStore store(file);
+        for (int i = 0; i < count; ++i) {
+            for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")})
+                QCOMPARE(store.value(prefix + QString::number(i)), std::optional(PreferenceValue(qint64 {i})));
+        }
+    }
+
+    void aKilledWriterLeavesAConsistentStore()
+    {
+        const QString file = path(QStringLiteral("crash.sqlite"));
+        auto* random = QRandomGenerator::global();
+        for (int round = 0; round < 25; ++round) {
+            QProcess* writer = startWriter({QStringLiteral("count"), file}, this);
+            QVERIFY(writer->waitForReadyRead(10000));
+            QTest::qWait(static_cast<int>(random->bounded(5, 60)));
+            writer->kill();
+            QVERIFY(writer->waitForFinished(10000));
+            const QList<QByteArray> lines = writer->readAllStandardOutput().split('\n');
+            // The last whole line is the last counter the writer saw committed.
+            const qint64 acknowledged = lines.size() >= 2 ? lines[lines.size() - 2].toLongLong() : 0;
+            delete writer;
+
+            QCOMPARE(integrityCheck(file), QStringLiteral("ok"));
+            SqlitePreferenceStore store(file);
+            const auto counter = store.value(QStringLiteral("counter"));
+            QVERIFY(counter && std::holds_alternative<qint64>(*counter));
+            const qint64 value = std::get<qint64>(*counter);
+            QVERIFY2(value == acknowledged || value == acknowledged + 1,
+                qPrintable(QStringLiteral("counter %1, acknowledged %2").arg(value).arg(acknowledged)));
+            const auto favorites = store.value(QStringLiteral("app-favorites"));
+            if (favorites)
+                QVERIFY(QJsonDocument::fromJson(std::get<QByteArray>(*favorites)).isArray());
+        }
+    }
+
+    void favoritesWrittenByOneProcessAreListedByTheNext()
+    {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), QStringLiteral(TEST_DATA_DIR "/bundle"));
+
+        QProcess writer;
+        writer.setProcessEnvironment(environment);
+        writer.start(QStringLiteral(STORE_WRITER),
+            {QStringLiteral("favorites"), QStringLiteral("love-kiss"), QStringLiteral("whoa-stars")});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/zibbit/standard.sqlite"))));
+
+        QProcess lister;
+        lister.setProcessEnvironment(environment);
+        lister.start(QStringLiteral(ZIBBIT_EXECUTABLE),
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QVERIFY(lister.waitForFinished(30000));
+        QCOMPARE(lister.exitCode(), 0);
+        const QJsonArray set = QJsonDocument::fromJson(lister.readAllStandardOutput()).array();
+        QCOMPARE(set.size(), 2);
+        QCOMPARE(set[0].toObject()[QStringLiteral("_name")].toString(), QStringLiteral("love-kiss"));
+        QCOMPARE(set[1].toObject()[QStringLiteral("_name")].toString(), QStringLiteral("whoa-stars"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPreferenceStore)
+#include "tst_preferencestore.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ReviewPrompt.h"
+
+class FakeReviewPrompt : public ReviewPrompt
+{
+public:
+    void requestReview() override { ++requests; }
+    int requests = 0;
+};

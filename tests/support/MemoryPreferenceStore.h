@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PreferenceStore.h"
+
+#include <QHash>
+
+// A preference store in memory, for the logic above the real one.
+class MemoryPreferenceStore : public PreferenceStore
+{
+public:
+    std::optional<PreferenceValue> value(const QString& key) const override
+    {
+        const auto found = m_values.constFind(key);
+        return found == m_values.cend() ? std::nullopt : std::optional(*found);
+    }
+    bool setValue(const QString& key, const PreferenceValue& value) override
+    {
+        m_values.insert(key, value);
+        return true;
+    }
+    bool removeValue(const QString& key) override
+    {
+        m_values.remove(key);
+        return true;
+    }
+    bool contains(const QString& key) const { return m_values.contains(key); }
+
+private:
+    QHash<QString, PreferenceValue> m_values;
+};

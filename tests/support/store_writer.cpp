@@ -1,0 +1,72 @@
+// A second process for the preference-store tests: writes to a store the way the app would, so
+// tests can run it beside themselves or kill it half-way.
+#include "DataStore.h"
+#include "SqlitePreferenceStore.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+// Forever: the counter, then a favorites list as long as the counter says (up to 99). Each
+// committed counter is acknowledged on stdout.
+int countForever(const QString& path)
+{
+    SqlitePreferenceStore store(path);
+    DataStore data(store, store, nullptr, std::nullopt);
+    const auto previous = store.value(QStringLiteral("counter"));
+    qint64 counter = previous && std::holds_alternative<qint64>(*previous) ? std::get<qint64>(*previous) : 0;
+    for (;;) {
+        ++counter;
+        if (!store.setValue(QStringLiteral("counter"), counter))
+            return 1;
+        std::printf("%lld\n", static_cast<long long>(counter));
+        std::fflush(stdout);
+        QList<Tobble> favorites;
+        for (qint64 i = 0; i < counter % 99 + 1; ++i)
+            favorites.append({QStringLiteral("tobble-%1").arg(i), QStringLiteral("Tobble"), 2, i, true});
+        data.setFavorites(favorites);
+    }
+}
+
+// PREFIX0 … PREFIX{count-1}, each holding its own index.
+int writeKeys(const QString& path, const QString& prefix, int count)
+{
+    SqlitePreferenceStore store(path);
+    for (int i = 0; i < count; ++i) {
+        if (!store.setValue(prefix + QString::number(i), qint64 {i}))
+            return 1;
+        if (!store.value(prefix + QString::number(i)))
+            return 1;
+    }
+    return 0;
+}
+
+// The shared data store's favorites, as the app keeps them in the user's config folder.
+int storeFavorites(const QStringList& names)
+{
+    QList<Tobble> favorites;
+    for (const QString& name : names)
+        favorites.append({name, u"About " % name, 2, favorites.size(), false});
+    DataStore::shared().setFavorites(favorites);
+    return DataStore::shared().favorites() == favorites ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zibbit"));
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const QString mode = arguments.value(0);
+    if (mode == u"count" && arguments.size() == 2)
+        return countForever(arguments[1]);
+    if (mode == u"keys" && arguments.size() == 4)
+        return writeKeys(arguments[1], arguments[2], arguments[3].toInt());
+    if (mode == u"favorites")
+        return storeFavorites(arguments.mid(1));
+    std::fprintf(stderr, "usage: store_writer count PATH | keys PATH PREFIX N | favorites NAME...\n");
+    return 2;
+}

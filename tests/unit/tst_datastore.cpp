@@ -1,0 +1,224 @@
+#include "ActiveTab.h"
+#include "AppEvents.h"
+#include "DataStore.h"
+#include "FakeReviewPrompt.h"
+#include "Memoize.h"
+#include "MemoryPreferenceStore.h"
+#include "RecordingLogSink.h"
+
+#include <QTest>
+
+namespace {
+Tobble tobble(const QString& name, qint64 set, qint64 row, bool tones)
+{
+    return {name, u"About " % name, set, row, tones};
+}
+} // namespace
+
+class TestDataStore : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<MemoryPreferenceStore> m_standard;
+    std::unique_ptr<MemoryPreferenceStore> m_suite;
+    FakeReviewPrompt m_prompt;
+    std::unique_ptr<DataStore> m_store;
+
+    void makeStore(std::optional<QString> build = QStringLiteral("7"))
+    {
+        m_store = std::make_unique<DataStore>(*m_standard, *m_suite, &m_prompt, std::move(build));
+    }
+
+private slots:
+    void init()
+    {
+        m_standard = std::make_unique<MemoryPreferenceStore>();
+        m_suite = std::make_unique<MemoryPreferenceStore>();
+        m_prompt = FakeReviewPrompt();
+        makeStore();
+    }
+
+    void freshInstallDefaults()
+    {
+        ScopedLogRecorder log;
+        QCOMPARE(m_store->previousTab(), 1);
+        QVERIFY(m_store->favorites().isEmpty());
+        QCOMPARE(log.messages(), QStringList {QStringLiteral("favorites not found to get")});
+        QCOMPARE(log.sink().entries().front().function, QStringLiteral("favorites"));
+        QCOMPARE(m_store->reduceInstallSize(), true);
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), std::nullopt);
+        QCOMPARE(m_store->latestVersionUpdateNotified.get(), std::nullopt);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 0);
+        QCOMPARE(m_store->useSmallHeadsInTray(), false);
+    }
+
+    void previousTabReadsAnyStoredValueAsAnInteger_data()
+    {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("tab 0") << PreferenceValue(qint64 {0}) << qint64 {0};
+        QTest::newRow("tab 5") << PreferenceValue(qint64 {5}) << qint64 {5};
+        QTest::newRow("text number") << PreferenceValue(QStringLiteral("3")) << qint64 {3};
+        QTest::newRow("text") << PreferenceValue(QStringLiteral("tab")) << qint64 {0};
+        QTest::newRow("boolean") << PreferenceValue(true) << qint64 {1};
+        QTest::newRow("data") << PreferenceValue(QByteArrayLiteral("\x01")) << qint64 {0};
+    }
+
+    void previousTabReadsAnyStoredValueAsAnInteger()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(qint64, expected);
+        m_standard->setValue(QStringLiteral("activeTab"), stored);
+        QCOMPARE(m_store->previousTab(), expected);
+    }
+
+    void favoritesRoundTripInTheirCodedForm()
+    {
+        const QList<Tobble> list {tobble(QStringLiteral("b"), 3, 1, true), tobble(QStringLiteral("a"), 2, 0, false)};
+        m_store->setFavorites(list);
+        QCOMPARE(m_store->favorites(), list);
+        const auto stored = m_standard->value(QStringLiteral("app-favorites"));
+        QVERIFY(stored && std::holds_alternative<QByteArray>(*stored));
+        QVERIFY(std::get<QByteArray>(*stored).startsWith(
+            R"([{"_name":"b","localizedDescription":"About b","set":3,"row":1,"tones":true},)"));
+    }
+
+    void unreadableFavoritesReadAsEmptyAndStay_data()
+    {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("not JSON") << PreferenceValue(QByteArrayLiteral("[{oops")) << QStringLiteral("parse_error");
+        QTest::newRow("an object") << PreferenceValue(QByteArrayLiteral(R"({"_name":"a"})"))
+                                   << QStringLiteral("type_error");
+        QTest::newRow("record missing a key")
+            << PreferenceValue(QByteArrayLiteral(R"([{"_name":"a","localizedDescription":"x","set":1,"row":1}])"))
+            << QStringLiteral("key 'tones' not found");
+        QTest::newRow("wrong type") << PreferenceValue(
+            QByteArrayLiteral(R"([{"_name":1,"localizedDescription":"x","set":1,"row":1,"tones":true}])"))
+                                    << QStringLiteral("type must be string");
+    }
+
+    void unreadableFavoritesReadAsEmptyAndStay()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(QString, logged);
+        ScopedLogRecorder log;
+        m_standard->setValue(QStringLiteral("app-favorites"), stored);
+        QVERIFY(m_store->favorites().isEmpty());
+        QCOMPARE(log.sink().entries().size(), 1);
+        QCOMPARE(log.sink().entries().front().level, spdlog::level::err);
+        QVERIFY2(log.messages().front().contains(logged), qPrintable(log.messages().front()));
+        QCOMPARE(m_standard->value(QStringLiteral("app-favorites")), std::optional(stored));
+    }
+
+    void favoritesStoredAsAnotherTypeReadAsMissing()
+    {
+        ScopedLogRecorder log;
+        m_standard->setValue(QStringLiteral("app-favorites"), QStringLiteral("[]"));
+        QVERIFY(m_store->favorites().isEmpty());
+        QCOMPARE(log.messages(), QStringList {QStringLiteral("favorites not found to get")});
+    }
+
+    void reduceInstallSizeIsFalseOnlyForAStoredFalse_data()
+    {
+        QTest::addColumn<std::optional<PreferenceValue>>("stored");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("absent") << std::optional<PreferenceValue>() << true;
+        QTest::newRow("false") << std::optional(PreferenceValue(false)) << false;
+        QTest::newRow("true") << std::optional(PreferenceValue(true)) << true;
+        QTest::newRow("text false") << std::optional(PreferenceValue(QStringLiteral("false"))) << true;
+        QTest::newRow("integer 0") << std::optional(PreferenceValue(qint64 {0})) << true;
+    }
+
+    void reduceInstallSizeIsFalseOnlyForAStoredFalse()
+    {
+        QFETCH(std::optional<PreferenceValue>, stored);
+        QFETCH(bool, expected);
+        if (stored)
+            m_suite->setValue(QStringLiteral("reduceInstallSize"), *stored);
+        QCOMPARE(m_store->reduceInstallSize(), expected);
+    }
+
+    void reduceInstallSizeLivesInTheSuite()
+    {
+        m_store->setReduceInstallSize(false);
+        QVERIFY(m_suite->contains(QStringLiteral("reduceInstallSize")));
+        QVERIFY(!m_standard->contains(QStringLiteral("reduceInstallSize")));
+        QCOMPARE(m_store->reduceInstallSize(), false);
+    }
+
+    void userDefaultsBackedReadsOtherTypesAsDefault()
+    {
+        m_standard->setValue(QStringLiteral("reviewWorthyActionCount"), QStringLiteral("12"));
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 0);
+        m_standard->setValue(QStringLiteral("lastReviewRequestAppVersion"), qint64 {7});
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), std::nullopt);
+    }
+
+    void writingNoneRemovesTheKey()
+    {
+        m_store->lastReviewRequestAppVersion.set(QStringLiteral("5"));
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), QStringLiteral("5"));
+        m_store->lastReviewRequestAppVersion.set(std::nullopt);
+        QVERIFY(!m_standard->contains(QStringLiteral("lastReviewRequestAppVersion")));
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), std::nullopt);
+    }
+
+    void reviewPromptOncePerBuild()
+    {
+        m_store->recordReviewWorthyAction();
+        m_store->recordReviewWorthyAction();
+        QCOMPARE(m_prompt.requests, 0);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 2);
+        m_store->recordReviewWorthyAction();
+        QCOMPARE(m_prompt.requests, 1);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 0);
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), QStringLiteral("7"));
+        for (int i = 0; i < 5; ++i)
+            m_store->recordReviewWorthyAction();
+        QCOMPARE(m_prompt.requests, 1);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 5);
+
+        makeStore(QStringLiteral("8")); // an update to a new build
+        m_store->recordReviewWorthyAction();
+        QCOMPARE(m_prompt.requests, 2);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 0);
+        QCOMPARE(m_store->lastReviewRequestAppVersion.get(), QStringLiteral("8"));
+    }
+
+    void reviewPromptWithoutBuildVersionOnlyCounts()
+    {
+        makeStore(std::nullopt);
+        for (int i = 0; i < 4; ++i)
+            m_store->recordReviewWorthyAction();
+        QCOMPARE(m_prompt.requests, 0);
+        QCOMPARE(m_store->reviewWorthyActionCount.get(), 4);
+    }
+
+    void setActiveTabStoresAndPublishes()
+    {
+        DataStore::setShared(std::make_unique<DataStore>(*m_standard, *m_suite, &m_prompt, QStringLiteral("7")));
+        QObject owner;
+        QList<int> published;
+        AppEvents::subscribe(&AppEvents::activeTabChanged, &owner, [&](int tab) { published.append(tab); });
+        setActiveTab(0);
+        QCOMPARE(published, QList<int> {0});
+        QCOMPARE(DataStore::shared().previousTab(), 0);
+        DataStore::setShared(nullptr);
+    }
+
+    void memoizeComputesOnce()
+    {
+        int calls = 0;
+        Memoize<QString> value {std::nullopt, [&] {
+                                    ++calls;
+                                    return QStringLiteral("computed");
+                                }};
+        QCOMPARE(value.get(), QStringLiteral("computed"));
+        QCOMPARE(value.get(), QStringLiteral("computed"));
+        QCOMPARE(calls, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataStore)
+#include "tst_datastore.moc"
