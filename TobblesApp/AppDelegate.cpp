@@ -4,6 +4,7 @@
 #include "Hud.h"
 #include "ImageLoader.h"
 #include "Logger.h"
+#include "MemoryController.h"
 #include "OpenUrlOptions.h"
 #include "TikTokKit.h"
 #include "Tobbles.h"
@@ -30,7 +31,7 @@ bool AppDelegate::didFinishLaunching(const QVariantMap& launchOptions)
 
 void AppDelegate::didEnterBackground()
 {
-    // Cache maintenance hooks in here once local storage exists.
+    MemoryController::purgeCaches();
 }
 
 void AppDelegate::performFetch(const std::function<void(BackgroundFetchResult)>& completion)

@@ -1,7 +1,11 @@
 #include "CommandLine.h"
 
+#include "AssetDownloader.h"
+#include "PrefetchCommand.h"
 #include "Tobbles.h"
 #include "ZibbitConfig.h"
+
+#include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +33,53 @@ Request parseList(const QStringList& arguments)
         }
     }
     return list;
+}
+
+std::optional<qsizetype> setNumber(const QString& text)
+{
+    bool ok = false;
+    const qsizetype set = text.toLongLong(&ok);
+    return ok && set >= 0 ? std::optional(set) : std::nullopt;
+}
+
+// "FILETYPE,SIZE,TYPE" in raw values, for example "gif,facebook,matted".
+std::optional<AssetConfig> configFrom(const QString& text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 3)
+        return std::nullopt;
+    const auto filetype = filetypeFromRawValue(parts[0]);
+    const auto size = sizeFromRawValue(parts[1]);
+    const auto type = typeFromRawValue(parts[2]);
+    if (!filetype || !size || !type)
+        return std::nullopt;
+    return AssetConfig {*filetype, *size, *type};
+}
+
+Request parsePrefetch(const QStringList& arguments)
+{
+    Prefetch prefetch;
+    bool all = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == u"--all") {
+            all = true;
+        } else if (argument == u"--set" && hasValue) {
+            prefetch.set = setNumber(arguments[++i]);
+            if (!prefetch.set)
+                return UsageError {u"not a set number: " % arguments[i]};
+        } else if (argument == u"--config" && hasValue) {
+            prefetch.config = configFrom(arguments[++i]);
+            if (!prefetch.config)
+                return UsageError {u"not a configuration (FILETYPE,SIZE,TYPE): " % arguments[i]};
+        } else {
+            return UsageError {u"unknown or incomplete option for prefetch: " % argument};
+        }
+    }
+    if (all && prefetch.set)
+        return UsageError {QStringLiteral("--set and --all exclude each other")};
+    return prefetch;
 }
 
 void printLine(std::FILE* stream, const QString& text)
@@ -66,18 +117,23 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
     }
 }
 
+// The loaded catalog, or why a command cannot use it (the set asked for included).
+std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optional<qsizetype>& set)
+{
+    if (catalog.setCount() == 0)
+        return QStringLiteral("zibbit: the catalog could not be read (ZIBBIT_LOG_LEVEL=error shows why)");
+    if (set && *set >= catalog.setCount())
+        return QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
+            .arg(*set)
+            .arg(catalog.setCount() - 1);
+    return std::nullopt;
+}
+
 int runList(const List& list, std::FILE* out, std::FILE* err)
 {
     const Tobbles& catalog = tobbles();
-    if (catalog.setCount() == 0) {
-        printLine(err, QStringLiteral("zibbit: the catalog could not be read (ZIBBIT_LOG_LEVEL=error shows why)"));
-        return failure;
-    }
-    if (list.set && *list.set >= catalog.setCount()) {
-        printLine(err,
-            QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
-                .arg(*list.set)
-                .arg(catalog.setCount() - 1));
+    if (const auto problem = catalogProblem(catalog, list.set)) {
+        printLine(err, *problem);
         return failure;
     }
     if (list.json) {
@@ -90,6 +146,35 @@ int runList(const List& list, std::FILE* out, std::FILE* err)
         printTable(out, catalog.tobbles(), 0);
     }
     return success;
+}
+
+int runPrefetch(const Prefetch& prefetch, std::FILE* out, std::FILE* err)
+{
+    const Tobbles& catalog = tobbles();
+    if (const auto problem = catalogProblem(catalog, prefetch.set)) {
+        printLine(err, *problem);
+        return failure;
+    }
+    QStringList names;
+    const auto& sets = catalog.tobbles();
+    for (qsizetype index = 0; index < sets.size(); ++index) {
+        if (prefetch.set && index != *prefetch.set)
+            continue;
+        for (const Tobble& tobble : sets[index]) {
+            if (!names.contains(tobble.name()))
+                names.append(tobble.name());
+        }
+    }
+    const QList<AssetConfig> configs
+        = prefetch.config ? QList<AssetConfig> {*prefetch.config} : PrefetchCommand::sharedConfigs();
+    QList<Asset> assets;
+    for (const QString& name : names) {
+        for (const AssetConfig& config : configs)
+            assets.append(Asset(name, config));
+    }
+    PrefetchCommand command(assets, AssetDownloader::shared(), out, err);
+    command.start();
+    return QCoreApplication::exec();
 }
 
 } // namespace
@@ -105,6 +190,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return ShowVersion {};
     if (first == u"list")
         return parseList(arguments);
+    if (first == u"prefetch")
+        return parsePrefetch(arguments);
     if (first.startsWith(u'-'))
         return UsageError {u"unknown option: " % first};
     const QUrl url(first, QUrl::StrictMode);
@@ -117,6 +204,7 @@ QString CommandLine::helpText()
 {
     return QStringLiteral("Usage: zibbit [URL]\n"
                           "       zibbit list [--set N] [--json]\n"
+                          "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
                           "       zibbit --help | --version\n"
                           "\n"
                           "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
@@ -125,10 +213,15 @@ QString CommandLine::helpText()
                           "  list          the tobbles of every set; set 0 is the favorites set\n"
                           "    --set N     only set N\n"
                           "    --json      as JSON: an array of sets, each an array of tobbles\n"
+                          "  prefetch      download the files of a set (all sets by default) for use offline\n"
+                          "    --config    only this variant, for example gif,facebook,matted; by default the\n"
+                          "                variants the sharing services send\n"
                           "\n"
                           "Environment:\n"
                           "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
-                          "  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)\n");
+                          "  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)\n"
+                          "  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443\n"
+                          "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
 }
 
 int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
@@ -147,6 +240,8 @@ int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
     }
     if (const auto* list = std::get_if<List>(&request))
         return runList(*list, out, err);
+    if (const auto* prefetch = std::get_if<Prefetch>(&request))
+        return runPrefetch(*prefetch, out, err);
     printLine(err, QStringLiteral("zibbit: this request needs the app window"));
     return usage;
 }

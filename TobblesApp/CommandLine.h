@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AssetConfig.h"
+
 #include <QStringList>
 #include <QUrl>
 
@@ -25,19 +27,25 @@ struct List
     std::optional<qsizetype> set;
     bool json = false;
 };
+struct Prefetch
+{
+    std::optional<qsizetype> set; // all sets when absent
+    std::optional<AssetConfig> config; // the sharing services' variants when absent
+};
 struct UsageError
 {
     QString reason;
 };
 
-using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, UsageError>;
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };
 
 // The arguments after the program name.
 Request parse(const QStringList& arguments);
 
-// Runs a command that needs no window; returns the process exit status.
+// Runs a command that needs no window; returns the process exit status. Commands that wait for the
+// network run the event loop of the application made before.
 int run(const Request& request, std::FILE* out = stdout, std::FILE* err = stderr);
 
 QString helpText();

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "CommandLine.h"
+#include "CurlHttpClient.h"
 #include "DataStore.h"
 #include "GioUrlOpener.h"
 #include "HudOverlay.h"
@@ -41,7 +42,11 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     // Standard output carries the command's result, so the logger's banner goes to stderr.
     Logger::setSharedSettings(LoggerSettings::fromEnvironment(), stderr);
     Platform::setHud(std::make_shared<TerminalHud>());
-    return CommandLine::run(request);
+    Platform::setHttpClient(std::make_shared<CurlHttpClient>());
+    const int status = CommandLine::run(request);
+    Platform::setHttpClient(nullptr);
+    Platform::setHud(nullptr);
+    return status;
 }
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
@@ -63,6 +68,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     SceneWindow window;
     auto hud = std::shared_ptr<HudOverlay>(window.hud(), [](HudOverlay*) { /* the window owns it */ });
     Platform::setHud(hud);
+    Platform::setHttpClient(std::make_shared<CurlHttpClient>());
     GioUrlOpener urlOpener;
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
     reviewPolicy.recordLaunch();
@@ -91,6 +97,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         appDelegate.openUrl(*start.url, {});
     const int status = QApplication::exec();
     Platform::setReviewPrompt(nullptr);
+    Platform::setHttpClient(nullptr);
     Platform::setHud(nullptr);
     return status;
 }

@@ -1,6 +1,7 @@
 #include "DataStore.h"
 
 #include "Logger.h"
+#include "MemoryController.h"
 #include "Platform.h"
 #include "ReviewPrompt.h"
 #include "SqlitePreferenceStore.h"
@@ -90,12 +91,15 @@ void DataStore::setFavorites(const QList<Tobble>& favorites)
 bool DataStore::reduceInstallSize() const
 {
     const auto stored = m_suite.value(reduceInstallSizeKey);
-    return !(stored && std::holds_alternative<bool>(*stored) && !std::get<bool>(*stored));
+    const bool reduce = !(stored && std::holds_alternative<bool>(*stored) && !std::get<bool>(*stored));
+    MemoryController::followReduceInstallSize(reduce);
+    return reduce;
 }
 
 void DataStore::setReduceInstallSize(bool reduce)
 {
     m_suite.setValue(reduceInstallSizeKey, reduce);
+    MemoryController::followReduceInstallSize(reduce);
 }
 
 void DataStore::recordReviewWorthyAction()

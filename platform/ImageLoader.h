@@ -12,4 +12,7 @@ public:
     virtual ~ImageLoader() = default;
     virtual void addCoder(std::shared_ptr<ImageCoder> coder) = 0;
     virtual std::vector<std::shared_ptr<ImageCoder>> coders() const = 0;
+    virtual void clearMemoryCache() = 0;
+    // Starts clearing on the loader's own thread; returns at once.
+    virtual void clearDiskCache() = 0;
 };

@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class SilentHud : public Hud
@@ -19,6 +21,8 @@ class PlainImageLoader : public ImageLoader
 public:
     void addCoder(std::shared_ptr<ImageCoder> coder) override { m_coders.push_back(std::move(coder)); }
     std::vector<std::shared_ptr<ImageCoder>> coders() const override { return m_coders; }
+    void clearMemoryCache() override { }
+    void clearDiskCache() override { }
 
 private:
     std::vector<std::shared_ptr<ImageCoder>> m_coders;
@@ -30,11 +34,46 @@ public:
     void requestReview() override { }
 };
 
+class NoHttpClient : public HttpClient
+{
+public:
+    std::shared_ptr<HttpTask> request(
+        const QUrl&, Method, const HttpValidation&, std::function<void(const HttpResult&)> handler) override
+    {
+        return fail(std::move(handler));
+    }
+    std::shared_ptr<HttpTask> download(
+        const QUrl&, const QString&, const HttpValidation&, std::function<void(const HttpResult&)> handler) override
+    {
+        return fail(std::move(handler));
+    }
+
+private:
+    class NoTask : public HttpTask
+    {
+    public:
+        void cancel() override { }
+    };
+
+    static std::shared_ptr<HttpTask> fail(std::function<void(const HttpResult&)> handler)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [handler = std::move(handler)] {
+                handler(std::unexpected(
+                    HttpError {HttpError::Kind::transport, QStringLiteral("No network client is set up."), 0}));
+            },
+            Qt::QueuedConnection);
+        return std::make_shared<NoTask>();
+    }
+};
+
 struct Services
 {
     std::shared_ptr<Hud> hud = std::make_shared<SilentHud>();
     std::shared_ptr<ImageLoader> imageLoader = std::make_shared<PlainImageLoader>();
     std::shared_ptr<ReviewPrompt> reviewPrompt = std::make_shared<SilentReviewPrompt>();
+    std::shared_ptr<HttpClient> httpClient = std::make_shared<NoHttpClient>();
 };
 
 Services& services()
@@ -73,4 +112,14 @@ ReviewPrompt& Platform::reviewPrompt()
 void Platform::setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt)
 {
     services().reviewPrompt = prompt ? std::move(prompt) : std::make_shared<SilentReviewPrompt>();
+}
+
+HttpClient& Platform::httpClient()
+{
+    return *services().httpClient;
+}
+
+void Platform::setHttpClient(std::shared_ptr<HttpClient> client)
+{
+    services().httpClient = client ? std::move(client) : std::make_shared<NoHttpClient>();
 }

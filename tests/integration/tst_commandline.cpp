@@ -1,3 +1,7 @@
+#include "HttpsTestServer.h"
+#include "TestCertificates.h"
+
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,6 +99,52 @@ private slots:
         QVERIFY(run.out.isEmpty());
         const QList<QByteArray> reasons = run.err.trimmed().split('\n');
         QVERIFY2(reasons.last().startsWith("zibbit: "), run.err.constData());
+    }
+
+    void prefetchDownloadsOverHttpsOnce()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        server.setReply(
+            QStringLiteral("/assets/gif/facebook-matted/love-heart-eyes.gif"), {200, "image/gif", "GIF89a-1"});
+        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "GIF89a-2"});
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZIBBIT_ASSET_HOST"), server.host());
+        environment.insert(QStringLiteral("ZIBBIT_CA_FILE"), certificates.caFile());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        const QStringList arguments {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"),
+            QStringLiteral("--config"), QStringLiteral("gif,facebook,matted")};
+
+        // The server runs in this process, so the command runs beside the event loop.
+        QProcess process;
+        environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), QStringLiteral(TEST_DATA_DIR "/bundle"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
+        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
+        const QByteArray out = process.readAllStandardOutput();
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+        QVERIFY(out.contains("[1/2] love-heart-eyes.gif (gif-matted-facebook): downloaded"));
+        QVERIFY(out.endsWith("2 downloaded, 0 already local, 0 failed\n"));
+        QFile file(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("GIF89a-2"));
+
+        process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
+        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().endsWith("0 downloaded, 2 already local, 0 failed\n"));
+
+        process.start(QStringLiteral(ZIBBIT_EXECUTABLE),
+            {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"), QStringLiteral("--config"),
+                QStringLiteral("mp4,facebook,matted")});
+        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardOutput().endsWith("0 downloaded, 0 already local, 2 failed\n"));
+        QVERIFY(process.readAllStandardError().contains("zibbit: 2 of 2 files could not be downloaded"));
     }
 
     void helpAndVersion()

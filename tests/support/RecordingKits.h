@@ -79,6 +79,8 @@ public:
         m_coders.push_back(std::move(coder));
     }
     std::vector<std::shared_ptr<ImageCoder>> coders() const override { return m_coders; }
+    void clearMemoryCache() override { m_journal.calls.append(QStringLiteral("imageLoader.clearMemoryCache")); }
+    void clearDiskCache() override { m_journal.calls.append(QStringLiteral("imageLoader.clearDiskCache")); }
 
 private:
     CallJournal& m_journal;

@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 #include "FakeHud.h"
 #include "OpenUrlOptions.h"
+#include "Platform.h"
 #include "RecordingKits.h"
 #include "RecordingLogSink.h"
 #include "SceneDelegate.h"
@@ -174,6 +175,16 @@ private slots:
         m_journal.calls.clear();
         scene.route(facebookUrl);
         QCOMPARE(m_journal.calls.size(), 2);
+    }
+
+    void enteringTheBackgroundPurgesTheImageCache()
+    {
+        auto loader = std::make_shared<RecordingImageLoader>(m_journal);
+        Platform::setImageLoader(loader);
+        AppDelegate delegate = makeAppDelegate();
+        delegate.didEnterBackground();
+        Platform::setImageLoader(nullptr);
+        QCOMPARE(m_journal.calls, QStringList {QStringLiteral("imageLoader.clearMemoryCache")});
     }
 
     void backgroundFetchReportsNoDataOnce()

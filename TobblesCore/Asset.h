@@ -1,0 +1,47 @@
+#pragma once
+
+#include "AssetConfig.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QUuid>
+
+#include <optional>
+
+// One media file of a tobble: its name and which variant.
+struct Asset
+{
+    QUuid id = QUuid::createUuid();
+    QString name;
+    AssetConfig config;
+
+    Asset(QString name, AssetConfig config)
+        : name(std::move(name))
+        , config(config)
+    {
+    }
+    Asset(QUuid id, QString name, AssetConfig config)
+        : id(id)
+        , name(std::move(name))
+        , config(config)
+    {
+    }
+
+    bool operator==(const Asset& other) const { return id == other.id; }
+
+    QString filename() const;
+    // The download address; the name is percent-encoded as a path segment.
+    QString remoteURL() const;
+
+    // Each a path, or absent when the folder or the file is missing.
+    std::optional<QString> bundleFile() const;
+    std::optional<QString> installedFile() const;
+    std::optional<QString> tempFile() const;
+    // The first of the bundle, installed and temporary copies that exists.
+    std::optional<QString> localFile() const;
+    std::optional<QByteArray> data() const;
+    std::optional<QImage> image() const;
+};
+
+// Coded form: "id", "name", "config".
+void to_json(nlohmann::ordered_json& json, const Asset& asset);

@@ -1,0 +1,152 @@
+#include "AssetConfig.h"
+
+#include "AssetServerConfig.h"
+#include "StorageFolders.h"
+
+namespace {
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> fromRaw(const std::array<Enum, N>& cases, const QString& raw)
+{
+    for (Enum value : cases) {
+        if (rawValue(value) == raw)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString rawValue(AssetConfig::Filetype filetype)
+{
+    switch (filetype) {
+    case AssetConfig::Filetype::GIF:
+        return QStringLiteral("gif");
+    case AssetConfig::Filetype::PNG:
+        return QStringLiteral("png");
+    case AssetConfig::Filetype::MP4:
+        return QStringLiteral("mp4");
+    case AssetConfig::Filetype::WEBP:
+        break;
+    }
+    return QStringLiteral("webp");
+}
+
+QString rawValue(AssetConfig::Size size)
+{
+    switch (size) {
+    case AssetConfig::Size::small:
+        return QStringLiteral("200x200");
+    case AssetConfig::Size::medium:
+        return QStringLiteral("300x300");
+    case AssetConfig::Size::large:
+        return QStringLiteral("400x400");
+    case AssetConfig::Size::square:
+        return QStringLiteral("square");
+    case AssetConfig::Size::letterbox:
+        return QStringLiteral("letterbox");
+    case AssetConfig::Size::vertical:
+        return QStringLiteral("vertical");
+    case AssetConfig::Size::facebook:
+        break;
+    }
+    return QStringLiteral("facebook");
+}
+
+QString rawValue(AssetConfig::Type type)
+{
+    switch (type) {
+    case AssetConfig::Type::alpha:
+        return QStringLiteral("alpha");
+    case AssetConfig::Type::matted:
+        return QStringLiteral("matted");
+    case AssetConfig::Type::placeholder:
+        break;
+    }
+    return QStringLiteral("placeholder");
+}
+
+std::optional<AssetConfig::Filetype> filetypeFromRawValue(const QString& raw)
+{
+    return fromRaw(AssetConfig::allFiletypes, raw);
+}
+
+std::optional<AssetConfig::Size> sizeFromRawValue(const QString& raw)
+{
+    return fromRaw(AssetConfig::allSizes, raw);
+}
+
+std::optional<AssetConfig::Type> typeFromRawValue(const QString& raw)
+{
+    return fromRaw(AssetConfig::allTypes, raw);
+}
+
+QByteArray mimeType(AssetConfig::Filetype filetype)
+{
+    switch (filetype) {
+    case AssetConfig::Filetype::GIF:
+        return QByteArrayLiteral("image/gif");
+    case AssetConfig::Filetype::PNG:
+        return QByteArrayLiteral("image/png");
+    case AssetConfig::Filetype::MP4:
+        return QByteArrayLiteral("video/mp4");
+    case AssetConfig::Filetype::WEBP:
+        break;
+    }
+    return QByteArrayLiteral("image/webp");
+}
+
+QString AssetConfig::folderName() const
+{
+    if (type == Type::placeholder)
+        return rawValue(filetype) % u'-' % rawValue(type);
+    return rawValue(filetype) % u'-' % rawValue(type) % u'-' % rawValue(size);
+}
+
+QString AssetConfig::remoteFolderURL() const
+{
+    return assetServerBaseURL() % rawValue(filetype) % u'/' % rawValue(size) % u'-' % rawValue(type) % u'/';
+}
+
+std::optional<QString> AssetConfig::bundleFolder() const
+{
+    const auto parent = StorageFolders::bundleAssetsFolder();
+    if (!parent)
+        return std::nullopt;
+    return StorageFolders::existingSubfolder(*parent, folderName());
+}
+
+std::optional<QString> AssetConfig::assetFolder() const
+{
+    const auto parent = StorageFolders::installFolder();
+    if (!parent)
+        return std::nullopt;
+    return StorageFolders::createdSubfolder(*parent, folderName());
+}
+
+std::optional<QString> AssetConfig::tempFolder() const
+{
+    const auto parent = StorageFolders::tempRootFolder();
+    if (!parent)
+        return std::nullopt;
+    return StorageFolders::createdSubfolder(*parent, folderName());
+}
+
+void to_json(nlohmann::ordered_json& json, const AssetConfig& config)
+{
+    json = nlohmann::ordered_json {
+        {"filetype", rawValue(config.filetype).toStdString()},
+        {"size", rawValue(config.size).toStdString()},
+        {"type", rawValue(config.type).toStdString()},
+    };
+}
+
+void from_json(const nlohmann::ordered_json& json, AssetConfig& config)
+{
+    const auto filetype = filetypeFromRawValue(QString::fromStdString(json.at("filetype").get<std::string>()));
+    const auto size = sizeFromRawValue(QString::fromStdString(json.at("size").get<std::string>()));
+    const auto type = typeFromRawValue(QString::fromStdString(json.at("type").get<std::string>()));
+    if (!filetype || !size || !type)
+        throw nlohmann::json::other_error::create(501, "unknown asset configuration value", &json);
+    config = {*filetype, *size, *type};
+}

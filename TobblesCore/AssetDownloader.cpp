@@ -1,0 +1,135 @@
+#include "AssetDownloader.h"
+
+#include "Logger.h"
+#include "Notices.h"
+#include "Platform.h"
+
+#include <QPointer>
+
+namespace {
+
+HttpValidation validationFor(AssetConfig::Filetype filetype)
+{
+    // Buckets and CDNs often label media they were not told about as a generic binary stream.
+    return {
+        {mimeType(filetype), QByteArrayLiteral("application/octet-stream"), QByteArrayLiteral("binary/octet-stream")}};
+}
+
+} // namespace
+
+AssetDownloader::AssetDownloader(HttpClient& client, QObject* parent)
+    : QObject(parent)
+    , m_client(client)
+{
+    downloadFailureHandler = [](const std::optional<HttpError>& error) {
+        log().error([] { return QStringLiteral("downloadFailureHandler:error"); });
+        if (error) {
+            log().error([&] { return error->description; });
+            showError(QStringLiteral("Download Error"), error->description);
+        }
+    };
+    downloadSuccessHandler = [](const QString& path) {
+        log().warning([&]() -> QString { return u"new file at path:" % path; });
+        hideProgress();
+    };
+}
+
+void AssetDownloader::download(const Asset& asset, SuccessHandler success, FailureHandler failure)
+{
+    const auto folder = asset.config.assetFolder();
+    if (!folder) {
+        log().error([] { return QStringLiteral("asset tempFolder is nil??"); });
+        log().debug([&] { return nlohmann::ordered_json(asset).dump(); });
+        return;
+    }
+    download(asset.remoteURL(), *folder + asset.filename(), validationFor(asset.config.filetype), std::move(success),
+        std::move(failure));
+}
+
+void AssetDownloader::download(const QString& remote, const QString& destination, const HttpValidation& validation,
+    SuccessHandler success, FailureHandler failure)
+{
+    if (m_request)
+        cancelRequests();
+    log().warning([&]() -> QString { return u"remote:" % remote; });
+    log().info([] { return QStringLiteral("download initialized"); });
+    const QUrl url(remote, QUrl::StrictMode);
+    // The probe is a HEAD request, so the file crosses the network once.
+    auto probe = std::make_shared<std::shared_ptr<HttpTask>>();
+    QPointer<AssetDownloader> self(this);
+    *probe = m_client.request(url, HttpClient::Method::head, validation, [=](const HttpResult& result) {
+        if (self)
+            self->probeAnswered(*probe, result, url, destination, validation, success, failure);
+    });
+    m_request = *probe;
+}
+
+void AssetDownloader::probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,
+    const QString& destination, const HttpValidation& validation, const SuccessHandler& success,
+    const FailureHandler& failure)
+{
+    if (!result) {
+        log().error([&] { return result.error().description; });
+        failure(result.error());
+        hideProgress();
+    } else {
+        log().info([] { return QStringLiteral("response validated - download"); });
+        log().warning([&]() -> QString { return u"destURL:" % QUrl::fromLocalFile(destination).toString(); });
+        QPointer<AssetDownloader> self(this);
+        m_download
+            = m_client.download(url, destination, validation, [self, success, failure](const HttpResult& answer) {
+                  if (self)
+                      self->downloadAnswered(answer, success, failure);
+              });
+    }
+    // A probe cancelled by a newer download must not drop the newer one's references.
+    if (m_request == probe) {
+        m_download.reset();
+        m_request.reset();
+    }
+}
+
+void AssetDownloader::downloadAnswered(
+    const HttpResult& result, const SuccessHandler& success, const FailureHandler& failure)
+{
+    if (result && !result->filePath.isEmpty()) {
+        success(result->filePath);
+    } else {
+        log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
+        log().debug([&] { return result ? QString::number(result->status) : result.error().description; });
+        // The probe passed but the file did not arrive: the caller must still hear of it.
+        if (!result)
+            failure(result.error());
+    }
+    hideProgress();
+}
+
+void AssetDownloader::cancelRequests()
+{
+    if (m_request)
+        m_request->cancel();
+    m_request.reset();
+    if (m_download)
+        m_download->cancel();
+    m_download.reset();
+}
+
+namespace {
+HttpClient*& sharedClient()
+{
+    static HttpClient* client = nullptr;
+    return client;
+}
+} // namespace
+
+AssetDownloader& AssetDownloader::shared()
+{
+    static AssetDownloader* downloader
+        = new AssetDownloader(sharedClient() != nullptr ? *sharedClient() : Platform::httpClient());
+    return *downloader;
+}
+
+void AssetDownloader::setSharedHttpClient(HttpClient* client)
+{
+    sharedClient() = client;
+}

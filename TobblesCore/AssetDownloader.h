@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Asset.h"
+#include "HttpClient.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Fetches an asset that has no local copy into the install folder: a probe checks the file on
+// the server, then the download writes it. A new download cancels a probe still in flight.
+class AssetDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    using SuccessHandler = std::function<void(const QString& path)>;
+    using FailureHandler = std::function<void(const std::optional<HttpError>& error)>;
+
+    explicit AssetDownloader(HttpClient& client, QObject* parent = nullptr);
+
+    void download(const Asset& asset, SuccessHandler success, FailureHandler failure);
+    void download(const QString& remote, const QString& destination, const HttpValidation& validation,
+        SuccessHandler success, FailureHandler failure);
+    void cancelRequests();
+
+    FailureHandler downloadFailureHandler;
+    SuccessHandler downloadSuccessHandler;
+
+    static AssetDownloader& shared();
+    static void setSharedHttpClient(HttpClient* client); // before first use; null: the platform's
+
+private:
+    void probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,
+        const QString& destination, const HttpValidation& validation, const SuccessHandler& success,
+        const FailureHandler& failure);
+    void downloadAnswered(const HttpResult& result, const SuccessHandler& success, const FailureHandler& failure);
+
+    HttpClient& m_client;
+    std::shared_ptr<HttpTask> m_request;
+    std::shared_ptr<HttpTask> m_download;
+};

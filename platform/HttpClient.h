@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <expected>
+#include <functional>
+#include <memory>
+
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray contentType;
+    QByteArray body;
+    QString filePath; // where a download was written
+};
+
+struct HttpError
+{
+    enum class Kind { transport, cancelled, status, contentType, file };
+    Kind kind = Kind::transport;
+    QString description;
+    int status = 0;
+};
+
+using HttpResult = std::expected<HttpResponse, HttpError>;
+
+// What makes a response acceptable: a 2xx status and, when the server names one, one of these
+// content types (any when the list is empty).
+struct HttpValidation
+{
+    QList<QByteArray> acceptableContentTypes;
+};
+
+class HttpTask
+{
+public:
+    virtual ~HttpTask() = default;
+    // The handler then gets a cancellation error, unless it already ran.
+    virtual void cancel() = 0;
+};
+
+// HTTPS requests; handlers run on the main thread.
+class HttpClient
+{
+public:
+    enum class Method { get, head };
+
+    virtual ~HttpClient() = default;
+    virtual std::shared_ptr<HttpTask> request(const QUrl& url, Method method, const HttpValidation& validation,
+        std::function<void(const HttpResult&)> handler)
+        = 0;
+    // Writes the body to destination only once it is complete and valid, replacing an older file
+    // and making missing folders.
+    virtual std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination,
+        const HttpValidation& validation, std::function<void(const HttpResult&)> handler)
+        = 0;
+};

@@ -1,0 +1,185 @@
+#include "CurlHttpClient.h"
+#include "HttpsTestServer.h"
+#include "TestCertificates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real client against a real HTTPS server on loopback.
+class TestHttpClient : public QObject
+{
+    Q_OBJECT
+private:
+    TestCertificates m_certificates;
+    std::unique_ptr<HttpsTestServer> m_server;
+    std::unique_ptr<CurlHttpClient> m_client;
+    QTemporaryDir m_dir;
+
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("https://tobbles.localhost:%1%2").arg(m_server->port()).arg(path));
+    }
+
+    std::optional<HttpResult> wait(
+        const std::function<std::shared_ptr<HttpTask>(std::function<void(const HttpResult&)>)>& start)
+    {
+        std::optional<HttpResult> result;
+        start([&](const HttpResult& answer) { result = answer; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 20000))
+            return std::nullopt;
+        return result;
+    }
+
+    std::optional<HttpResult> get(
+        const QString& path, HttpClient::Method method = HttpClient::Method::get, const HttpValidation& validation = {})
+    {
+        return wait([&](auto handler) { return m_client->request(url(path), method, validation, handler); });
+    }
+
+    std::optional<HttpResult> download(
+        const QString& path, const QString& destination, const HttpValidation& validation = {})
+    {
+        return wait([&](auto handler) { return m_client->download(url(path), destination, validation, handler); });
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_certificates.isValid());
+        qputenv("ZIBBIT_CA_FILE", m_certificates.caFile().toUtf8());
+        m_server = std::make_unique<HttpsTestServer>(m_certificates);
+        QVERIFY(m_server->listen());
+        m_client = std::make_unique<CurlHttpClient>();
+        m_server->setReply(QStringLiteral("/a.gif"), {200, "image/gif", "GIF89a-bytes"});
+        m_server->setReply(QStringLiteral("/typed.gif"), {200, "image/gif; charset=binary", "GIF89a"});
+        m_server->setReply(QStringLiteral("/untyped"), {200, {}, "raw"});
+        m_server->setReply(QStringLiteral("/page"), {200, "text/html", "<html>"});
+        m_server->setReply(QStringLiteral("/cut.gif"), {200, "image/gif", QByteArray(64 * 1024, 'g'), 0, true});
+        m_server->setReply(QStringLiteral("/slow.gif"), {200, "image/gif", "slow", 5000});
+        m_server->setReply(QStringLiteral("/to-http"), {302, "text/plain", {}, 0, false, "http://127.0.0.1:9/a.gif"});
+        m_server->setReply(
+            QStringLiteral("/to-https"), {302, "text/plain", {}, 0, false, url(QStringLiteral("/a.gif")).toEncoded()});
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray none;
+        QTest::newRow("file") << QStringLiteral("/a.gif") << true << 0 << QByteArray("GIF89a-bytes");
+        QTest::newRow("type with parameters") << QStringLiteral("/typed.gif") << true << 0 << QByteArray("GIF89a");
+        QTest::newRow("no content type is acceptable") << QStringLiteral("/untyped") << true << 0 << QByteArray("raw");
+        QTest::newRow("wrong content type")
+            << QStringLiteral("/page") << false << int(HttpError::Kind::contentType) << none;
+        QTest::newRow("not found") << QStringLiteral("/missing.gif") << false << int(HttpError::Kind::status) << none;
+        QTest::newRow("redirect on https") << QStringLiteral("/to-https") << true << 0 << QByteArray("GIF89a-bytes");
+        QTest::newRow("redirect to http refused")
+            << QStringLiteral("/to-http") << false << int(HttpError::Kind::transport) << none;
+        QTest::newRow("body cut off") << QStringLiteral("/cut.gif") << false << int(HttpError::Kind::transport) << none;
+    }
+
+    void requests()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, ok);
+        QFETCH(int, kind);
+        QFETCH(QByteArray, body);
+        const auto result = get(path, HttpClient::Method::get, {{"image/gif"}});
+        QVERIFY(result);
+        QCOMPARE(result->has_value(), ok);
+        if (ok)
+            QCOMPARE((*result)->body, body);
+        else
+            QCOMPARE(int(result->error().kind), kind);
+    }
+
+    void notFoundSaysSo()
+    {
+        const auto result = get(QStringLiteral("/missing.gif"));
+        QCOMPARE(result->error().status, 404);
+        QCOMPARE(result->error().description, QStringLiteral("Response status code was unacceptable: 404."));
+    }
+
+    void headFetchesNoBody()
+    {
+        const auto result = get(QStringLiteral("/a.gif"), HttpClient::Method::head);
+        QVERIFY(result && result->has_value());
+        QVERIFY((*result)->body.isEmpty());
+        QCOMPARE((*result)->contentType, QByteArray("image/gif"));
+        QCOMPARE(m_server->requests().last(), QStringLiteral("HEAD /a.gif"));
+    }
+
+    void downloadReplacesAndMakesFolders()
+    {
+        const QString destination = m_dir.filePath(QStringLiteral("new/folder/a.gif"));
+        auto result = download(QStringLiteral("/a.gif"), destination);
+        QVERIFY(result && result->has_value());
+        QCOMPARE((*result)->filePath, destination);
+        QCOMPARE(contents(destination), QByteArray("GIF89a-bytes"));
+        m_server->setReply(QStringLiteral("/a.gif"), {200, "image/gif", "GIF89a-newer"});
+        result = download(QStringLiteral("/a.gif"), destination);
+        QVERIFY(result && result->has_value());
+        QCOMPARE(contents(destination), QByteArray("GIF89a-newer"));
+        m_server->setReply(QStringLiteral("/a.gif"), {200, "image/gif", "GIF89a-bytes"});
+    }
+
+    void failedDownloadsLeaveNothingBehind_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("not found") << QStringLiteral("/missing.gif");
+        QTest::newRow("cut off") << QStringLiteral("/cut.gif");
+        QTest::newRow("wrong type") << QStringLiteral("/page");
+    }
+
+    void failedDownloadsLeaveNothingBehind()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir folder;
+        const QString destination = folder.filePath(QStringLiteral("kept.gif"));
+        QFile old(destination);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const auto result = download(path, destination, {{"image/gif"}});
+        QVERIFY(result && !result->has_value());
+        QCOMPARE(contents(destination), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("kept.gif")});
+    }
+
+    void cancelEndsWithACancellationError()
+    {
+        std::optional<HttpResult> result;
+        auto task = m_client->request(url(QStringLiteral("/slow.gif")), HttpClient::Method::get, {},
+            [&](const HttpResult& answer) { result = answer; });
+        QTest::qWait(100);
+        task->cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 4000); // well before the 5 s answer
+        QCOMPARE(int(result->error().kind), int(HttpError::Kind::cancelled));
+    }
+
+    void untrustedServerIsRefused()
+    {
+        qunsetenv("ZIBBIT_CA_FILE");
+        CurlHttpClient strict;
+        qputenv("ZIBBIT_CA_FILE", m_certificates.caFile().toUtf8());
+        std::optional<HttpResult> result;
+        strict.request(url(QStringLiteral("/a.gif")), HttpClient::Method::get, {},
+            [&](const HttpResult& answer) { result = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000);
+        QVERIFY(!result->has_value());
+        QCOMPARE(int(result->error().kind), int(HttpError::Kind::transport));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpClient)
+#include "tst_httpclient.moc"

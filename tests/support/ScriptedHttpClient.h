@@ -1,0 +1,81 @@
+#pragma once
+
+#include "HttpClient.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+// An HTTP client whose answers the test gives, one call at a time. Cancelling answers at once
+// (queued) with a cancellation error, as the real client does.
+class ScriptedHttpClient : public HttpClient
+{
+public:
+    struct Call
+    {
+        QString what; // "HEAD url" or "DOWNLOAD url -> path"
+        std::function<void(const HttpResult&)> handler;
+        bool answered = false;
+    };
+
+    std::shared_ptr<HttpTask> request(const QUrl& url, Method method, const HttpValidation& validation,
+        std::function<void(const HttpResult&)> handler) override
+    {
+        lastValidation = validation;
+        return record((method == Method::head ? u"HEAD "_qs : u"GET "_qs) + url.toString(), std::move(handler));
+    }
+    std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination, const HttpValidation&,
+        std::function<void(const HttpResult&)> handler) override
+    {
+        return record(u"DOWNLOAD " % url.toString() % u" -> " % destination, std::move(handler));
+    }
+
+    void answer(qsizetype index, const HttpResult& result)
+    {
+        Call& call = calls[index];
+        if (call.answered)
+            return;
+        call.answered = true;
+        call.handler(result);
+    }
+
+    QStringList whats() const
+    {
+        QStringList list;
+        for (const Call& call : calls)
+            list.append(call.what);
+        return list;
+    }
+
+    QList<Call> calls;
+    HttpValidation lastValidation;
+
+private:
+    class Task : public HttpTask
+    {
+    public:
+        Task(ScriptedHttpClient& client, qsizetype index)
+            : m_client(client)
+            , m_index(index)
+        {
+        }
+        void cancel() override
+        {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [&client = m_client, index = m_index] {
+                    client.answer(index, std::unexpected(HttpError {HttpError::Kind::cancelled, u"cancelled"_qs, 0}));
+                },
+                Qt::QueuedConnection);
+        }
+
+    private:
+        ScriptedHttpClient& m_client;
+        qsizetype m_index;
+    };
+
+    std::shared_ptr<HttpTask> record(const QString& what, std::function<void(const HttpResult&)> handler)
+    {
+        calls.append({what, std::move(handler)});
+        return std::make_shared<Task>(*this, calls.size() - 1);
+    }
+};
