@@ -1,0 +1,254 @@
+#include "FileNames.h"
+#include "Tobbles.h"
+#include "WebPCoder.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// A few tobbles whose drawings differ the most: still heads, a bouncing one, an animal, a poo.
+const QStringList subset {
+    u"love-heart-eyes"_qs, u"love-kiss"_qs, u"happy-laugh-tears-brown"_qs, u"animals-dog-pant"_qs, u"poo-sparkle"_qs};
+
+bool generate(const QString& bundle, const QString& tree, const QStringList& names)
+{
+    QProcess generator;
+    generator.start(
+        QStringLiteral(TOBBLEGEN), {u"--bundle"_qs, bundle, u"--assets"_qs, tree, u"--only"_qs, names.join(u',')});
+    return generator.waitForFinished(300000) && generator.exitCode() == 0;
+}
+
+QMap<QString, QByteArray> digests(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        file.open(QIODevice::ReadOnly);
+        files.insert(
+            it.filePath().mid(root.size()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Mean absolute difference of two equally sized frames, 0 … 255.
+double difference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    double total = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const uchar*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const uchar*>(y.constScanLine(row));
+        for (int i = 0; i < x.width() * 4; ++i)
+            total += std::abs(p[i] - q[i]);
+    }
+    return total / (x.width() * x.height() * 4.0);
+}
+
+} // namespace
+
+class TestContent : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_first;
+    QTemporaryDir m_second;
+
+    QString bundle() const { return m_first.filePath(u"bundle"_qs); }
+    QString tree(const QString& variant, const QString& name, const QString& extension) const
+    {
+        return m_first.filePath(u"tree/assets/"_qs + variant + u'/' + name + u'.' + extension);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(generate(bundle(), m_first.filePath(u"tree"_qs), subset));
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle().toUtf8());
+    }
+
+    void theCatalogLoadsWithTheAppsLoader()
+    {
+        class NoFavorites : public FavoritesStorage
+        {
+        public:
+            QList<Tobble> storedFavorites() const override { return {}; }
+            void storeFavorites(const QList<Tobble>&) override { }
+        } storage;
+        Tobbles catalog(storage);
+        catalog.load();
+        QCOMPARE(catalog.setCount(), 7);
+        QSet<QString> names;
+        for (qsizetype set = 1; set < catalog.setCount(); ++set) {
+            const auto& items = catalog.tobbles()[set];
+            QVERIFY(items.size() >= 16);
+            for (qsizetype row = 0; row < items.size(); ++row) {
+                const Tobble& tobble = items[row];
+                QCOMPARE(tobble.set, set + 1);
+                QVERIFY(row == 0 || items[row - 1].row < tobble.row);
+                QVERIFY2(!names.contains(tobble.name()), qPrintable(tobble.name()));
+                names.insert(tobble.name());
+                QVERIFY(FileNames::isPlainComponent(tobble.name()));
+                QVERIFY(QFile::exists(bundle() + u"/assets-app/png-placeholder/" + tobble.name() + u".png"));
+            }
+        }
+        const auto& favorites = catalog.tobbles()[0];
+        QVERIFY(favorites.size() >= 10 && favorites.size() <= 14);
+        for (const Tobble& favorite : favorites) {
+            QCOMPARE(favorite.set, 0);
+            QVERIFY2(catalog.tobble(favorite.name()), qPrintable(favorite.name())); // an original exists
+        }
+        QCOMPARE(catalog.tobble(u"animals-dog-pant"_qs)->tones, false);
+        QCOMPARE(catalog.tobble(u"love-heart-eyes"_qs)->tones, true);
+    }
+
+    void webPsDecodeAsSeamlessLoops_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("transparent");
+        QTest::newRow("grid animation") << u"webp/200x200-matted"_qs << 200 << false;
+        QTest::newRow("snapchat sticker") << u"webp/400x400-alpha"_qs << 400 << true;
+    }
+
+    void webPsDecodeAsSeamlessLoops()
+    {
+        QFETCH(QString, variant);
+        QFETCH(int, side);
+        QFETCH(bool, transparent);
+        for (const QString& name : subset) {
+            const auto frames = WebPCoder().decode(read(tree(variant, name, u"webp"_qs)));
+            QVERIFY2(frames, qPrintable(name));
+            QVERIFY(frames->size() > 1);
+            QCOMPARE(frames->front().image.size(), QSize(side, side));
+            QCOMPARE(qAlpha(frames->front().image.pixel(0, 0)) == 0, transparent);
+            // The last frame leads back into the first as smoothly as neighbours lead into each other.
+            double steepest = 0;
+            for (qsizetype i = 1; i < frames->size(); ++i)
+                steepest = std::max(steepest, difference(frames->at(i - 1).image, frames->at(i).image));
+            QVERIFY2(difference(frames->back().image, frames->front().image) <= steepest * 1.2 + 0.5, qPrintable(name));
+        }
+    }
+
+    void gifsAndPlaceholdersDecode_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("animated");
+        QTest::newRow("facebook gif") << u"gif/facebook-matted"_qs << u"gif"_qs << 480 << true;
+        QTest::newRow("large gif") << u"gif/400x400-matted"_qs << u"gif"_qs << 400 << true;
+        QTest::newRow("placeholder") << u"png/300x300-placeholder"_qs << u"png"_qs << 300 << false;
+    }
+
+    void gifsAndPlaceholdersDecode()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, extension);
+        QFETCH(int, side);
+        QFETCH(bool, animated);
+        for (const QString& name : subset) {
+            QImageReader reader(tree(variant, name, extension));
+            QCOMPARE(reader.size(), QSize(side, side));
+            QCOMPARE(reader.imageCount() > 1, animated);
+            QVERIFY(!reader.read().isNull());
+        }
+    }
+
+    void videosAreLoopableH264_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("facebook") << u"mp4/facebook-matted"_qs << QSize(480, 480);
+        QTest::newRow("vertical") << u"mp4/vertical-matted"_qs << QSize(720, 1280);
+    }
+
+    void videosAreLoopableH264()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QSize, size);
+        for (const QString& name : subset) {
+            QProcess probe;
+            probe.start(u"ffprobe"_qs,
+                {u"-v"_qs, u"error"_qs, u"-select_streams"_qs, u"v:0"_qs, u"-count_frames"_qs, u"-show_entries"_qs,
+                    u"stream=codec_name,pix_fmt,width,height,nb_read_frames"_qs, u"-of"_qs, u"json"_qs,
+                    tree(variant, name, u"mp4"_qs)});
+            QVERIFY(probe.waitForFinished(60000));
+            const QJsonObject stream
+                = QJsonDocument::fromJson(probe.readAllStandardOutput())[u"streams"_qs][0].toObject();
+            QCOMPARE(stream[u"codec_name"_qs].toString(), u"h264"_qs);
+            QCOMPARE(stream[u"pix_fmt"_qs].toString(), u"yuv420p"_qs);
+            QCOMPARE(QSize(stream[u"width"_qs].toInt(), stream[u"height"_qs].toInt()), size);
+            QVERIFY(stream[u"nb_read_frames"_qs].toString().toInt() > 1);
+            // +faststart: the index comes before the media data.
+            const QByteArray head = read(tree(variant, name, u"mp4"_qs)).left(4096);
+            QVERIFY(
+                head.indexOf("moov") >= 0 && (head.indexOf("mdat") < 0 || head.indexOf("moov") < head.indexOf("mdat")));
+        }
+    }
+
+    void theLocalServerServesTheTreeToTheApp()
+    {
+        QTcpServer probe; // a free port
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        const QString port = QString::number(probe.serverPort());
+        probe.close();
+        QTemporaryDir state;
+        QTemporaryDir home;
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral(ASSET_SERVER), {u"start"_qs, m_first.filePath(u"tree"_qs), port, state.path()}),
+            0);
+        QProcess prefetch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"ZIBBIT_ASSET_HOST"_qs, u"localhost:"_qs + port);
+        environment.insert(u"ZIBBIT_CA_FILE"_qs, state.filePath(u"ca.pem"_qs));
+        environment.insert(u"ZIBBIT_BUNDLE_DIR"_qs, QStringLiteral(TEST_DATA_DIR "/bundle"));
+        environment.insert(u"XDG_DATA_HOME"_qs, home.path());
+        environment.insert(u"XDG_CONFIG_HOME"_qs, home.path());
+        prefetch.setProcessEnvironment(environment);
+        prefetch.start(QStringLiteral(ZIBBIT_EXECUTABLE), {u"prefetch"_qs, u"--set"_qs, u"1"_qs});
+        const bool finished = prefetch.waitForFinished(60000);
+        QProcess::execute(QStringLiteral(ASSET_SERVER), {u"stop"_qs, state.path()});
+        QVERIFY(finished);
+        const QByteArray out = prefetch.readAllStandardOutput();
+        QVERIFY2(prefetch.exitCode() == 0, QByteArray(out + prefetch.readAllStandardError()).constData());
+        // Both tobbles of the set, in the four variants the sharing services send.
+        QVERIFY2(out.endsWith("8 downloaded, 0 already local, 0 failed\n"), out.constData());
+        QCOMPARE(read(home.filePath(u"zibbit/assets-app/webp-alpha-400x400/love-kiss.webp"_qs)),
+            read(tree(u"webp/400x400-alpha"_qs, u"love-kiss"_qs, u"webp"_qs)));
+    }
+
+    void generatingAgainGivesTheSameBytes()
+    {
+        // One tobble is enough to show it; the bundle part is whole both times.
+        QVERIFY(
+            generate(m_second.filePath(u"bundle"_qs), m_second.filePath(u"tree"_qs), {u"happy-laugh-tears-brown"_qs}));
+        const auto first = digests(m_first.path());
+        const auto second = digests(m_second.path());
+        QCOMPARE(second.size(), 7 + 96 + 1);
+        for (const QString& file : second.keys())
+            QVERIFY2(first.value(file) == second.value(file), qPrintable(file));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "tst_content.moc"

@@ -1,0 +1,200 @@
+// tobblegen: draws every tobble and writes the catalog, the bundled placeholders and the asset
+// tree the server serves. The same inputs always give the same bytes.
+#include "CatalogContent.h"
+#include "CatalogWriter.h"
+#include "ContactSheet.h"
+#include "MediaWriter.h"
+
+#include "AssetConfig.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using F = AssetConfig::Filetype;
+using S = AssetConfig::Size;
+using T = AssetConfig::Type;
+
+constexpr int catalogSets = 7;
+
+// The pixel size of each size the app asks for, fixed here once.
+QSize pixelSize(S size)
+{
+    switch (size) {
+    case S::small:
+        return {200, 200};
+    case S::medium:
+        return {300, 300};
+    case S::large:
+        return {400, 400};
+    case S::vertical:
+        return {720, 1280};
+    default:
+        return {480, 480};
+    }
+}
+
+const QList<AssetConfig> variants {
+    {F::WEBP, S::small, T::matted},
+    {F::WEBP, S::large, T::alpha},
+    {F::GIF, S::facebook, T::matted},
+    {F::GIF, S::large, T::matted},
+    {F::MP4, S::facebook, T::matted},
+    {F::MP4, S::vertical, T::matted},
+    placeholderImageConfig,
+};
+
+// Where the server addresses a variant: assets/{filetype}/{size}-{type}/{name}.{filetype}.
+QString treePath(const QString& root, const AssetConfig& config, const QString& name)
+{
+    return QDir(root).filePath(u"assets/" % rawValue(config.filetype) % u'/' % rawValue(config.size) % u'-'
+        % rawValue(config.type) % u'/' % name % u'.' % rawValue(config.filetype));
+}
+
+QString placeholderPath(const QString& bundle, const QString& name)
+{
+    return QDir(bundle).filePath(u"assets-app/" % placeholderImageConfig.folderName() % u'/' % name % u".png");
+}
+
+QImage still(const TobbleDesign& design)
+{
+    return MediaWriter::frame(design, MediaWriter::framesPerLoop / 4, pixelSize(S::medium), false);
+}
+
+// The loops drawn for one tobble, by canvas and background, so variants that share one draw it once.
+class Loops
+{
+public:
+    explicit Loops(const TobbleDesign& design)
+        : m_design(design)
+    {
+    }
+    const QList<QImage>& get(const QSize& size, bool matted)
+    {
+        const auto key = std::make_pair(std::make_pair(size.width(), size.height()), matted);
+        auto found = m_loops.find(key);
+        if (found == m_loops.end())
+            found = m_loops.emplace(key, MediaWriter::loop(m_design, size, matted)).first;
+        return found->second;
+    }
+
+private:
+    const TobbleDesign& m_design;
+    std::map<std::pair<std::pair<int, int>, bool>, QList<QImage>> m_loops;
+};
+
+QString writeVariant(const TobbleDesign& design, const AssetConfig& config, const QString& path, Loops& loops)
+{
+    if (config.type == T::placeholder)
+        return MediaWriter::writePng(still(design), path);
+    const QList<QImage>& frames = loops.get(pixelSize(config.size), config.type == T::matted);
+    switch (config.filetype) {
+    case F::WEBP:
+        return MediaWriter::writeWebP(frames, path);
+    case F::GIF:
+        return MediaWriter::writeGif(frames, path);
+    case F::MP4:
+        return MediaWriter::writeMp4(frames, path);
+    case F::PNG:
+        break;
+    }
+    return MediaWriter::writePng(frames.front(), path);
+}
+
+// Runs work(i) for i in [0, count) on a few threads; collects the errors it returns.
+QStringList runParallel(qsizetype count, int jobs, const std::function<QStringList(qsizetype)>& work)
+{
+    std::atomic<qsizetype> next = 0;
+    std::mutex mutex;
+    QStringList errors;
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j) {
+        threads.emplace_back([&] {
+            for (qsizetype i = next++; i < count; i = next++) {
+                const QStringList failed = work(i);
+                std::lock_guard lock(mutex);
+                errors += failed;
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    return errors;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts for the contact sheet, no display needed
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Draws the tobbles and writes the catalog and their media."_qs);
+    parser.addHelpOption();
+    const QCommandLineOption bundleOption(
+        u"bundle"_qs, u"Write the catalog and placeholders into <dir>."_qs, u"dir"_qs);
+    const QCommandLineOption assetsOption(u"assets"_qs, u"Write the served asset tree into <dir>."_qs, u"dir"_qs);
+    const QCommandLineOption onlyOption(
+        u"only"_qs, u"Only these tobbles (comma-separated) in the tree."_qs, u"names"_qs);
+    const QCommandLineOption sheetOption(u"contact-sheet"_qs, u"Write every placeholder into one PNG."_qs, u"file"_qs);
+    const QCommandLineOption jobsOption(u"jobs"_qs, u"Threads to draw with."_qs, u"n"_qs,
+        QString::number(std::max(1U, std::thread::hardware_concurrency())));
+    parser.addOptions({bundleOption, assetsOption, onlyOption, sheetOption, jobsOption});
+    parser.process(app);
+
+    const QList<TobbleDesign> themed = CatalogContent::themedSets();
+    QList<TobbleDesign> selected = themed;
+    if (parser.isSet(onlyOption)) {
+        const QStringList names = parser.value(onlyOption).split(u',', Qt::SkipEmptyParts);
+        selected.removeIf([&](const TobbleDesign& design) { return !names.contains(design.name); });
+        if (selected.size() != names.size()) {
+            std::fprintf(stderr, "tobblegen: --only names a tobble that does not exist\n");
+            return 2;
+        }
+    }
+    const int jobs = std::max(1, parser.value(jobsOption).toInt());
+    QStringList errors;
+
+    if (parser.isSet(bundleOption)) {
+        const QString bundle = parser.value(bundleOption);
+        const QString catalog = QDir(bundle).filePath(u"plist/tobbles-ZIBBIT.plist"_qs);
+        const QString error
+            = CatalogWriter::write(CatalogContent::defaultFavorites(themed) + themed, catalogSets, catalog);
+        if (!error.isEmpty())
+            errors.append(error);
+        errors += runParallel(themed.size(), jobs, [&](qsizetype i) {
+            const QString failed = MediaWriter::writePng(still(themed[i]), placeholderPath(bundle, themed[i].name));
+            return failed.isEmpty() ? QStringList() : QStringList {failed};
+        });
+    }
+    if (parser.isSet(assetsOption)) {
+        const QString root = parser.value(assetsOption);
+        errors += runParallel(selected.size(), jobs, [&](qsizetype i) {
+            QStringList failed;
+            Loops loops(selected[i]);
+            for (const AssetConfig& config : variants) {
+                const QString error
+                    = writeVariant(selected[i], config, treePath(root, config, selected[i].name), loops);
+                if (!error.isEmpty())
+                    failed.append(error);
+            }
+            return failed;
+        });
+    }
+    if (parser.isSet(sheetOption)) {
+        const QString error = ContactSheet::write(themed, parser.value(sheetOption));
+        if (!error.isEmpty())
+            errors.append(error);
+    }
+    for (const QString& error : errors)
+        std::fprintf(stderr, "tobblegen: %s\n", qPrintable(error));
+    return errors.isEmpty() ? 0 : 1;
+}
