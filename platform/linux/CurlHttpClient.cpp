@@ -62,6 +62,16 @@ HttpError cancelledError()
 
 struct CurlHttpClient::Transfer
 {
+    Transfer(QUrl url, Method method, HttpValidation validation, QString destination,
+        std::function<void(const HttpResult&)> handler)
+        : url(std::move(url))
+        , method(method)
+        , validation(std::move(validation))
+        , destination(std::move(destination))
+        , handler(std::move(handler))
+    {
+    }
+
     QUrl url;
     Method method = Method::get;
     HttpValidation validation;
@@ -92,23 +102,13 @@ CurlHttpClient::~CurlHttpClient()
 std::shared_ptr<HttpTask> CurlHttpClient::request(
     const QUrl& url, Method method, const HttpValidation& validation, std::function<void(const HttpResult&)> handler)
 {
-    auto transfer = std::make_shared<Transfer>();
-    transfer->url = url;
-    transfer->method = method;
-    transfer->validation = validation;
-    transfer->handler = std::move(handler);
-    return start(std::move(transfer));
+    return start(std::make_shared<Transfer>(url, method, validation, QString(), std::move(handler)));
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::download(const QUrl& url, const QString& destination,
     const HttpValidation& validation, std::function<void(const HttpResult&)> handler)
 {
-    auto transfer = std::make_shared<Transfer>();
-    transfer->url = url;
-    transfer->validation = validation;
-    transfer->destination = destination;
-    transfer->handler = std::move(handler);
-    return start(std::move(transfer));
+    return start(std::make_shared<Transfer>(url, Method::get, validation, destination, std::move(handler)));
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::start(std::shared_ptr<Transfer> transfer)
