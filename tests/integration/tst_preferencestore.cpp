@@ -24,7 +24,9 @@ QString integrityCheck(const QString& path)
 {
     sqlite3* db = nullptr;
     QString result = QStringLiteral("cannot open");
-    if (sqlite3_open_v2(qPrintable(path), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Read-write, so this connection can recover the journal of a writer that was killed.
+    if (sqlite3_open_v2(qPrintable(path), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
         if (sqlite3_step(statement) == SQLITE_ROW)
