@@ -1,4 +1,5 @@
 #include "AppDelegate.h"
+#include "CachingImageLoader.h"
 #include "CommandLine.h"
 #include "CurlHttpClient.h"
 #include "DataStore.h"
@@ -69,6 +70,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     auto hud = std::shared_ptr<HudOverlay>(window.hud(), [](HudOverlay*) { /* the window owns it */ });
     Platform::setHud(hud);
     Platform::setHttpClient(std::make_shared<CurlHttpClient>());
+    Platform::setImageLoader(std::make_shared<CachingImageLoader>(
+        Platform::httpClient(), ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {}));
     GioUrlOpener urlOpener;
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
     reviewPolicy.recordLaunch();
@@ -97,6 +100,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         appDelegate.openUrl(*start.url, {});
     const int status = QApplication::exec();
     Platform::setReviewPrompt(nullptr);
+    Platform::setImageLoader(nullptr);
     Platform::setHttpClient(nullptr);
     Platform::setHud(nullptr);
     return status;

@@ -21,6 +21,13 @@ class PlainImageLoader : public ImageLoader
 public:
     void addCoder(std::shared_ptr<ImageCoder> coder) override { m_coders.push_back(std::move(coder)); }
     std::vector<std::shared_ptr<ImageCoder>> coders() const override { return m_coders; }
+    // Nothing to load with: every load fails, from the event loop.
+    void loadData(const QUrl&, QObject* context, std::function<void(const std::optional<QByteArray>&)> done) override
+    {
+        QObject* receiver = context != nullptr ? context : QCoreApplication::instance();
+        QMetaObject::invokeMethod(
+            receiver, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+    }
     void clearMemoryCache() override { }
     void clearDiskCache() override { }
 

@@ -79,6 +79,14 @@ public:
         m_coders.push_back(std::move(coder));
     }
     std::vector<std::shared_ptr<ImageCoder>> coders() const override { return m_coders; }
+    void loadData(const QUrl& url, QObject*, std::function<void(const std::optional<QByteArray>&)> done) override
+    {
+        m_journal.calls.append(u"imageLoader.loadData " % url.toString());
+        pendingLoads.append(std::move(done));
+    }
+
+    // The answers a test gives to the loads asked for, in order.
+    QList<std::function<void(const std::optional<QByteArray>&)>> pendingLoads;
     void clearMemoryCache() override { m_journal.calls.append(QStringLiteral("imageLoader.clearMemoryCache")); }
     void clearDiskCache() override { m_journal.calls.append(QStringLiteral("imageLoader.clearDiskCache")); }
 
