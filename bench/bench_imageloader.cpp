@@ -94,10 +94,11 @@ double perFrame(const QList<QByteArray>& files, DecodeLoop decodeLoop)
 
 int ours(const QByteArray& file, int loops)
 {
-    auto animation = WebPAnimation::open(file);
-    const int count = (*animation)->header().frameCount * loops;
+    QString error;
+    const auto animation = WebPAnimation::open(file, &error);
+    const int count = animation->header().frameCount * loops;
     for (int i = 0; i < count; ++i)
-        (*animation)->nextFrame();
+        animation->nextFrame(&error);
     return count;
 }
 

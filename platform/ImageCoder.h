@@ -1,18 +1,12 @@
 #pragma once
 
+#include "ImageFrame.h"
+
 #include <QByteArrayView>
-#include <QImage>
 #include <QList>
 #include <QString>
 
-#include <chrono>
 #include <expected>
-
-struct ImageFrame
-{
-    QImage image; // premultiplied ARGB
-    std::chrono::milliseconds duration {0};
-};
 
 // Decodes one image format, still or animated.
 class ImageCoder

@@ -15,18 +15,21 @@ struct FrameBuffer::Decoder
 
     std::expected<ImageFrame, QString> next()
     {
+        QString error;
         if (!animation && still.isNull()) {
-            if (auto opened = WebPAnimation::open(data)) {
-                animation = std::move(*opened);
-            } else {
+            animation = WebPAnimation::open(data, &error);
+            if (!animation) {
                 still = QImage::fromData(data).convertToFormat(QImage::Format_ARGB32_Premultiplied);
                 if (still.isNull())
-                    return std::unexpected(opened.error());
+                    return std::unexpected(error);
             }
         }
-        if (animation)
-            return animation->nextFrame();
-        return ImageFrame {still, std::chrono::milliseconds(0)};
+        if (!animation)
+            return ImageFrame{still, std::chrono::milliseconds(0)};
+        auto frame = animation->nextFrame(&error);
+        if (!frame)
+            return std::unexpected(error);
+        return std::move(*frame);
     }
 };
 

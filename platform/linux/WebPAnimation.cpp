@@ -9,41 +9,51 @@ WebPData webPData(QByteArrayView data)
 }
 } // namespace
 
-std::expected<WebPAnimation::Header, QString> WebPAnimation::inspect(QByteArrayView data)
+std::optional<WebPAnimation::Header> WebPAnimation::inspect(QByteArrayView data, QString* error)
 {
     const WebPData input = webPData(data);
     WebPDemuxer* demuxer = WebPDemux(&input);
-    if (demuxer == nullptr)
-        return std::unexpected(QStringLiteral("not a WebP image, or a damaged one"));
+    if (demuxer == nullptr) {
+        *error = QStringLiteral("not a WebP image, or a damaged one");
+        return std::nullopt;
+    }
     const Header header {QSize(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
                              static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT))),
         static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_FRAME_COUNT))};
     WebPDemuxDelete(demuxer);
     if (header.canvas.width() > maxCanvasSide || header.canvas.height() > maxCanvasSide
-        || header.frameCount > maxFrames)
-        return std::unexpected(QStringLiteral("WebP image too large: %1 x %2, %3 frames")
-                                   .arg(header.canvas.width())
-                                   .arg(header.canvas.height())
-                                   .arg(header.frameCount));
-    if (header.canvas.isEmpty() || header.frameCount < 1)
-        return std::unexpected(QStringLiteral("WebP image without frames"));
+        || header.frameCount > maxFrames) {
+        *error = QStringLiteral("WebP image too large: %1 x %2, %3 frames")
+                     .arg(header.canvas.width())
+                     .arg(header.canvas.height())
+                     .arg(header.frameCount);
+        return std::nullopt;
+    }
+    if (header.canvas.isEmpty() || header.frameCount < 1) {
+        *error = QStringLiteral("WebP image without frames");
+        return std::nullopt;
+    }
     return header;
 }
 
-std::expected<std::unique_ptr<WebPAnimation>, QString> WebPAnimation::open(QByteArray data)
+std::unique_ptr<WebPAnimation> WebPAnimation::open(QByteArray data, QString* error)
 {
-    const auto header = inspect(data);
+    const auto header = inspect(data, error);
     if (!header)
-        return std::unexpected(header.error());
+        return nullptr;
     WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options))
-        return std::unexpected(QStringLiteral("libwebp version mismatch"));
+    if (!WebPAnimDecoderOptionsInit(&options)) {
+        *error = QStringLiteral("libwebp version mismatch");
+        return nullptr;
+    }
     options.color_mode = MODE_bgrA; // premultiplied, the byte order of QImage::Format_ARGB32_Premultiplied
     options.use_threads = 0;
     const WebPData input = webPData(data);
     WebPAnimDecoder* decoder = WebPAnimDecoderNew(&input, &options);
-    if (decoder == nullptr)
-        return std::unexpected(QStringLiteral("not a WebP image, or a damaged one"));
+    if (decoder == nullptr) {
+        *error = QStringLiteral("not a WebP image, or a damaged one");
+        return nullptr;
+    }
     return std::unique_ptr<WebPAnimation>(new WebPAnimation(std::move(data), *header, decoder));
 }
 
@@ -59,7 +69,7 @@ WebPAnimation::~WebPAnimation()
     WebPAnimDecoderDelete(m_decoder);
 }
 
-std::expected<ImageFrame, QString> WebPAnimation::nextFrame()
+std::optional<ImageFrame> WebPAnimation::nextFrame(QString* error)
 {
     if (!WebPAnimDecoderHasMoreFrames(m_decoder)) {
         WebPAnimDecoderReset(m_decoder);
@@ -68,8 +78,10 @@ std::expected<ImageFrame, QString> WebPAnimation::nextFrame()
     }
     uint8_t* pixels = nullptr;
     int timestamp = 0;
-    if (!WebPAnimDecoderGetNext(m_decoder, &pixels, &timestamp))
-        return std::unexpected(QStringLiteral("damaged WebP frame %1").arg(m_index));
+    if (!WebPAnimDecoderGetNext(m_decoder, &pixels, &timestamp)) {
+        *error = QStringLiteral("damaged WebP frame %1").arg(m_index);
+        return std::nullopt;
+    }
     const int width = m_header.canvas.width();
     const QImage canvas(pixels, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
     ImageFrame frame {canvas.copy(), std::chrono::milliseconds(timestamp - m_previousTimestamp)};

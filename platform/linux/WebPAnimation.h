@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ImageCoder.h"
+#include "ImageFrame.h"
 
 #include <QByteArray>
 #include <QSize>
 
-#include <expected>
 #include <memory>
+#include <optional>
 
 struct WebPAnimDecoder;
 
@@ -25,17 +25,19 @@ public:
         int frameCount = 0;
     };
 
-    // Reads only the container's header: nothing canvas-sized is allocated.
-    static std::expected<Header, QString> inspect(QByteArrayView data);
-    static std::expected<std::unique_ptr<WebPAnimation>, QString> open(QByteArray data);
+    // Reads only the container's header: nothing canvas-sized is allocated. On failure the reason
+    // goes to error. (No std::expected here: the fuzzer builds this file with clang, which cannot
+    // use libstdc++ 12's.)
+    static std::optional<Header> inspect(QByteArrayView data, QString* error);
+    static std::unique_ptr<WebPAnimation> open(QByteArray data, QString* error);
 
     ~WebPAnimation();
     WebPAnimation(const WebPAnimation&) = delete;
     WebPAnimation& operator=(const WebPAnimation&) = delete;
 
     const Header& header() const { return m_header; }
-    // The next frame, after the last the first again; an error for a damaged frame.
-    std::expected<ImageFrame, QString> nextFrame();
+    // The next frame, after the last the first again; absent for a damaged frame.
+    std::optional<ImageFrame> nextFrame(QString* error);
 
 private:
     WebPAnimation(QByteArray data, Header header, WebPAnimDecoder* decoder);

@@ -9,14 +9,15 @@ bool WebPCoder::canDecode(QByteArrayView data) const
 
 std::expected<QList<ImageFrame>, QString> WebPCoder::decode(QByteArrayView data) const
 {
-    auto animation = WebPAnimation::open(data.toByteArray());
+    QString error;
+    const auto animation = WebPAnimation::open(data.toByteArray(), &error);
     if (!animation)
-        return std::unexpected(animation.error());
+        return std::unexpected(error);
     QList<ImageFrame> frames;
-    for (int i = 0; i < (*animation)->header().frameCount; ++i) {
-        auto frame = (*animation)->nextFrame();
+    for (int i = 0; i < animation->header().frameCount; ++i) {
+        auto frame = animation->nextFrame(&error);
         if (!frame)
-            return std::unexpected(frame.error());
+            return std::unexpected(error);
         frames.append(std::move(*frame));
     }
     return frames;

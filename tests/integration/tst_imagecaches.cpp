@@ -26,13 +26,14 @@ private:
 private slots:
     void animationLoopsWithOneDecoder()
     {
-        auto animation = WebPAnimation::open(animatedWebP(32, 24, {40, 60, 80}, true));
+        QString error;
+        const auto animation = WebPAnimation::open(animatedWebP(32, 24, {40, 60, 80}, true), &error);
         QVERIFY(animation);
-        QCOMPARE((*animation)->header().canvas, QSize(32, 24));
-        QCOMPARE((*animation)->header().frameCount, 3);
+        QCOMPARE(animation->header().canvas, QSize(32, 24));
+        QCOMPARE(animation->header().frameCount, 3);
         QList<ImageFrame> frames;
         for (int i = 0; i < 4; ++i)
-            frames.append(*(*animation)->nextFrame());
+            frames.append(*animation->nextFrame(&error));
         QCOMPARE(frames[2].duration, std::chrono::milliseconds(80));
         // After the last frame the first comes again, the same pixels and time.
         QCOMPARE(frames[3].image, frames[0].image);
@@ -51,8 +52,10 @@ private slots:
     void animationRefusesBeforeAllocating()
     {
         QFETCH(QByteArray, data);
-        QVERIFY(!WebPAnimation::inspect(data));
-        QVERIFY(!WebPAnimation::open(data));
+        QString error;
+        QVERIFY(!WebPAnimation::inspect(data, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!WebPAnimation::open(data, &error));
     }
 
     void memoryCacheKeepsTheRecentWithinItsBound()

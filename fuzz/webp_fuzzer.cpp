@@ -1,0 +1,19 @@
+// Any bytes, as a WebP: opening, then a whole loop and one frame more (the rewind).
+#include "WebPAnimation.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QString error;
+    const auto animation
+        = WebPAnimation::open(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), &error);
+    if (!animation)
+        return 0;
+    for (int i = 0; i <= animation->header().frameCount; ++i) {
+        if (!animation->nextFrame(&error))
+            break;
+    }
+    return 0;
+}
