@@ -1,6 +1,7 @@
 #include "PrefetchCommand.h"
 
 #include "AssetDownloader.h"
+#include "SharingService.h"
 
 #include <QCoreApplication>
 

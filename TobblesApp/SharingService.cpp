@@ -1,0 +1,96 @@
+#include "SharingService.h"
+
+namespace {
+
+using F = AssetConfig::Filetype;
+using S = AssetConfig::Size;
+using T = AssetConfig::Type;
+
+struct Row
+{
+    const char* title;
+    const char* icon;
+    AssetConfig config;
+};
+
+constexpr AssetConfig facebookGif {F::GIF, S::facebook, T::matted};
+constexpr AssetConfig facebookVideo {F::MP4, S::facebook, T::matted};
+
+// In declaration order, one row per case.
+constexpr std::array<Row, 14> rows {{
+    {"Copy\nGif", "share-icon-copy-gif", facebookGif},
+    {"Copy\nVideo", "share-icon-copy-video", facebookVideo},
+    {"Download\nGif", "share-icon-download-gif", facebookGif},
+    {"Download\nVideo", "share-icon-download-video", facebookVideo},
+    {"Share\n", "share-icon-default-ios-share", facebookGif},
+    {"Snapchat\n", "share-icon-snapchat", {F::WEBP, S::large, T::alpha}},
+    {"Messages\n", "share-icon-imessage", facebookGif},
+    {"Facebook\n", "share-icon-facebook", facebookGif},
+    {"Messenger\n", "share-icon-messenger", facebookGif},
+    {"Instagram\n", "share-icon-instagram", facebookVideo},
+    {"WhatsApp\n", "share-icon-whatsapp", facebookGif},
+    {"Email\n", "share-icon-email", facebookGif},
+    {"Twitter\n", "share-icon-twitter", {F::GIF, S::large, T::matted}},
+    {"TikTok\n", "share-icon-tiktok", {F::MP4, S::vertical, T::matted}},
+}};
+
+const Row& row(SharingService service)
+{
+    return rows[static_cast<std::size_t>(service)];
+}
+
+} // namespace
+
+QString SharingServices::rawValue(SharingService service)
+{
+    return QString::fromLatin1(row(service).title);
+}
+
+std::optional<SharingService> SharingServices::fromRawValue(const QString& raw)
+{
+    for (SharingService service : allCases) {
+        if (QLatin1StringView(row(service).title) == raw)
+            return service;
+    }
+    return std::nullopt;
+}
+
+QString SharingServices::iconName(SharingService service)
+{
+    return QString::fromLatin1(row(service).icon);
+}
+
+AssetConfig SharingServices::assetConfig(SharingService service)
+{
+    return row(service).config;
+}
+
+QStringList SharingServices::urlSchemes(SharingService service)
+{
+    switch (service) {
+    case SharingService::snapchat:
+        return {u"snssdk1180"_qs, u"snssdk1233"_qs, u"snapchat"_qs};
+    case SharingService::facebook:
+        return {u"fbapi"_qs, u"fbapi20130214"_qs, u"fbapi20130410"_qs, u"fbapi20130702"_qs, u"fbapi20131010"_qs,
+            u"fbapi20131219"_qs, u"fbapi20140410"_qs, u"fbapi20140116"_qs, u"fbapi20150313"_qs, u"fbapi20150629"_qs,
+            u"fbapi20160328"_qs, u"fbauth"_qs, u"fb-messenger-share-api"_qs, u"fbauth2"_qs, u"fbshareextension"_qs};
+    case SharingService::instagram:
+        return {u"instagram"_qs};
+    case SharingService::whatsapp:
+        return {u"whatsapp"_qs};
+    case SharingService::tiktok:
+        return {u"tiktoksharesdk"_qs, u"tiktok"_qs};
+    default:
+        return {};
+    }
+}
+
+QStringList SharingServices::excludedActivityTypes()
+{
+    // Our share sheet's own activities for the platform's built-in ones; the others as they stand.
+    return {u"zibbit.activity.airDrop"_qs, u"zibbit.activity.postToFacebook"_qs, u"pinterest.ActionExtension"_qs,
+        u"com.apple.mobilenotes.SharingExtension"_qs, u"com.apple.reminders.sharingextension"_qs,
+        u"zibbit.activity.copyToPasteboard"_qs, u"zibbit.activity.print"_qs, u"zibbit.activity.openInBooks"_qs,
+        u"zibbit.activity.addToReadingList"_qs, u"zibbit.activity.markupAsPDF"_qs, u"zibbit.activity.postToFlickr"_qs,
+        u"zibbit.activity.postToVimeo"_qs};
+}
