@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Pasteboard.h"
+
+// The desktop clipboard. Linux applications paste files far more reliably than raw bytes, so a
+// copy offers the bytes under their MIME type and also the file itself (text/uri-list and the
+// file-manager form), pointing at a copy in a private folder that is kept until the next copy.
+// Never image data: that would add a PNG of the first frame, and apps would paste that.
+class ClipboardPasteboard : public Pasteboard
+{
+public:
+    explicit ClipboardPasteboard(QString folder);
+
+    bool setFile(const QByteArray& data, const QString& mimeType, const QString& fileName) override;
+
+    // A private folder for what the clipboard points at.
+    static QString defaultFolder();
+
+private:
+    QString m_folder;
+};
