@@ -55,6 +55,15 @@ std::optional<Entry> TypeIdentifierTable::find(const QString& identifier)
     return std::nullopt;
 }
 
+std::optional<QString> TypeIdentifierTable::identifierForExtension(const QString& extension)
+{
+    for (const Entry& entry : entries()) {
+        if (entry.extensions.contains(extension, Qt::CaseInsensitive))
+            return QString::fromLatin1(entry.identifier);
+    }
+    return std::nullopt;
+}
+
 bool TypeIdentifierTable::conforms(const QString& identifier, const QString& parent)
 {
     if (identifier.compare(parent, Qt::CaseInsensitive) == 0)

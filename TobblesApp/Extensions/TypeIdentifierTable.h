@@ -19,6 +19,8 @@ struct Entry
 };
 
 std::optional<Entry> find(const QString& identifier);
+// The identifier whose preferred file-name extension this is (case does not matter).
+std::optional<QString> identifierForExtension(const QString& extension);
 // Reflexive and transitive over the table's parents.
 bool conforms(const QString& identifier, const QString& parent);
 

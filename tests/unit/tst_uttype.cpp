@@ -1,3 +1,4 @@
+#include "MediaKind.h"
 #include "UTTypeConstants.h"
 
 #include <QSet>
@@ -78,6 +79,38 @@ private slots:
         QVERIFY(!dynamic.preferredTag(kUTTagClassMIMEType));
         QVERIFY(!kUTTypeGIF.isDynamic());
         QVERIFY(!kUTTypeImage.allTags(kUTTagClassFilenameExtension)); // abstract types have no tags
+    }
+
+    void mediaKinds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<UTType>("type");
+        QTest::addColumn<MediaKind>("kind");
+        QTest::newRow("gif") << u"/x/a.gif"_qs << kUTTypeGIF << MediaKind::image;
+        QTest::newRow("png") << u"/x/a.PNG"_qs << kUTTypePNG << MediaKind::image;
+        QTest::newRow("webp") << u"/x/a.webp"_qs << UTType {u"org.webmproject.webp"_qs} << MediaKind::image;
+        QTest::newRow("mp4") << u"/x/a.mp4"_qs << kUTTypeMPEG4 << MediaKind::video;
+        QTest::newRow("mov") << u"/x/a.mov"_qs << kUTTypeQuickTimeMovie << MediaKind::video;
+        QTest::newRow("mp3") << u"/x/a.mp3"_qs << kUTTypeMP3 << MediaKind::audio;
+        QTest::newRow("text") << u"/x/a.txt"_qs << kUTTypePlainText << MediaKind::other;
+        QTest::newRow("unknown extension") << u"/x/a.zzz"_qs << UTType {u"dyn.zzz"_qs} << MediaKind::other;
+    }
+
+    void mediaKinds()
+    {
+        QFETCH(QString, file);
+        QFETCH(UTType, type);
+        QFETCH(MediaKind, kind);
+        QCOMPARE(mediaKind(type), kind);
+        QCOMPARE(mediaKind(QUrl::fromLocalFile(file)), kind);
+    }
+
+    void assetFileTypes()
+    {
+        QCOMPARE(typeIdentifier(AssetConfig::Filetype::GIF), u"com.compuserve.gif"_qs);
+        QCOMPARE(typeIdentifier(AssetConfig::Filetype::MP4), u"public.mpeg-4"_qs);
+        QCOMPARE(typeIdentifier(AssetConfig::Filetype::PNG), u"public.image"_qs);
+        QCOMPARE(typeIdentifier(AssetConfig::Filetype::WEBP), u"public.image"_qs);
     }
 
     void constantsHoldThePublicIdentifiers()

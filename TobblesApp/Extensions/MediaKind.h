@@ -1,0 +1,17 @@
+#pragma once
+
+#include "AssetConfig.h"
+#include "UTType.h"
+
+#include <QUrl>
+
+enum class MediaKind { video, audio, image, other };
+
+// What a type is, as far as saving and copying care: the first of image, video (or movie) and
+// audio that it conforms to.
+MediaKind mediaKind(const UTType& typeIdentifier);
+// By the file name's extension; an extension with no known type is other.
+MediaKind mediaKind(const QUrl& fileUrl);
+
+// The type identifier of an asset's file type: GIF and MPEG-4 by name, PNG and WebP as images.
+QString typeIdentifier(AssetConfig::Filetype filetype);
