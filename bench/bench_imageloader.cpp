@@ -6,6 +6,7 @@
 #include "AnimatedImageView.h"
 #include "ImageLoader.h"
 #include "WebPAnimation.h"
+#include "WebPFixtures.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -17,47 +18,12 @@
 #include <QTimer>
 
 #include <webp/demux.h>
-#include <webp/encode.h>
-#include <webp/mux.h>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 
 namespace {
-
-QByteArray syntheticLoop()
-{
-    WebPAnimEncoderOptions options;
-    WebPAnimEncoderOptionsInit(&options);
-    WebPAnimEncoder* encoder = WebPAnimEncoderNew(200, 200, &options);
-    WebPConfig config;
-    WebPConfigInit(&config);
-    config.lossless = 1;
-    for (int i = 0; i < 30; ++i) {
-        QImage image(200, 200, QImage::Format_RGBA8888);
-        image.fill(QColor(0xfff4c7));
-        for (int y = 60; y < 140; ++y)
-            for (int x = 60 + i; x < 140 + i && x < 200; ++x)
-                image.setPixelColor(x, y, QColor(0xffcd3c));
-        WebPPicture picture;
-        WebPPictureInit(&picture);
-        picture.width = 200;
-        picture.height = 200;
-        picture.use_argb = 1;
-        WebPPictureImportRGBA(&picture, image.constBits(), static_cast<int>(image.bytesPerLine()));
-        WebPAnimEncoderAdd(encoder, &picture, i * 50, &config);
-        WebPPictureFree(&picture);
-    }
-    WebPAnimEncoderAdd(encoder, nullptr, 30 * 50, nullptr);
-    WebPData data;
-    WebPDataInit(&data);
-    WebPAnimEncoderAssemble(encoder, &data);
-    QByteArray bytes(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
-    WebPDataClear(&data);
-    WebPAnimEncoderDelete(encoder);
-    return bytes;
-}
 
 QList<QByteArray> samples(const QString& folder)
 {
@@ -68,7 +34,7 @@ QList<QByteArray> samples(const QString& folder)
             files.append(file.readAll());
     }
     if (files.isEmpty())
-        files.append(syntheticLoop());
+        files.append(animatedWebP(200, 200, QList<int>(30, 50), true));
     return files;
 }
 
