@@ -77,9 +77,16 @@ void AnimatedImageView::play()
 
 void AnimatedImageView::stop()
 {
-    m_frames.reset();
+    dropFrames();
     m_current = {};
     listenToClock(m_loading);
+}
+
+void AnimatedImageView::dropFrames()
+{
+    // The buffer may be the one telling us about a frame right now: let it finish first.
+    if (m_frames)
+        m_frames.release()->deleteLater();
 }
 
 bool AnimatedImageView::isAnimating() const
@@ -111,7 +118,7 @@ void AnimatedImageView::advance(qint64 nowMs)
     if (first)
         emit firstFrameShown();
     if (m_current.duration.count() == 0) {
-        m_frames.reset(); // a still: nothing more to decode
+        dropFrames(); // a still: nothing more to decode
         listenToClock(false);
     }
 }

@@ -42,6 +42,7 @@ private:
     void received(const std::optional<QByteArray>& data);
     void play();
     void stop();
+    void dropFrames();
     void advance(qint64 nowMs);
     void listenToClock(bool listen);
 

@@ -25,7 +25,7 @@ struct FrameBuffer::Decoder
             }
         }
         if (!animation)
-            return ImageFrame{still, std::chrono::milliseconds(0)};
+            return ImageFrame {still, std::chrono::milliseconds(0)};
         auto frame = animation->nextFrame(&error);
         if (!frame)
             return std::unexpected(error);
@@ -93,11 +93,12 @@ void FrameBuffer::received(std::expected<ImageFrame, QString> frame)
         return;
     }
     ++m_decoded;
+    // A still needs no second frame. Read before telling anyone: a listener may take the frame.
+    const bool animated = frame->duration.count() > 0;
     const bool wasEmpty = m_frames.isEmpty();
     m_frames.enqueue(std::move(*frame));
     if (wasEmpty)
         emit frameAvailable();
-    // A still needs no second frame.
-    if (m_frames.back().duration.count() > 0)
+    if (animated)
         decodeMore();
 }
