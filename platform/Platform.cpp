@@ -89,6 +89,13 @@ Services& services()
     return installed;
 }
 
+// Installs a service, or the do-nothing one when given none.
+template <typename Fallback, typename Service>
+void install(std::shared_ptr<Service>& slot, std::shared_ptr<Service> service)
+{
+    slot = service ? std::move(service) : std::make_shared<Fallback>();
+}
+
 } // namespace
 
 Hud& Platform::hud()
@@ -98,7 +105,7 @@ Hud& Platform::hud()
 
 void Platform::setHud(std::shared_ptr<Hud> hud)
 {
-    services().hud = hud ? std::move(hud) : std::make_shared<SilentHud>();
+    install<SilentHud>(services().hud, std::move(hud));
 }
 
 ImageLoader& Platform::imageLoader()
@@ -108,7 +115,7 @@ ImageLoader& Platform::imageLoader()
 
 void Platform::setImageLoader(std::shared_ptr<ImageLoader> loader)
 {
-    services().imageLoader = loader ? std::move(loader) : std::make_shared<PlainImageLoader>();
+    install<PlainImageLoader>(services().imageLoader, std::move(loader));
 }
 
 ReviewPrompt& Platform::reviewPrompt()
@@ -118,7 +125,7 @@ ReviewPrompt& Platform::reviewPrompt()
 
 void Platform::setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt)
 {
-    services().reviewPrompt = prompt ? std::move(prompt) : std::make_shared<SilentReviewPrompt>();
+    install<SilentReviewPrompt>(services().reviewPrompt, std::move(prompt));
 }
 
 HttpClient& Platform::httpClient()
@@ -128,5 +135,5 @@ HttpClient& Platform::httpClient()
 
 void Platform::setHttpClient(std::shared_ptr<HttpClient> client)
 {
-    services().httpClient = client ? std::move(client) : std::make_shared<NoHttpClient>();
+    install<NoHttpClient>(services().httpClient, std::move(client));
 }

@@ -1,5 +1,7 @@
 #include "ClipboardPasteboard.h"
 
+#include "FileNames.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,8 @@ QString ClipboardPasteboard::defaultFolder()
 
 bool ClipboardPasteboard::setFile(const QByteArray& data, const QString& mimeType, const QString& fileName)
 {
-    if (QFileInfo(fileName).fileName() != fileName || fileName.isEmpty() || fileName.startsWith(u'.'))
+    // One visible file name: nothing that leaves the folder or hides in it.
+    if (!FileNames::isPlainComponent(fileName) || fileName.startsWith(u'.'))
         return false;
     QDir folder(m_folder);
     if (!folder.mkpath(u"."_qs))

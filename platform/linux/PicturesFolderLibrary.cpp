@@ -1,5 +1,7 @@
 #include "PicturesFolderLibrary.h"
 
+#include "FileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +17,6 @@ QString defaultRoot()
 {
     const QString overridden = qEnvironmentVariable("XDG_PICTURES_DIR");
     return overridden.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : overridden;
-}
-
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(QChar(0));
 }
 
 // "name.gif", then "name 2.gif", "name 3.gif", …: the first that is free.
@@ -87,14 +84,14 @@ std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
 
 std::optional<PhotoAlbum> PicturesFolderLibrary::findAlbum(const QString& title)
 {
-    if (!isPlainName(title) || !QFileInfo(QDir(m_root).filePath(title)).isDir())
+    if (!FileNames::isPlainComponent(title) || !QFileInfo(QDir(m_root).filePath(title)).isDir())
         return std::nullopt;
     return PhotoAlbum {title, title};
 }
 
 std::expected<PhotoAlbum, QString> PicturesFolderLibrary::createAlbum(const QString& title)
 {
-    if (!isPlainName(title))
+    if (!FileNames::isPlainComponent(title))
         return std::unexpected(u"not an album name: " % title);
     if (!QDir(m_root).mkpath(title))
         return std::unexpected(u"cannot create the album " % QDir(m_root).filePath(title));
