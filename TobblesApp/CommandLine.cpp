@@ -1,7 +1,9 @@
 #include "CommandLine.h"
 
 #include "AssetDownloader.h"
+#include "LinuxSharingKits.h"
 #include "PrefetchCommand.h"
+#include "SendCommand.h"
 #include "Tobbles.h"
 #include "ZibbitConfig.h"
 
@@ -80,6 +82,25 @@ Request parsePrefetch(const QStringList& arguments)
     if (all && prefetch.set)
         return UsageError {QStringLiteral("--set and --all exclude each other")};
     return prefetch;
+}
+
+Request parseSend(const QStringList& arguments)
+{
+    if (arguments.size() != 4 || arguments[2] != u"--to")
+        return UsageError {QStringLiteral("send takes a tobble name and --to SERVICE")};
+    const auto service = SharingServices::fromCaseName(arguments[3]);
+    if (!service || *service == SharingService::twitter)
+        return UsageError {u"not a sharing service: " % arguments[3]};
+    if (!SendCommand::worksWithoutWindow(*service))
+        return UsageError {u"sending to " % arguments[3] % u" needs the app window"};
+    return Send {arguments[1], *service};
+}
+
+Request parseServeClipboard(const QStringList& arguments)
+{
+    if (arguments.size() != 4 || arguments[1] != u"--type")
+        return UsageError {QStringLiteral("serve-clipboard takes --type MIME FILE")};
+    return ServeClipboard {arguments[2], arguments[3]};
 }
 
 void printLine(std::FILE* stream, const QString& text)
@@ -177,6 +198,24 @@ int runPrefetch(const Prefetch& prefetch, std::FILE* out, std::FILE* err)
     return QCoreApplication::exec();
 }
 
+int runSend(const Send& send, std::FILE* err)
+{
+    const Tobbles& catalog = tobbles();
+    if (const auto problem = catalogProblem(catalog, std::nullopt)) {
+        printLine(err, *problem);
+        return failure;
+    }
+    const auto tobble = catalog.tobble(send.name);
+    if (!tobble) {
+        printLine(err, u"zibbit: there is no tobble named " % send.name % u" (zibbit list shows them)");
+        return usage;
+    }
+    LinuxSharingKits kits(LinuxSharingKits::Clipboard::detachedServer);
+    SharingManager manager(kits.kits(), AssetDownloader::shared());
+    SendCommand command(*tobble, send.service, manager, err);
+    return command.run();
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::parse(const QStringList& arguments)
@@ -192,6 +231,10 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parseList(arguments);
     if (first == u"prefetch")
         return parsePrefetch(arguments);
+    if (first == u"send")
+        return parseSend(arguments);
+    if (first == u"serve-clipboard")
+        return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
         return UsageError {u"unknown option: " % first};
     const QUrl url(first, QUrl::StrictMode);
@@ -205,6 +248,7 @@ QString CommandLine::helpText()
     return QStringLiteral("Usage: zibbit [URL]\n"
                           "       zibbit list [--set N] [--json]\n"
                           "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
+                          "       zibbit send NAME --to SERVICE\n"
                           "       zibbit --help | --version\n"
                           "\n"
                           "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
@@ -216,6 +260,10 @@ QString CommandLine::helpText()
                           "  prefetch      download the files of a set (all sets by default) for use offline\n"
                           "    --config    only this variant, for example gif,facebook,matted; by default the\n"
                           "                variants the sharing services send\n"
+                          "  send          send a tobble as a tap on a sharing service does (downloading it\n"
+                          "                first when needed) and make it the first favorite. SERVICE is one\n"
+                          "                of copyGif, copyVideo, downloadGif, downloadVideo (into the\n"
+                          "                pictures folder), facebook, snapchat, instagram, tiktok\n"
                           "\n"
                           "Environment:\n"
                           "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
@@ -242,6 +290,8 @@ int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
         return runList(*list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
         return runPrefetch(*prefetch, out, err);
+    if (const auto* send = std::get_if<Send>(&request))
+        return runSend(*send, err);
     printLine(err, QStringLiteral("zibbit: this request needs the app window"));
     return usage;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetConfig.h"
+#include "SharingService.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -32,12 +33,23 @@ struct Prefetch
     std::optional<qsizetype> set; // all sets when absent
     std::optional<AssetConfig> config; // the sharing services' variants when absent
 };
+struct Send
+{
+    QString name;
+    SharingService service;
+};
+// Internal: keeps a copied file on the clipboard after `send` has ended.
+struct ServeClipboard
+{
+    QString mimeType;
+    QString path;
+};
 struct UsageError
 {
     QString reason;
 };
 
-using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, UsageError>;
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, ServeClipboard, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };
 

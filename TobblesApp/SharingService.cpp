@@ -8,6 +8,7 @@ using T = AssetConfig::Type;
 
 struct Row
 {
+    const char* caseName;
     const char* title;
     const char* icon;
     AssetConfig config;
@@ -18,25 +19,34 @@ constexpr AssetConfig facebookVideo {F::MP4, S::facebook, T::matted};
 
 // In declaration order, one row per case.
 constexpr std::array<Row, 14> rows {{
-    {"Copy\nGif", "share-icon-copy-gif", facebookGif},
-    {"Copy\nVideo", "share-icon-copy-video", facebookVideo},
-    {"Download\nGif", "share-icon-download-gif", facebookGif},
-    {"Download\nVideo", "share-icon-download-video", facebookVideo},
-    {"Share\n", "share-icon-default-ios-share", facebookGif},
-    {"Snapchat\n", "share-icon-snapchat", {F::WEBP, S::large, T::alpha}},
-    {"Messages\n", "share-icon-imessage", facebookGif},
-    {"Facebook\n", "share-icon-facebook", facebookGif},
-    {"Messenger\n", "share-icon-messenger", facebookGif},
-    {"Instagram\n", "share-icon-instagram", facebookVideo},
-    {"WhatsApp\n", "share-icon-whatsapp", facebookGif},
-    {"Email\n", "share-icon-email", facebookGif},
-    {"Twitter\n", "share-icon-twitter", {F::GIF, S::large, T::matted}},
-    {"TikTok\n", "share-icon-tiktok", {F::MP4, S::vertical, T::matted}},
+    {"copyGif", "Copy\nGif", "share-icon-copy-gif", facebookGif},
+    {"copyVideo", "Copy\nVideo", "share-icon-copy-video", facebookVideo},
+    {"downloadGif", "Download\nGif", "share-icon-download-gif", facebookGif},
+    {"downloadVideo", "Download\nVideo", "share-icon-download-video", facebookVideo},
+    {"ios", "Share\n", "share-icon-default-ios-share", facebookGif},
+    {"snapchat", "Snapchat\n", "share-icon-snapchat", {F::WEBP, S::large, T::alpha}},
+    {"iMessage", "Messages\n", "share-icon-imessage", facebookGif},
+    {"facebook", "Facebook\n", "share-icon-facebook", facebookGif},
+    {"messenger", "Messenger\n", "share-icon-messenger", facebookGif},
+    {"instagram", "Instagram\n", "share-icon-instagram", facebookVideo},
+    {"whatsapp", "WhatsApp\n", "share-icon-whatsapp", facebookGif},
+    {"email", "Email\n", "share-icon-email", facebookGif},
+    {"twitter", "Twitter\n", "share-icon-twitter", {F::GIF, S::large, T::matted}},
+    {"tiktok", "TikTok\n", "share-icon-tiktok", {F::MP4, S::vertical, T::matted}},
 }};
 
 const Row& row(SharingService service)
 {
     return rows[static_cast<std::size_t>(service)];
+}
+
+std::optional<SharingService> findBy(const char* Row::*field, const QString& text)
+{
+    for (SharingService service : SharingServices::allCases) {
+        if (QLatin1StringView(row(service).*field) == text)
+            return service;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,11 +58,17 @@ QString SharingServices::rawValue(SharingService service)
 
 std::optional<SharingService> SharingServices::fromRawValue(const QString& raw)
 {
-    for (SharingService service : allCases) {
-        if (QLatin1StringView(row(service).title) == raw)
-            return service;
-    }
-    return std::nullopt;
+    return findBy(&Row::title, raw);
+}
+
+QString SharingServices::caseName(SharingService service)
+{
+    return QString::fromLatin1(row(service).caseName);
+}
+
+std::optional<SharingService> SharingServices::fromCaseName(const QString& name)
+{
+    return findBy(&Row::caseName, name);
 }
 
 QString SharingServices::iconName(SharingService service)

@@ -49,6 +49,9 @@ inline constexpr std::array allCases {
 QString rawValue(SharingService service);
 // Only the exact fourteen titles make a service.
 std::optional<SharingService> fromRawValue(const QString& raw);
+// The case's name in code ("copyGif"), as the command line takes it.
+QString caseName(SharingService service);
+std::optional<SharingService> fromCaseName(const QString& name);
 QString iconName(SharingService service);
 AssetConfig assetConfig(SharingService service);
 // The schemes by which the service's application is found; empty when it needs none.

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "CachingImageLoader.h"
+#include "ClipboardServer.h"
 #include "CommandLine.h"
 #include "CurlHttpClient.h"
 #include "DataStore.h"
@@ -64,15 +65,15 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         return CommandLine::failure;
     }
 
-    LinuxFacebookKit facebook(QLatin1StringView(ZibbitConfig::facebookAppId));
-    LinuxTikTokKit tikTok(QLatin1StringView(ZibbitConfig::productHost));
+    GioUrlOpener urlOpener;
+    LinuxFacebookKit facebook(QLatin1StringView(ZibbitConfig::facebookAppId), urlOpener);
+    LinuxTikTokKit tikTok(QLatin1StringView(ZibbitConfig::productHost), urlOpener);
     SceneWindow window;
     auto hud = std::shared_ptr<HudOverlay>(window.hud(), [](HudOverlay*) { /* the window owns it */ });
     Platform::setHud(hud);
     Platform::setHttpClient(std::make_shared<CurlHttpClient>());
     Platform::setImageLoader(std::make_shared<CachingImageLoader>(
         Platform::httpClient(), ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {}));
-    GioUrlOpener urlOpener;
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
     reviewPolicy.recordLaunch();
     Platform::setReviewPrompt(std::make_shared<LinuxReviewPrompt>(reviewPolicy, urlOpener,
@@ -113,5 +114,8 @@ int main(int argc, char** argv)
     const CommandLine::Request request = CommandLine::parse(arguments(argc, argv));
     if (const auto* start = std::get_if<CommandLine::StartApp>(&request))
         return runApp(argc, argv, *start);
+    // Before any application object: the server detaches itself first.
+    if (const auto* serve = std::get_if<CommandLine::ServeClipboard>(&request))
+        return ClipboardServer::detachAndServe(argc, argv, serve->mimeType, serve->path);
     return runCommand(argc, argv, request);
 }

@@ -40,6 +40,7 @@ void AssetDownloader::download(const Asset& asset, SuccessHandler success, Failu
     if (!folder) {
         log().error([] { return QStringLiteral("asset tempFolder is nil??"); });
         log().debug([&] { return nlohmann::ordered_json(asset).dump(); });
+        failure(std::nullopt); // a caller waiting for the file must hear that none comes
         return;
     }
     download(asset.remoteURL(), *folder + asset.filename(), validationFor(asset.config.filetype), std::move(success),
@@ -98,8 +99,7 @@ void AssetDownloader::downloadAnswered(
         log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
         log().debug([&] { return result ? QString::number(result->status) : result.error().description; });
         // The probe passed but the file did not arrive: the caller must still hear of it.
-        if (!result)
-            failure(result.error());
+        failure(result ? std::nullopt : std::optional(result.error()));
     }
     hideProgress();
 }

@@ -36,11 +36,21 @@ bool ClipboardPasteboard::setFile(const QByteArray& data, const QString& mimeTyp
     QSaveFile file(folder.filePath(fileName));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return false;
-    const QUrl url = QUrl::fromLocalFile(file.fileName());
+    return offer(data, mimeType, file.fileName());
+}
+
+QMimeData* ClipboardPasteboard::mimeData(const QByteArray& data, const QString& mimeType, const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
     auto* mime = new QMimeData;
     mime->setData(mimeType, data);
     mime->setData(u"text/uri-list"_qs, url.toEncoded() + "\r\n");
     mime->setData(u"x-special/gnome-copied-files"_qs, "copy\n" + url.toEncoded());
-    QGuiApplication::clipboard()->setMimeData(mime);
+    return mime;
+}
+
+bool ClipboardPasteboard::offer(const QByteArray& data, const QString& mimeType, const QString& path)
+{
+    QGuiApplication::clipboard()->setMimeData(mimeData(data, mimeType, path));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "Pasteboard.h"
 
+class QMimeData;
+
 // The desktop clipboard. Linux applications paste files far more reliably than raw bytes, so a
 // copy offers the bytes under their MIME type and also the file itself (text/uri-list and the
 // file-manager form), pointing at a copy in a private folder that is kept until the next copy.
@@ -15,6 +17,12 @@ public:
 
     // A private folder for what the clipboard points at.
     static QString defaultFolder();
+    // What other applications find on the clipboard for the file at path.
+    static QMimeData* mimeData(const QByteArray& data, const QString& mimeType, const QString& path);
+
+protected:
+    // Puts the kept copy at path on the clipboard.
+    virtual bool offer(const QByteArray& data, const QString& mimeType, const QString& path);
 
 private:
     QString m_folder;

@@ -1,7 +1,12 @@
 #include "LinuxFacebookKit.h"
 
-LinuxFacebookKit::LinuxFacebookKit(QString appId)
+#include "UrlOpener.h"
+
+#include <QUrlQuery>
+
+LinuxFacebookKit::LinuxFacebookKit(QString appId, UrlOpener& opener)
     : m_appId(std::move(appId))
+    , m_opener(opener)
 {
 }
 
@@ -15,6 +20,43 @@ bool LinuxFacebookKit::applicationOpenUrl(
     QCoreApplication*, const QUrl& url, const std::optional<QString>&, const QVariant&)
 {
     return url.scheme().compare(callbackScheme(), Qt::CaseInsensitive) == 0;
+}
+
+bool LinuxFacebookKit::canShowMessageDialog() const
+{
+    return m_opener.canOpen(QUrl(QStringLiteral("fb-messenger://")));
+}
+
+QUrl LinuxFacebookKit::sharePage(const FacebookLinkContent& content)
+{
+    QUrl page(QStringLiteral("https://www.facebook.com/sharer/sharer.php"));
+    QUrlQuery query;
+    // Encoded by hand: QUrlQuery leaves "&", "=" and "#" of a value as they are.
+    query.addQueryItem(QStringLiteral("u"),
+        QString::fromUtf8(QUrl::toPercentEncoding(content.contentUrl.toString(QUrl::FullyEncoded))));
+    if (!content.hashtag.isEmpty())
+        query.addQueryItem(QStringLiteral("hashtag"), QString::fromUtf8(QUrl::toPercentEncoding(content.hashtag)));
+    page.setQuery(query);
+    return page;
+}
+
+void LinuxFacebookKit::showShareDialog(
+    QObject*, const FacebookLinkContent& content, FacebookShareDialogMode, FacebookSharingDelegate* delegate)
+{
+    // There is no Facebook app to hand a native dialog to, so every mode uses the web page.
+    if (!content.contentUrl.isValid() || content.contentUrl.scheme() != u"https") {
+        if (delegate != nullptr)
+            delegate->sharerDidFail(QStringLiteral("Only secure web links can be shared."));
+        return;
+    }
+    const QUrl page = sharePage(content);
+    if (!m_opener.open(page)) {
+        if (delegate != nullptr)
+            delegate->sharerDidFail(QStringLiteral("No web browser could be started to share the link."));
+        return;
+    }
+    if (delegate != nullptr)
+        delegate->sharerDidComplete({{QStringLiteral("sharePage"), page.toString(QUrl::FullyEncoded)}});
 }
 
 QString LinuxFacebookKit::callbackScheme() const

@@ -1,6 +1,26 @@
 #include "LinuxTikTokKit.h"
 
-LinuxTikTokKit::LinuxTikTokKit(const QString& productHost)
+#include "UrlOpener.h"
+
+#include <QCoreApplication>
+#include <QUrlQuery>
+
+namespace {
+
+const QStringList shareSchemes {QStringLiteral("tiktoksharesdk"), QStringLiteral("tiktok")};
+
+void answerLater(std::function<void(const TikTokShareResponse&)> completion, TikTokShareResponse response)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [completion = std::move(completion), response = std::move(response)] { completion(response); },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+LinuxTikTokKit::LinuxTikTokKit(const QString& productHost, UrlOpener& opener)
+    : m_opener(opener)
 {
     m_redirect.setScheme(QStringLiteral("https"));
     m_redirect.setHost(productHost);
@@ -14,4 +34,29 @@ bool LinuxTikTokKit::handleOpenUrl(const std::optional<QUrl>& url)
         return false;
     return url->host().compare(m_redirect.host(), Qt::CaseInsensitive) == 0 && url->port(443) == 443
         && url->path().startsWith(m_redirect.path());
+}
+
+void LinuxTikTokKit::send(const TikTokShareRequest& request, std::function<void(const TikTokShareResponse&)> completion)
+{
+    for (const QString& scheme : shareSchemes) {
+        QUrl url;
+        url.setScheme(scheme);
+        url.setHost(QStringLiteral("share"));
+        if (!m_opener.canOpen(url))
+            continue;
+        QUrlQuery query;
+        for (const QString& identifier : request.localIdentifiers)
+            query.addQueryItem(
+                QStringLiteral("localIdentifier"), QString::fromUtf8(QUrl::toPercentEncoding(identifier)));
+        query.addQueryItem(QStringLiteral("mediaType"), QString::number(static_cast<int>(request.mediaType)));
+        query.addQueryItem(QStringLiteral("redirectUri"),
+            QString::fromUtf8(QUrl::toPercentEncoding(request.redirectUri.toString(QUrl::FullyEncoded))));
+        url.setQuery(query);
+        if (m_opener.open(url))
+            return answerLater(std::move(completion), {});
+        return answerLater(std::move(completion),
+            {true, launchFailedError, QStringLiteral("The TikTok app could not be started."), std::nullopt, 0});
+    }
+    answerLater(std::move(completion),
+        {true, notInstalledError, QStringLiteral("The TikTok app is not installed."), std::nullopt, 0});
 }

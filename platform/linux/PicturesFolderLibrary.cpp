@@ -71,6 +71,9 @@ std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
     if (!copy.open() || copy.write(source.readAll()) != source.size() || !copy.flush())
         return std::unexpected(u"cannot write to " % folder.path() % u": " % copy.errorString());
     ::fsync(copy.handle());
+    // A temporary file is private; a saved picture reads like any other in the folder.
+    copy.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QFileInfo info(path);
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const QString target = candidate(folder, info, attempt);

@@ -126,7 +126,8 @@ private slots:
         QCOMPARE(outcome.events, QStringList {u"failure connection reset"_qs});
     }
 
-    void aMissingInstallSubfolderCallsNeitherAction()
+    // The caller hears that no file comes (a share waiting for it would wait forever otherwise).
+    void aMissingInstallSubfolderFailsWithoutARequest()
     {
         ScopedLogRecorder log;
         const AssetConfig blocked {AssetConfig::Filetype::PNG, AssetConfig::Size::square, AssetConfig::Type::alpha};
@@ -138,7 +139,7 @@ private slots:
         AssetDownloader downloader(client);
         Outcome outcome;
         downloader.download(Asset(u"x"_qs, blocked), outcome.success(), outcome.failure());
-        QVERIFY(outcome.events.isEmpty());
+        QCOMPARE(outcome.events, QStringList {u"failure none"_qs});
         QVERIFY(client.calls.isEmpty());
         QVERIFY(log.messages().contains(u"asset tempFolder is nil??"_qs));
         blocker.remove();

@@ -1,3 +1,4 @@
+#include "FakeUrlOpener.h"
 #include "LinuxFacebookKit.h"
 #include "LinuxTikTokKit.h"
 #include "SingleInstance.h"
@@ -30,14 +31,16 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, accepted);
-        LinuxTikTokKit kit(QStringLiteral("zibbit.example.com"));
+        FakeUrlOpener opener;
+        LinuxTikTokKit kit(QStringLiteral("zibbit.example.com"), opener);
         QCOMPARE(kit.handleOpenUrl(QUrl(url)), accepted);
         QVERIFY(!kit.handleOpenUrl(std::nullopt));
     }
 
     void facebookRecognisesItsCallbackScheme()
     {
-        LinuxFacebookKit kit(QStringLiteral("1234"));
+        FakeUrlOpener opener;
+        LinuxFacebookKit kit(QStringLiteral("1234"), opener);
         QVERIFY(kit.applicationOpenUrl(nullptr, QUrl(QStringLiteral("fb1234://authorize#x")), std::nullopt, {}));
         QVERIFY(!kit.applicationOpenUrl(nullptr, QUrl(QStringLiteral("fb999://authorize")), std::nullopt, {}));
         QVERIFY(kit.applicationDidFinishLaunching(nullptr, {}));

@@ -2,6 +2,7 @@
 
 #include "FacebookKit.h"
 #include "ImageLoader.h"
+#include "SnapchatKit.h"
 #include "TikTokKit.h"
 
 #include <QStringList>
@@ -35,8 +36,25 @@ public:
         annotation = annotationValue;
         return answer;
     }
+    bool canShowMessageDialog() const override { return messengerInstalled; }
+    // Records the dialog and answers the delegate with failure when one is set.
+    void showShareDialog(QObject* presenterObject, const FacebookLinkContent& content, FacebookShareDialogMode mode,
+        FacebookSharingDelegate* delegate) override
+    {
+        m_journal.calls.append(u"facebook.share " % content.contentUrl.toString() % u" " % content.hashtag);
+        presenter = presenterObject;
+        dialogMode = mode;
+        if (delegate && failure)
+            delegate->sharerDidFail(*failure);
+        else if (delegate)
+            delegate->sharerDidComplete({{QStringLiteral("postId"), QStringLiteral("42")}});
+    }
 
     bool answer = true;
+    bool messengerInstalled = false;
+    std::optional<QString> failure;
+    QObject* presenter = nullptr;
+    FacebookShareDialogMode dialogMode = FacebookShareDialogMode::automatic;
     QVariantMap launchOptions;
     std::optional<QString> sourceApplication;
     QVariant annotation;
@@ -58,8 +76,39 @@ public:
         m_journal.calls.append(u"tiktok.open " % (url ? url->toString() : QStringLiteral("(none)")));
         return answer;
     }
+    void send(const TikTokShareRequest& request, std::function<void(const TikTokShareResponse&)> completion) override
+    {
+        m_journal.calls.append(
+            u"tiktok.send " % request.localIdentifiers.join(u',') % u" " % request.redirectUri.toString());
+        completion(response);
+    }
 
     bool answer = false;
+    TikTokShareResponse response;
+
+private:
+    CallJournal& m_journal;
+};
+
+class RecordingSnapchatKit : public SnapchatKit
+{
+public:
+    explicit RecordingSnapchatKit(CallJournal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    void send(const SnapContent& content, std::function<void(const std::optional<QString>&)> completion) override
+    {
+        m_journal.calls.append(u"snapchat.send "
+            % (content.sticker ? content.sticker->fileUrl.fileName() : QStringLiteral("(no sticker)")) % u" "
+            % content.attachmentUrl.toString());
+        animated = content.sticker && content.sticker->animated;
+        completion(error);
+    }
+
+    std::optional<QString> error;
+    bool animated = false;
 
 private:
     CallJournal& m_journal;

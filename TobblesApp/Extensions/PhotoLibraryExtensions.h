@@ -1,0 +1,29 @@
+#pragma once
+
+#include "MediaKind.h"
+#include "PhotoLibrary.h"
+
+#include <QUrl>
+
+#include <expected>
+#include <optional>
+
+// Saving files into the photo library, optionally into an album.
+namespace PhotoLibraryExtensions {
+
+struct CreationRequest
+{
+    QString path;
+    MediaKind kind;
+};
+
+// Images and videos can be saved; any other file cannot.
+std::optional<CreationRequest> creationRequest(const QUrl& fileUrl);
+std::expected<PhotoAsset, QString> saveAsset(PhotoLibrary& library, const QUrl& fileUrl);
+// The saved asset, or nothing (with the reason logged).
+std::optional<PhotoAsset> saveAsset(PhotoLibrary& library, const QUrl& fileUrl, const PhotoAlbum& album);
+std::optional<PhotoAlbum> createAlbum(PhotoLibrary& library, const QString& albumName);
+// The user album with that title; without a name, the library's own top level.
+std::optional<PhotoAlbum> findAlbum(PhotoLibrary& library, const std::optional<QString>& name);
+
+} // namespace PhotoLibraryExtensions

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "SharingManager.h"
+#include "SharingManagerErrorDelegate.h"
+#include "Tobble.h"
+
+#include <QObject>
+
+#include <cstdio>
+
+// `zibbit send`: what a tap on a sharing service does, from the command line. The notices are
+// printed by the terminal HUD; alerts go to the error stream.
+class SendCommand : public QObject, public SharingManagerErrorDelegate
+{
+    Q_OBJECT
+public:
+    SendCommand(Tobble tobble, SharingService service, SharingManager& manager, std::FILE* err);
+
+    // Runs the event loop until the share step has finished and its notice is shown; returns the
+    // exit status.
+    int run();
+
+    void showAlert(const QString& title, const QString& message) override;
+
+    // The services a command can finish without the app window.
+    static bool worksWithoutWindow(SharingService service);
+
+private:
+    QCoro::Task<bool> send();
+    void finish(bool delivered);
+
+    Tobble m_tobble;
+    SharingService m_service;
+    SharingManager& m_manager;
+    std::FILE* m_err;
+    bool m_alerted = false;
+};

@@ -1,0 +1,469 @@
+#include "SharingManager.h"
+
+#include "AssetDownloader.h"
+#include "CallbackResult.h"
+#include "LinuxSharingKits.h"
+#include "Logger.h"
+#include "MediaKind.h"
+#include "Notices.h"
+#include "PhotoAssetExtensions.h"
+#include "PhotoLibraryExtensions.h"
+#include "UTTypeConstants.h"
+#include "ZibbitConfig.h"
+
+#include <QRandomGenerator>
+#include <QUrlQuery>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const QString albumName = QStringLiteral("Tobbles");
+const QString instagramLibraryPrefix = QStringLiteral("instagram://library?LocalIdentifier=");
+
+std::unique_ptr<SharingManager>& installed()
+{
+    static std::unique_ptr<SharingManager> manager;
+    return manager;
+}
+
+QString describe(const Asset& asset)
+{
+    return QString::fromStdString(nlohmann::ordered_json(asset).dump());
+}
+
+QString productSite()
+{
+    return u"https://" % QLatin1StringView(ZibbitConfig::productHost);
+}
+
+QString randomToken(int length)
+{
+    static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QString token;
+    token.reserve(length);
+    for (int i = 0; i < length; ++i)
+        token.append(alphabet.at(QRandomGenerator::global()->bounded(alphabet.size())));
+    return token;
+}
+
+QString downloadedTitle(AssetConfig::Filetype filetype)
+{
+    switch (filetype) {
+    case AssetConfig::Filetype::GIF:
+        return QStringLiteral("GIF Downloaded!");
+    case AssetConfig::Filetype::MP4:
+        return QStringLiteral("Video Downloaded!");
+    case AssetConfig::Filetype::PNG:
+    case AssetConfig::Filetype::WEBP:
+        break;
+    }
+    return QStringLiteral("Zibbit Saved!");
+}
+
+} // namespace
+
+SharingManager::SharingManager(SharingKits kits, AssetDownloader& downloader, QObject* parent)
+    : QObject(parent)
+    , m_kits(kits)
+    , m_downloader(downloader)
+{
+    buildSharingServices();
+}
+
+SharingManager& SharingManager::shared()
+{
+    if (!installed()) {
+        static LinuxSharingKits desktop(LinuxSharingKits::Clipboard::application);
+        installed() = std::make_unique<SharingManager>(desktop.kits(), AssetDownloader::shared());
+    }
+    return *installed();
+}
+
+void SharingManager::setShared(std::unique_ptr<SharingManager> manager)
+{
+    installed() = std::move(manager);
+}
+
+bool SharingManager::canOpenURLSchemes(const QStringList& schemes) const
+{
+    for (const QString& scheme : schemes) {
+        const QUrl url(scheme + u"://", QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty())
+            continue;
+        if (m_kits.urlOpener.canOpen(url)) {
+            log().info(
+                [&]() -> QString { return u"canOpenURLSchemes:looks like:" % url.toString() % u" .. is installed"; });
+            return true;
+        }
+    }
+    return false;
+}
+
+void SharingManager::buildSharingServices()
+{
+    using enum SharingService;
+    m_sharingServices = {copyGif, copyVideo, downloadGif, downloadVideo, ios};
+    const auto offerIf = [this](SharingService service, bool available) {
+        if (available)
+            m_sharingServices.append(service);
+    };
+    const auto installed
+        = [this](SharingService service) { return canOpenURLSchemes(SharingServices::urlSchemes(service)); };
+    offerIf(iMessage, m_kits.composers.canSendText());
+    offerIf(messenger, m_kits.facebook.canShowMessageDialog());
+    offerIf(whatsapp, installed(whatsapp));
+    offerIf(facebook, installed(facebook));
+    offerIf(snapchat, installed(snapchat));
+    offerIf(instagram, installed(instagram));
+    offerIf(email, m_kits.composers.canSendMail());
+    offerIf(tiktok, installed(tiktok));
+}
+
+QCoro::Task<bool> SharingManager::share(Asset asset, SharingService service)
+{
+    log().warning([&] { return describe(asset); });
+    if (asset.localFile() || service == SharingService::facebook) {
+        log().info([] { return QStringLiteral("asset available - share now"); });
+        co_return co_await shareNow(asset, service);
+    }
+    showProgress();
+    log().warning([] { return QStringLiteral("asset needs to download before sharing - downloading now"); });
+    CallbackResult<std::optional<QString>> downloaded;
+    const auto answer = downloaded.callback();
+    m_downloader.download(
+        asset, [answer](const QString& path) { answer(path); },
+        [answer, failure = m_downloader.downloadFailureHandler](const std::optional<HttpError>& error) {
+            if (failure)
+                failure(error);
+            answer(std::nullopt);
+        });
+    const std::optional<QString> path = co_await downloaded;
+    if (!path)
+        co_return false;
+    log().warning([&]() -> QString { return u"new file at path:" % *path; });
+    log().info([] { return QStringLiteral("asset is:"); });
+    log().info([&] { return describe(asset); });
+    co_return co_await shareNow(asset, service);
+}
+
+QCoro::Task<bool> SharingManager::shareNow(Asset asset, SharingService service)
+{
+    bool delivered = false;
+    switch (service) {
+    case SharingService::copyGif:
+    case SharingService::copyVideo:
+        delivered = shareUsingPasteboard(asset);
+        break;
+    case SharingService::downloadGif:
+    case SharingService::downloadVideo:
+        delivered = saveAssetToPhotoLibrary(asset);
+        break;
+    case SharingService::ios:
+    case SharingService::messenger:
+        delivered = shareWithActivityView(asset);
+        break;
+    case SharingService::snapchat:
+        delivered = co_await shareOnSnapchat(asset);
+        break;
+    case SharingService::iMessage:
+        delivered = shareOnIMessage(asset);
+        break;
+    case SharingService::facebook:
+        delivered = shareLinkOnFacebook(asset);
+        break;
+    case SharingService::instagram:
+        delivered = shareOnInstagram(asset);
+        break;
+    case SharingService::whatsapp:
+        delivered = shareWithDocumentInteraction(asset);
+        break;
+    case SharingService::email:
+        delivered = shareOnEmail(asset);
+        break;
+    case SharingService::twitter:
+        break;
+    case SharingService::tiktok:
+        delivered = shareOnTikTok(asset);
+        break;
+    }
+    hideProgress();
+    co_return delivered;
+}
+
+bool SharingManager::shareWithActivityView(const Asset& asset)
+{
+    SharingManagerDelegate* delegate = sharingDelegate.get();
+    if (delegate != nullptr)
+        delegate->shareWithActivityView(asset);
+    return delegate != nullptr;
+}
+
+bool SharingManager::shareWithDocumentInteraction(const Asset& asset)
+{
+    SharingManagerDelegate* delegate = sharingDelegate.get();
+    if (delegate != nullptr)
+        delegate->shareWithDocumentInteraction(asset);
+    return delegate != nullptr;
+}
+
+bool SharingManager::shareOnIMessage(const Asset& asset)
+{
+    SharingManagerDelegate* delegate = sharingDelegate.get();
+    if (delegate == nullptr)
+        return false;
+    const auto data = asset.data();
+    if (!data) {
+        log().error([] { return QStringLiteral("data is nil?"); });
+        return false;
+    }
+    delegate->shareOnIMessage(*data, typeIdentifier(asset.config.filetype));
+    return true;
+}
+
+bool SharingManager::shareOnEmail(const Asset& asset)
+{
+    SharingManagerDelegate* delegate = sharingDelegate.get();
+    if (delegate == nullptr)
+        return false;
+    const auto data = asset.data();
+    if (!data) {
+        log().error([] { return QStringLiteral("data is nil?"); });
+        return false;
+    }
+    delegate->shareEmail(*data);
+    return true;
+}
+
+QCoro::Task<bool> SharingManager::shareOnSnapchat(Asset asset)
+{
+    SnapContent content;
+    const auto path = asset.localFile();
+    if (!path) {
+        log().warning([&]() -> QString { return u"can't resolve path for " % describe(asset); });
+        co_return false;
+    }
+    log().info([&]() -> QString { return u"shareOnSnapchat:" % *path; });
+    content.sticker = SnapSticker {QUrl::fromLocalFile(*path), true};
+    content.attachmentUrl = QUrl(productSite());
+    CallbackResult<std::optional<QString>> sent;
+    m_kits.snapchat.send(content, sent.callback());
+    const std::optional<QString> error = co_await sent;
+    if (error) {
+        log().severe([&] { return *error; });
+        co_return false;
+    }
+    log().warning([] { return QStringLiteral("snap successful"); });
+    co_return true;
+}
+
+std::optional<QUrl> SharingManager::shareLink(const QString& name, bool token)
+{
+    QUrl link(productSite() + u"/share-tobbles.php", QUrl::StrictMode);
+    if (!link.isValid())
+        return std::nullopt;
+    QUrlQuery query(link);
+    // Encoded by hand: QUrlQuery would leave a "&" or "=" in a name as it is.
+    query.addQueryItem(QStringLiteral("name"), QString::fromUtf8(QUrl::toPercentEncoding(name)));
+    if (token)
+        query.addQueryItem(QStringLiteral("q"), randomToken(16));
+    link.setQuery(query);
+    return link;
+}
+
+bool SharingManager::shareLinkOnFacebook(const Asset& asset)
+{
+    FacebookLinkContent content;
+    const auto link = shareLink(asset.name, true);
+    if (!link)
+        return false;
+    log().warning([&] { return link->toString(); });
+    content.contentUrl = *link;
+    content.hashtag = QStringLiteral("#Zibbit");
+    m_kits.facebook.showShareDialog(sharingDelegate.object(), content, FacebookShareDialogMode::native, this);
+    return true;
+}
+
+void SharingManager::sharerDidComplete(const QVariantMap& results)
+{
+    for (auto entry = results.cbegin(); entry != results.cend(); ++entry)
+        log().info([&]() -> QString { return entry.key() % u": " % entry.value().toString(); });
+}
+
+void SharingManager::sharerDidFail(const QString& errorDescription)
+{
+    if (SharingManagerErrorDelegate* delegate = errorDelegate.get())
+        delegate->showAlert(QStringLiteral("Facebook Error"), errorDescription);
+    log().error([&]() -> QString { return u"Facebook share failed: " % errorDescription; });
+}
+
+void SharingManager::sharerDidCancel() { }
+
+bool SharingManager::shareUsingPasteboard(const Asset& asset)
+{
+    switch (mediaKind(UTType {typeIdentifier(asset.config.filetype)})) {
+    case MediaKind::video:
+        return copyVideoToPasteboard(asset);
+    case MediaKind::image:
+        return copyGIFToPasteboard(asset);
+    case MediaKind::audio:
+    case MediaKind::other:
+        break;
+    }
+    log().warning([] { return QStringLiteral("Asset not valid format?, use GIF for source"); });
+    return copyGIFToPasteboard(asset);
+}
+
+bool SharingManager::copyGIFToPasteboard(const Asset& asset)
+{
+    return copyToPasteboard(asset, kUTTypeGIF.stringValue, QStringLiteral("GIF Copied!"));
+}
+
+bool SharingManager::copyVideoToPasteboard(const Asset& asset)
+{
+    return copyToPasteboard(asset, kUTTypeMPEG4.stringValue, QStringLiteral("Video Copied!"));
+}
+
+bool SharingManager::copyToPasteboard(const Asset& asset, const QString& typeIdentifier, const QString& notice)
+{
+    const auto data = asset.data();
+    if (!data) {
+        log().error([] { return QStringLiteral("data is nil?"); });
+        return false;
+    }
+    const QString mimeType = UTType {typeIdentifier}.preferredTag(kUTTagClassMIMEType).value_or(QString());
+    if (!m_kits.pasteboard.setFile(*data, mimeType, asset.filename())) {
+        // A clipboard that refused the copy must not look like a successful one.
+        log().error([&]() -> QString { return u"could not put " % asset.filename() % u" on the clipboard"; });
+        showError(QStringLiteral("Error"), QStringLiteral("Could not copy to the clipboard"));
+        return false;
+    }
+    showSuccess(notice);
+    return true;
+}
+
+bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
+{
+    PhotoLibrary& library = m_kits.photoLibrary;
+    PhotoAuthorizationStatus status = library.authorizationStatus(level);
+    if (status == PhotoAuthorizationStatus::notDetermined) {
+        library.requestAuthorization(level);
+        status = library.authorizationStatus(level);
+    }
+    if (status == PhotoAuthorizationStatus::authorized || status == PhotoAuthorizationStatus::limited)
+        return true;
+    if (status == PhotoAuthorizationStatus::notDetermined) {
+        log().error(
+            [] { return QStringLiteral("photo library status == .notDetermined, but should have been requested"); });
+    }
+    showError(QStringLiteral("Error"), QStringLiteral("Zibbit requires access to your Photo Library to save"));
+    return false;
+}
+
+bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
+{
+    if (!asset.localFile() || !requestPhotoLibraryAccess(PhotoAccessLevel::addOnly))
+        return false;
+    bool saved = false;
+    saveAssetToPhotos(asset, [&](bool, const std::optional<QString>& error) {
+        saved = !error;
+        if (!error) {
+            showSuccess(downloadedTitle(asset.config.filetype));
+            return;
+        }
+        log().error([&] { return *error; });
+        showError(QStringLiteral("Error"), QStringLiteral("Error saving to Photo Library"));
+    });
+    return saved;
+}
+
+void SharingManager::saveAssetToPhotos(
+    const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion)
+{
+    const auto path = asset.localFile();
+    if (!path) {
+        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
+        return;
+    }
+    const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path));
+    if (completion)
+        completion(saved.has_value(), saved ? std::nullopt : std::optional(saved.error()));
+}
+
+void SharingManager::saveAssetToPhotos(
+    const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion)
+{
+    const auto path = asset.localFile();
+    if (!path) {
+        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
+        return;
+    }
+    const std::optional<QString> name = album ? std::optional(albumName) : std::nullopt;
+    auto target = PhotoLibraryExtensions::findAlbum(m_kits.photoLibrary, name);
+    if (!target && name)
+        target = PhotoLibraryExtensions::createAlbum(m_kits.photoLibrary, *name);
+    if (!target)
+        return;
+    completion(PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path), *target));
+}
+
+bool SharingManager::shareOnInstagram(const Asset& asset)
+{
+    if (!requestPhotoLibraryAccess(PhotoAccessLevel::readWrite))
+        return false;
+    bool shared = false;
+    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& saved) {
+        if (!saved) {
+            shareWithActivityView(asset);
+            return;
+        }
+        shared = PhotoAssetExtensions::shareUsingURL(
+            m_kits.urlOpener, *saved, instagramLibraryPrefix, [&] { shareWithActivityView(asset); });
+    });
+    return shared;
+}
+
+bool SharingManager::shareOnTikTok(const Asset& asset)
+{
+    if (mediaKind(UTType {typeIdentifier(asset.config.filetype)}) != MediaKind::video) {
+        log().warning(
+            [] { return QStringLiteral("TikTok can only share Video files, fall back to default iOS sharing"); });
+        return shareWithActivityView(asset);
+    }
+    if (!requestPhotoLibraryAccess(PhotoAccessLevel::readWrite))
+        return false;
+    bool shared = false;
+    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& saved) {
+        if (saved) {
+            shareAssetOnTikTok(*saved, TikTokMediaType::video);
+            shared = true;
+            return;
+        }
+        log().warning([] { return QStringLiteral("saveAssetToPhotos: fallback()"); });
+        shareWithActivityView(asset);
+    });
+    return shared;
+}
+
+void SharingManager::shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType type)
+{
+    log().info([&]() -> QString { return u"shareAssetOnTikTok: " % asset.localIdentifier; });
+    TikTokShareRequest request;
+    request.localIdentifiers = {asset.localIdentifier};
+    request.mediaType = type;
+    request.redirectUri = QUrl(productSite() + u"/tiktok/");
+    QPointer<SharingManager> self(this);
+    m_kits.tikTok.send(request, [self](const TikTokShareResponse& response) {
+        if (!self || !response.isShareResponse)
+            return;
+        const QString message = response.errorCode == 0
+            ? QStringLiteral("Share Succeeded!")
+            : QStringLiteral("Share Failed!\n Error Code: %1\n Error Message: %2")
+                  .arg(response.errorCode)
+                  .arg(response.errorDescription.value_or(QString()));
+        log().info([&] { return message; });
+        if (response.state)
+            log().info([&] { return *response.state; });
+        log().info([&] { return QString::number(response.shareState); });
+    });
+}

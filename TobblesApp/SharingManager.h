@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Asset.h"
+#include "FacebookSharingDelegate.h"
+#include "SharingKits.h"
+#include "SharingManagerDelegate.h"
+#include "SharingManagerErrorDelegate.h"
+#include "SharingManagerTwitterDelegate.h"
+#include "SharingService.h"
+#include "WeakDelegate.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AssetDownloader;
+
+// Delivers one asset of a tobble to one sharing service: downloads the file first when it is not
+// on the device, then routes it. Lives on the main thread; the screen showing the services sets
+// the delegates and the manager holds them weakly.
+class SharingManager : public QObject, public FacebookSharingDelegate
+{
+    Q_OBJECT
+public:
+    SharingManager(SharingKits kits, AssetDownloader& downloader, QObject* parent = nullptr);
+
+    // Made on first use with this desktop's services, unless one was installed before.
+    static SharingManager& shared();
+    static void setShared(std::unique_ptr<SharingManager> manager);
+
+    // The services offered on this device, probed once when the manager was made.
+    const QList<SharingService>& sharingServices() const { return m_sharingServices; }
+    bool canOpenURLSchemes(const QStringList& schemes) const;
+
+    WeakDelegate<SharingManagerDelegate> sharingDelegate;
+    WeakDelegate<SharingManagerTwitterDelegate> twitterSharingDelegate;
+    WeakDelegate<SharingManagerErrorDelegate> errorDelegate;
+
+    // Both finish with the routing step, not when the user has finished sharing. True when the
+    // asset was delivered or handed to the screen or app that finishes the share.
+    QCoro::Task<bool> share(Asset asset, SharingService service);
+    QCoro::Task<bool> shareNow(Asset asset, SharingService service);
+
+    // Clipboard and photo library.
+    bool shareUsingPasteboard(const Asset& asset);
+    bool copyGIFToPasteboard(const Asset& asset);
+    bool copyVideoToPasteboard(const Asset& asset);
+    bool saveAssetToPhotoLibrary(const Asset& asset);
+    // Whether saving may go on; shows the access notice when it may not.
+    bool requestPhotoLibraryAccess(PhotoAccessLevel level);
+    void saveAssetToPhotos(
+        const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion);
+    void saveAssetToPhotos(
+        const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion);
+
+    // Instagram and TikTok pick the video up from the photo library.
+    bool shareOnInstagram(const Asset& asset);
+    bool shareOnTikTok(const Asset& asset);
+    void shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType type);
+
+    // The web page that shares a tobble; token adds a fresh random "q" so every share is a new link.
+    static std::optional<QUrl> shareLink(const QString& name, bool token);
+
+    void sharerDidComplete(const QVariantMap& results) override;
+    void sharerDidFail(const QString& errorDescription) override;
+    void sharerDidCancel() override;
+
+private:
+    void buildSharingServices();
+    bool shareWithActivityView(const Asset& asset);
+    bool shareWithDocumentInteraction(const Asset& asset);
+    bool shareOnIMessage(const Asset& asset);
+    bool shareOnEmail(const Asset& asset);
+    QCoro::Task<bool> shareOnSnapchat(Asset asset);
+    bool shareLinkOnFacebook(const Asset& asset);
+    bool copyToPasteboard(const Asset& asset, const QString& typeIdentifier, const QString& notice);
+
+    SharingKits m_kits;
+    AssetDownloader& m_downloader;
+    QList<SharingService> m_sharingServices;
+};

@@ -1,0 +1,51 @@
+#include "LinuxSnapchatKit.h"
+
+#include "UrlOpener.h"
+
+#include <QCoreApplication>
+#include <QUrlQuery>
+
+namespace {
+
+void completeLater(std::function<void(const std::optional<QString>&)> completion, std::optional<QString> error)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [completion = std::move(completion), error = std::move(error)] { completion(error); }, Qt::QueuedConnection);
+}
+
+QString encoded(const QUrl& url)
+{
+    return QString::fromUtf8(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded)));
+}
+
+} // namespace
+
+LinuxSnapchatKit::LinuxSnapchatKit(UrlOpener& opener)
+    : m_opener(opener)
+{
+}
+
+QUrl LinuxSnapchatKit::shareUrl(const SnapContent& content)
+{
+    QUrl url(QStringLiteral("snapchat://creativekit/share"));
+    QUrlQuery query;
+    if (content.sticker) {
+        query.addQueryItem(QStringLiteral("sticker"), encoded(content.sticker->fileUrl));
+        query.addQueryItem(QStringLiteral("animated"), content.sticker->animated ? u"1"_qs : u"0"_qs);
+    }
+    if (!content.attachmentUrl.isEmpty())
+        query.addQueryItem(QStringLiteral("attachmentUrl"), encoded(content.attachmentUrl));
+    url.setQuery(query);
+    return url;
+}
+
+void LinuxSnapchatKit::send(const SnapContent& content, std::function<void(const std::optional<QString>&)> completion)
+{
+    const QUrl url = shareUrl(content);
+    if (!m_opener.canOpen(url))
+        return completeLater(std::move(completion), QStringLiteral("Snapchat is not installed."));
+    if (!m_opener.open(url))
+        return completeLater(std::move(completion), QStringLiteral("Snapchat could not be started."));
+    completeLater(std::move(completion), std::nullopt);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Pasteboard.h"
+#include "RecordingKits.h"
+
+// Records copies as "pasteboard MIME FILE" and keeps the last bytes.
+class RecordingPasteboard : public Pasteboard
+{
+public:
+    explicit RecordingPasteboard(CallJournal& journal)
+        : m_journal(journal)
+    {
+    }
+
+    bool setFile(const QByteArray& data, const QString& mimeType, const QString& fileName) override
+    {
+        m_journal.calls.append(u"pasteboard " % mimeType % u" " % fileName);
+        bytes = data;
+        return accepts;
+    }
+
+    QByteArray bytes;
+    bool accepts = true;
+
+private:
+    CallJournal& m_journal;
+};
