@@ -31,6 +31,32 @@ Run zibbit(const QStringList& arguments, const QString& bundle = QStringLiteral(
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+// For a server in this process: the command runs while the event loop keeps serving.
+Run zibbitBeside(const QProcessEnvironment& environment, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A private home for a command run against the test server.
+QProcessEnvironment serverEnvironment(
+    const QTemporaryDir& home, const HttpsTestServer& server, const TestCertificates& certificates)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZIBBIT_ASSET_HOST"), server.host());
+    environment.insert(QStringLiteral("ZIBBIT_CA_FILE"), certificates.caFile());
+    environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), QStringLiteral(TEST_DATA_DIR "/bundle"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_PICTURES_DIR"), home.filePath(QStringLiteral("Pictures")));
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    return environment;
+}
 } // namespace
 
 class TestCommandLine : public QObject
@@ -86,6 +112,18 @@ private slots:
         QTest::newRow("set out of range")
             << QStringList {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("9")} << true << 1;
         QTest::newRow("no catalog") << QStringList {QStringLiteral("list")} << false << 1;
+        const QString send = QStringLiteral("send");
+        const QString to = QStringLiteral("--to");
+        QTest::newRow("send without service") << QStringList {send, QStringLiteral("love-kiss")} << true << 2;
+        QTest::newRow("send to an unknown service")
+            << QStringList {send, QStringLiteral("love-kiss"), to, QStringLiteral("fax")} << true << 2;
+        QTest::newRow("send to twitter") << QStringList {send, QStringLiteral("love-kiss"), to,
+            QStringLiteral("twitter")} << true
+                                         << 2;
+        QTest::newRow("send to a service that needs the window")
+            << QStringList {send, QStringLiteral("love-kiss"), to, QStringLiteral("email")} << true << 2;
+        QTest::newRow("send an unknown tobble")
+            << QStringList {send, QStringLiteral("nobody"), to, QStringLiteral("copyGif")} << true << 2;
     }
 
     void failures()
@@ -111,40 +149,66 @@ private slots:
             QStringLiteral("/assets/gif/facebook-matted/love-heart-eyes.gif"), {200, "image/gif", "GIF89a-1"});
         server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "GIF89a-2"});
         QTemporaryDir home;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ZIBBIT_ASSET_HOST"), server.host());
-        environment.insert(QStringLiteral("ZIBBIT_CA_FILE"), certificates.caFile());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
         const QStringList arguments {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"),
             QStringLiteral("--config"), QStringLiteral("gif,facebook,matted")};
 
-        // The server runs in this process, so the command runs beside the event loop.
-        QProcess process;
-        environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), QStringLiteral(TEST_DATA_DIR "/bundle"));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
-        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
-        const QByteArray out = process.readAllStandardOutput();
-        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        QVERIFY(out.contains("[1/2] love-heart-eyes.gif (gif-matted-facebook): downloaded"));
-        QVERIFY(out.endsWith("2 downloaded, 0 already local, 0 failed\n"));
+        const Run first = zibbitBeside(environment, arguments);
+        QVERIFY2(first.status == 0, first.err.constData());
+        QVERIFY(first.out.contains("[1/2] love-heart-eyes.gif (gif-matted-facebook): downloaded"));
+        QVERIFY(first.out.endsWith("2 downloaded, 0 already local, 0 failed\n"));
         QFile file(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("GIF89a-2"));
 
-        process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
-        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY(process.readAllStandardOutput().endsWith("0 downloaded, 2 already local, 0 failed\n"));
+        const Run again = zibbitBeside(environment, arguments);
+        QCOMPARE(again.status, 0);
+        QVERIFY(again.out.endsWith("0 downloaded, 2 already local, 0 failed\n"));
 
-        process.start(QStringLiteral(ZIBBIT_EXECUTABLE),
+        const Run missing = zibbitBeside(environment,
             {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"), QStringLiteral("--config"),
                 QStringLiteral("mp4,facebook,matted")});
-        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, 30000);
-        QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardOutput().endsWith("0 downloaded, 0 already local, 2 failed\n"));
-        QVERIFY(process.readAllStandardError().contains("zibbit: 2 of 2 files could not be downloaded"));
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.out.endsWith("0 downloaded, 0 already local, 2 failed\n"));
+        QVERIFY(missing.err.contains("zibbit: 2 of 2 files could not be downloaded"));
+    }
+
+    void sendDownloadsIntoThePicturesFolderAndMakesAFavorite()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "GIF89a-kiss"});
+        QTemporaryDir home;
+        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        const QStringList send {
+            QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), QStringLiteral("downloadGif")};
+
+        const Run first = zibbitBeside(environment, send);
+        QVERIFY2(first.status == 0, first.err.constData());
+        QCOMPARE(first.out, QByteArray("✔ GIF Downloaded!\n"));
+        QFile saved(home.filePath(QStringLiteral("Pictures/love-kiss.gif")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("GIF89a-kiss"));
+        const Run favorites = zibbitBeside(environment,
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),
+            QStringLiteral("love-kiss"));
+
+        // Now local: no second transfer, and the first picture stays as it was.
+        const qsizetype requests = server.requests().size();
+        QCOMPARE(zibbitBeside(environment, send).status, 0);
+        QCOMPARE(server.requests().size(), requests);
+        QVERIFY(QFile::exists(home.filePath(QStringLiteral("Pictures/love-kiss 2.gif"))));
+
+        const Run failed = zibbitBeside(environment,
+            {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
+                QStringLiteral("downloadVideo")});
+        QCOMPARE(failed.status, 1);
+        QVERIFY(failed.out.isEmpty());
+        QVERIFY2(failed.err.contains("✘ Download Error: "), failed.err.constData());
+        QVERIFY(failed.err.contains("zibbit: love-kiss was not sent to downloadVideo"));
     }
 
     void helpAndVersion()
