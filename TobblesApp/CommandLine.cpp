@@ -211,9 +211,11 @@ int runSend(const Send& send, std::FILE* err)
         return usage;
     }
     LinuxSharingKits kits(LinuxSharingKits::Clipboard::detachedServer);
-    SharingManager manager(kits.kits(), AssetDownloader::shared());
-    SendCommand command(*tobble, send.service, manager, err);
-    return command.run();
+    SharingManager::setShared(std::make_unique<SharingManager>(kits.kits(), AssetDownloader::shared()));
+    SendCommand command(*tobble, send.service, sharingManager(), err);
+    const int status = command.run();
+    SharingManager::setShared(nullptr); // before the kits it sends through go
+    return status;
 }
 
 } // namespace

@@ -85,3 +85,9 @@ private:
     AssetDownloader& m_downloader;
     QList<SharingService> m_sharingServices;
 };
+
+// The shared manager.
+inline SharingManager& sharingManager()
+{
+    return SharingManager::shared();
+}

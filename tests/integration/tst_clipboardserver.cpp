@@ -44,7 +44,9 @@ private slots:
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(), tool);
         const QString folder = m_home.filePath(u"zibbit/assets-app/gif-matted-facebook"_qs);
         QVERIFY(QDir().mkpath(folder));
-        m_gif = QByteArray("GIF89a\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff!\xf9\x04\x00;", 26);
+        // A GIF header with zero bytes and high bytes in it: what travels must be the exact bytes.
+        static const char gif[] = "GIF89a\x02\x00\x02\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff!\xf9\x04\x00;";
+        m_gif = QByteArray(gif, sizeof gif - 1);
         QFile file(folder + u"/love-kiss.gif");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(m_gif);
