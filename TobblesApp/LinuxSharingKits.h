@@ -23,9 +23,6 @@ public:
     explicit LinuxSharingKits(Clipboard clipboard);
 
     SharingKits kits();
-    FacebookKit& facebook() { return m_facebook; }
-    TikTokKit& tikTok() { return m_tikTok; }
-    UrlOpener& urlOpener() { return m_urlOpener; }
 
 private:
     GioUrlOpener m_urlOpener;
