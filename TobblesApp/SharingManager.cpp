@@ -6,9 +6,6 @@
 #include "Logger.h"
 #include "MediaKind.h"
 #include "Notices.h"
-#include "PhotoAssetExtensions.h"
-#include "PhotoLibraryExtensions.h"
-#include "UTTypeConstants.h"
 #include "ZibbitConfig.h"
 
 #include <QRandomGenerator>
@@ -17,9 +14,6 @@
 #include <nlohmann/json.hpp>
 
 namespace {
-
-const QString albumName = QStringLiteral("Tobbles");
-const QString instagramLibraryPrefix = QStringLiteral("instagram://library?LocalIdentifier=");
 
 std::unique_ptr<SharingManager>& installed()
 {
@@ -32,11 +26,6 @@ QString describe(const Asset& asset)
     return QString::fromStdString(nlohmann::ordered_json(asset).dump());
 }
 
-QString productSite()
-{
-    return u"https://" % QLatin1StringView(ZibbitConfig::productHost);
-}
-
 QString randomToken(int length)
 {
     static const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
@@ -45,20 +34,6 @@ QString randomToken(int length)
     for (int i = 0; i < length; ++i)
         token.append(alphabet.at(QRandomGenerator::global()->bounded(alphabet.size())));
     return token;
-}
-
-QString downloadedTitle(AssetConfig::Filetype filetype)
-{
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return QStringLiteral("GIF Downloaded!");
-    case AssetConfig::Filetype::MP4:
-        return QStringLiteral("Video Downloaded!");
-    case AssetConfig::Filetype::PNG:
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return QStringLiteral("Zibbit Saved!");
 }
 
 } // namespace
@@ -83,6 +58,11 @@ SharingManager& SharingManager::shared()
 void SharingManager::setShared(std::unique_ptr<SharingManager> manager)
 {
     installed() = std::move(manager);
+}
+
+QString SharingManager::productSite()
+{
+    return u"https://" % QLatin1StringView(ZibbitConfig::productHost);
 }
 
 bool SharingManager::canOpenURLSchemes(const QStringList& schemes) const
@@ -298,172 +278,3 @@ void SharingManager::sharerDidFail(const QString& errorDescription)
 }
 
 void SharingManager::sharerDidCancel() { }
-
-bool SharingManager::shareUsingPasteboard(const Asset& asset)
-{
-    switch (mediaKind(UTType {typeIdentifier(asset.config.filetype)})) {
-    case MediaKind::video:
-        return copyVideoToPasteboard(asset);
-    case MediaKind::image:
-        return copyGIFToPasteboard(asset);
-    case MediaKind::audio:
-    case MediaKind::other:
-        break;
-    }
-    log().warning([] { return QStringLiteral("Asset not valid format?, use GIF for source"); });
-    return copyGIFToPasteboard(asset);
-}
-
-bool SharingManager::copyGIFToPasteboard(const Asset& asset)
-{
-    return copyToPasteboard(asset, kUTTypeGIF.stringValue, QStringLiteral("GIF Copied!"));
-}
-
-bool SharingManager::copyVideoToPasteboard(const Asset& asset)
-{
-    return copyToPasteboard(asset, kUTTypeMPEG4.stringValue, QStringLiteral("Video Copied!"));
-}
-
-bool SharingManager::copyToPasteboard(const Asset& asset, const QString& typeIdentifier, const QString& notice)
-{
-    const auto data = asset.data();
-    if (!data) {
-        log().error([] { return QStringLiteral("data is nil?"); });
-        return false;
-    }
-    const QString mimeType = UTType {typeIdentifier}.preferredTag(kUTTagClassMIMEType).value_or(QString());
-    if (!m_kits.pasteboard.setFile(*data, mimeType, asset.filename())) {
-        // A clipboard that refused the copy must not look like a successful one.
-        log().error([&]() -> QString { return u"could not put " % asset.filename() % u" on the clipboard"; });
-        showError(QStringLiteral("Error"), QStringLiteral("Could not copy to the clipboard"));
-        return false;
-    }
-    showSuccess(notice);
-    return true;
-}
-
-bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
-{
-    PhotoLibrary& library = m_kits.photoLibrary;
-    PhotoAuthorizationStatus status = library.authorizationStatus(level);
-    if (status == PhotoAuthorizationStatus::notDetermined) {
-        library.requestAuthorization(level);
-        status = library.authorizationStatus(level);
-    }
-    if (status == PhotoAuthorizationStatus::authorized || status == PhotoAuthorizationStatus::limited)
-        return true;
-    if (status == PhotoAuthorizationStatus::notDetermined) {
-        log().error(
-            [] { return QStringLiteral("photo library status == .notDetermined, but should have been requested"); });
-    }
-    showError(QStringLiteral("Error"), QStringLiteral("Zibbit requires access to your Photo Library to save"));
-    return false;
-}
-
-bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
-{
-    if (!asset.localFile() || !requestPhotoLibraryAccess(PhotoAccessLevel::addOnly))
-        return false;
-    bool saved = false;
-    saveAssetToPhotos(asset, [&](bool, const std::optional<QString>& error) {
-        saved = !error;
-        if (!error) {
-            showSuccess(downloadedTitle(asset.config.filetype));
-            return;
-        }
-        log().error([&] { return *error; });
-        showError(QStringLiteral("Error"), QStringLiteral("Error saving to Photo Library"));
-    });
-    return saved;
-}
-
-void SharingManager::saveAssetToPhotos(
-    const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion)
-{
-    const auto path = asset.localFile();
-    if (!path) {
-        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
-        return;
-    }
-    const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path));
-    if (completion)
-        completion(saved.has_value(), saved ? std::nullopt : std::optional(saved.error()));
-}
-
-void SharingManager::saveAssetToPhotos(
-    const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion)
-{
-    const auto path = asset.localFile();
-    if (!path) {
-        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
-        return;
-    }
-    const std::optional<QString> name = album ? std::optional(albumName) : std::nullopt;
-    auto target = PhotoLibraryExtensions::findAlbum(m_kits.photoLibrary, name);
-    if (!target && name)
-        target = PhotoLibraryExtensions::createAlbum(m_kits.photoLibrary, *name);
-    if (!target)
-        return;
-    completion(PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path), *target));
-}
-
-bool SharingManager::shareOnInstagram(const Asset& asset)
-{
-    if (!requestPhotoLibraryAccess(PhotoAccessLevel::readWrite))
-        return false;
-    bool shared = false;
-    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& saved) {
-        if (!saved) {
-            shareWithActivityView(asset);
-            return;
-        }
-        shared = PhotoAssetExtensions::shareUsingURL(
-            m_kits.urlOpener, *saved, instagramLibraryPrefix, [&] { shareWithActivityView(asset); });
-    });
-    return shared;
-}
-
-bool SharingManager::shareOnTikTok(const Asset& asset)
-{
-    if (mediaKind(UTType {typeIdentifier(asset.config.filetype)}) != MediaKind::video) {
-        log().warning(
-            [] { return QStringLiteral("TikTok can only share Video files, fall back to default iOS sharing"); });
-        return shareWithActivityView(asset);
-    }
-    if (!requestPhotoLibraryAccess(PhotoAccessLevel::readWrite))
-        return false;
-    bool shared = false;
-    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& saved) {
-        if (saved) {
-            shareAssetOnTikTok(*saved, TikTokMediaType::video);
-            shared = true;
-            return;
-        }
-        log().warning([] { return QStringLiteral("saveAssetToPhotos: fallback()"); });
-        shareWithActivityView(asset);
-    });
-    return shared;
-}
-
-void SharingManager::shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType type)
-{
-    log().info([&]() -> QString { return u"shareAssetOnTikTok: " % asset.localIdentifier; });
-    TikTokShareRequest request;
-    request.localIdentifiers = {asset.localIdentifier};
-    request.mediaType = type;
-    request.redirectUri = QUrl(productSite() + u"/tiktok/");
-    QPointer<SharingManager> self(this);
-    m_kits.tikTok.send(request, [self](const TikTokShareResponse& response) {
-        if (!self || !response.isShareResponse)
-            return;
-        const QString message = response.errorCode == 0
-            ? QStringLiteral("Share Succeeded!")
-            : QStringLiteral("Share Failed!\n Error Code: %1\n Error Message: %2")
-                  .arg(response.errorCode)
-                  .arg(response.errorDescription.value_or(QString()));
-        log().info([&] { return message; });
-        if (response.state)
-            log().info([&] { return *response.state; });
-        log().info([&] { return QString::number(response.shareState); });
-    });
-}

@@ -72,6 +72,7 @@ public:
     void sharerDidCancel() override;
 
 private:
+    static QString productSite();
     void buildSharingServices();
     bool shareWithActivityView(const Asset& asset);
     bool shareWithDocumentInteraction(const Asset& asset);
