@@ -2,6 +2,7 @@
 
 #include "AppEvents.h"
 #include "CommandLine.h"
+#include "Logger.h"
 #include "Notices.h"
 
 #include <QTimer>
@@ -58,8 +59,9 @@ void SendCommand::finish(bool delivered)
     QTimer::singleShot(Notices::errorDelay + std::chrono::milliseconds(50), this, [this, delivered] {
         const bool sent = delivered && !m_alerted;
         if (!sent) {
-            std::fprintf(m_err, "zibbit: %s was not sent to %s\n", qPrintable(m_tobble.name()),
-                qPrintable(SharingServices::caseName(m_service)));
+            std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error writes why to %s)\n",
+                qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)),
+                LoggerSettings::fromEnvironment().plainLogFile().c_str());
         }
         QCoreApplication::exit(sent ? CommandLine::success : CommandLine::failure);
     });

@@ -109,8 +109,7 @@ Logger::Logger(LoggerSettings settings)
                 sink->set_formatter(makeFormatter(filePattern));
                 sinks.push_back(std::move(sink));
             }
-            auto sink = std::make_shared<LogFileSink>(
-                settings.directory / (settings.fileBaseName + ".log"), settings.rotation, false);
+            auto sink = std::make_shared<LogFileSink>(settings.plainLogFile(), settings.rotation, false);
             sink->set_formatter(makeFormatter(filePattern));
             sinks.push_back(std::move(sink));
         } catch (const spdlog::spdlog_ex& failure) {

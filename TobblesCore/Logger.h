@@ -36,6 +36,8 @@ struct LoggerSettings
 
     // The shipped configuration, lowered by ZIBBIT_LOG_LEVEL when set.
     static LoggerSettings fromEnvironment();
+    // The file destination without colours.
+    std::filesystem::path plainLogFile() const { return directory / (fileBaseName + ".log"); }
 };
 
 // The application's one logger. Messages are functions, so nothing is built for a call whose
