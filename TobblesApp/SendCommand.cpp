@@ -42,6 +42,7 @@ bool SendCommand::worksWithoutWindow(SharingService service)
 int SendCommand::run()
 {
     m_manager.errorDelegate.set(this);
+    // Not awaited: the command's own event loop runs below, and the task's end stops it.
     QCoro::connect(send(), this, [this](bool delivered) { finish(delivered); });
     return QCoreApplication::exec();
 }
