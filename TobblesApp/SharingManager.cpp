@@ -171,48 +171,51 @@ QCoro::Task<bool> SharingManager::shareNow(Asset asset, SharingService service)
     co_return delivered;
 }
 
-bool SharingManager::shareWithActivityView(const Asset& asset)
+bool SharingManager::handToDelegate(const std::function<void(SharingManagerDelegate&)>& hand)
 {
     SharingManagerDelegate* delegate = sharingDelegate.get();
     if (delegate != nullptr)
-        delegate->shareWithActivityView(asset);
+        hand(*delegate);
     return delegate != nullptr;
+}
+
+bool SharingManager::handDataToDelegate(
+    const Asset& asset, const std::function<void(SharingManagerDelegate&, const QByteArray&)>& hand)
+{
+    // Without a screen to take them, the bytes are not even read.
+    SharingManagerDelegate* delegate = sharingDelegate.get();
+    if (delegate == nullptr)
+        return false;
+    const auto data = asset.data();
+    if (!data) {
+        log().error([] { return QStringLiteral("data is nil?"); });
+        return false;
+    }
+    hand(*delegate, *data);
+    return true;
+}
+
+bool SharingManager::shareWithActivityView(const Asset& asset)
+{
+    return handToDelegate([&](SharingManagerDelegate& delegate) { delegate.shareWithActivityView(asset); });
 }
 
 bool SharingManager::shareWithDocumentInteraction(const Asset& asset)
 {
-    SharingManagerDelegate* delegate = sharingDelegate.get();
-    if (delegate != nullptr)
-        delegate->shareWithDocumentInteraction(asset);
-    return delegate != nullptr;
+    return handToDelegate([&](SharingManagerDelegate& delegate) { delegate.shareWithDocumentInteraction(asset); });
 }
 
 bool SharingManager::shareOnIMessage(const Asset& asset)
 {
-    SharingManagerDelegate* delegate = sharingDelegate.get();
-    if (delegate == nullptr)
-        return false;
-    const auto data = asset.data();
-    if (!data) {
-        log().error([] { return QStringLiteral("data is nil?"); });
-        return false;
-    }
-    delegate->shareOnIMessage(*data, typeIdentifier(asset.config.filetype));
-    return true;
+    return handDataToDelegate(asset, [&](SharingManagerDelegate& delegate, const QByteArray& data) {
+        delegate.shareOnIMessage(data, typeIdentifier(asset.config.filetype));
+    });
 }
 
 bool SharingManager::shareOnEmail(const Asset& asset)
 {
-    SharingManagerDelegate* delegate = sharingDelegate.get();
-    if (delegate == nullptr)
-        return false;
-    const auto data = asset.data();
-    if (!data) {
-        log().error([] { return QStringLiteral("data is nil?"); });
-        return false;
-    }
-    delegate->shareEmail(*data);
-    return true;
+    return handDataToDelegate(
+        asset, [](SharingManagerDelegate& delegate, const QByteArray& data) { delegate.shareEmail(data); });
 }
 
 QCoro::Task<bool> SharingManager::shareOnSnapchat(Asset asset)

@@ -74,6 +74,10 @@ public:
 private:
     static QString productSite();
     void buildSharingServices();
+    // False when there is no screen to hand to (or no bytes to hand).
+    bool handToDelegate(const std::function<void(SharingManagerDelegate&)>& hand);
+    bool handDataToDelegate(
+        const Asset& asset, const std::function<void(SharingManagerDelegate&, const QByteArray&)>& hand);
     bool shareWithActivityView(const Asset& asset);
     bool shareWithDocumentInteraction(const Asset& asset);
     bool shareOnIMessage(const Asset& asset);
