@@ -6,10 +6,10 @@
 #include "Logger.h"
 #include "MediaKind.h"
 #include "Notices.h"
+#include "QueryItems.h"
 #include "ZibbitConfig.h"
 
 #include <QRandomGenerator>
-#include <QUrlQuery>
 
 #include <nlohmann/json.hpp>
 
@@ -246,8 +246,7 @@ std::optional<QUrl> SharingManager::shareLink(const QString& name, bool token)
     if (!link.isValid())
         return std::nullopt;
     QUrlQuery query(link);
-    // Encoded by hand: QUrlQuery would leave a "&" or "=" in a name as it is.
-    query.addQueryItem(QStringLiteral("name"), QString::fromUtf8(QUrl::toPercentEncoding(name)));
+    QueryItems::addText(query, QStringLiteral("name"), name);
     if (token)
         query.addQueryItem(QStringLiteral("q"), randomToken(16));
     link.setQuery(query);

@@ -31,11 +31,20 @@ QString downloadedTitle(AssetConfig::Filetype filetype)
     return QStringLiteral("Zibbit Saved!");
 }
 
+// The file a save starts from; without one, the save stops with a log line.
+std::optional<QUrl> fileToSave(const Asset& asset)
+{
+    const auto path = asset.localFile();
+    if (!path)
+        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
+    return path ? std::optional(QUrl::fromLocalFile(*path)) : std::nullopt;
+}
+
 } // namespace
 
 bool SharingManager::shareUsingPasteboard(const Asset& asset)
 {
-    switch (mediaKind(UTType {typeIdentifier(asset.config.filetype)})) {
+    switch (mediaKind(asset.config.filetype)) {
     case MediaKind::video:
         return copyVideoToPasteboard(asset);
     case MediaKind::image:
@@ -114,12 +123,10 @@ bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
 void SharingManager::saveAssetToPhotos(
     const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion)
 {
-    const auto path = asset.localFile();
-    if (!path) {
-        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
+    const auto file = fileToSave(asset);
+    if (!file)
         return;
-    }
-    const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path));
+    const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, *file);
     if (completion)
         completion(saved.has_value(), saved ? std::nullopt : std::optional(saved.error()));
 }
@@ -127,18 +134,16 @@ void SharingManager::saveAssetToPhotos(
 void SharingManager::saveAssetToPhotos(
     const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion)
 {
-    const auto path = asset.localFile();
-    if (!path) {
-        log().error([] { return QStringLiteral("error: asset.bundlePath nil"); });
+    const auto file = fileToSave(asset);
+    if (!file)
         return;
-    }
     const std::optional<QString> name = album ? std::optional(albumName) : std::nullopt;
     auto target = PhotoLibraryExtensions::findAlbum(m_kits.photoLibrary, name);
     if (!target && name)
         target = PhotoLibraryExtensions::createAlbum(m_kits.photoLibrary, *name);
     if (!target)
         return;
-    completion(PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, QUrl::fromLocalFile(*path), *target));
+    completion(PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, *file, *target));
 }
 
 bool SharingManager::shareOnInstagram(const Asset& asset)
@@ -159,7 +164,7 @@ bool SharingManager::shareOnInstagram(const Asset& asset)
 
 bool SharingManager::shareOnTikTok(const Asset& asset)
 {
-    if (mediaKind(UTType {typeIdentifier(asset.config.filetype)}) != MediaKind::video) {
+    if (mediaKind(asset.config.filetype) != MediaKind::video) {
         log().warning(
             [] { return QStringLiteral("TikTok can only share Video files, fall back to default iOS sharing"); });
         return shareWithActivityView(asset);

@@ -22,6 +22,11 @@ MediaKind mediaKind(const QUrl& fileUrl)
     return identifier ? mediaKind(UTType {*identifier}) : MediaKind::other;
 }
 
+MediaKind mediaKind(AssetConfig::Filetype filetype)
+{
+    return mediaKind(UTType {typeIdentifier(filetype)});
+}
+
 QString typeIdentifier(AssetConfig::Filetype filetype)
 {
     switch (filetype) {

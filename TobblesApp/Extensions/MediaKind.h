@@ -13,5 +13,8 @@ MediaKind mediaKind(const UTType& typeIdentifier);
 // By the file name's extension; an extension with no known type is other.
 MediaKind mediaKind(const QUrl& fileUrl);
 
+// The kind of an asset's file type, through its type identifier.
+MediaKind mediaKind(AssetConfig::Filetype filetype);
+
 // The type identifier of an asset's file type: GIF and MPEG-4 by name, PNG and WebP as images.
 QString typeIdentifier(AssetConfig::Filetype filetype);

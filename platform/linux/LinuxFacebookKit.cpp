@@ -1,8 +1,7 @@
 #include "LinuxFacebookKit.h"
 
+#include "QueryItems.h"
 #include "UrlOpener.h"
-
-#include <QUrlQuery>
 
 LinuxFacebookKit::LinuxFacebookKit(QString appId, UrlOpener& opener)
     : m_appId(std::move(appId))
@@ -31,11 +30,9 @@ QUrl LinuxFacebookKit::sharePage(const FacebookLinkContent& content)
 {
     QUrl page(QStringLiteral("https://www.facebook.com/sharer/sharer.php"));
     QUrlQuery query;
-    // Encoded by hand: QUrlQuery leaves "&", "=" and "#" of a value as they are.
-    query.addQueryItem(QStringLiteral("u"),
-        QString::fromUtf8(QUrl::toPercentEncoding(content.contentUrl.toString(QUrl::FullyEncoded))));
+    QueryItems::addUrl(query, QStringLiteral("u"), content.contentUrl);
     if (!content.hashtag.isEmpty())
-        query.addQueryItem(QStringLiteral("hashtag"), QString::fromUtf8(QUrl::toPercentEncoding(content.hashtag)));
+        QueryItems::addText(query, QStringLiteral("hashtag"), content.hashtag);
     page.setQuery(query);
     return page;
 }

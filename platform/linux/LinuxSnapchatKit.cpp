@@ -1,9 +1,9 @@
 #include "LinuxSnapchatKit.h"
 
+#include "QueryItems.h"
 #include "UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QUrlQuery>
 
 namespace {
 
@@ -12,11 +12,6 @@ void completeLater(std::function<void(const std::optional<QString>&)> completion
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [completion = std::move(completion), error = std::move(error)] { completion(error); }, Qt::QueuedConnection);
-}
-
-QString encoded(const QUrl& url)
-{
-    return QString::fromUtf8(QUrl::toPercentEncoding(url.toString(QUrl::FullyEncoded)));
 }
 
 } // namespace
@@ -31,11 +26,11 @@ QUrl LinuxSnapchatKit::shareUrl(const SnapContent& content)
     QUrl url(QStringLiteral("snapchat://creativekit/share"));
     QUrlQuery query;
     if (content.sticker) {
-        query.addQueryItem(QStringLiteral("sticker"), encoded(content.sticker->fileUrl));
+        QueryItems::addUrl(query, QStringLiteral("sticker"), content.sticker->fileUrl);
         query.addQueryItem(QStringLiteral("animated"), content.sticker->animated ? u"1"_qs : u"0"_qs);
     }
     if (!content.attachmentUrl.isEmpty())
-        query.addQueryItem(QStringLiteral("attachmentUrl"), encoded(content.attachmentUrl));
+        QueryItems::addUrl(query, QStringLiteral("attachmentUrl"), content.attachmentUrl);
     url.setQuery(query);
     return url;
 }

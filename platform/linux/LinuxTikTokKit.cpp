@@ -1,9 +1,9 @@
 #include "LinuxTikTokKit.h"
 
+#include "QueryItems.h"
 #include "UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QUrlQuery>
 
 namespace {
 
@@ -46,11 +46,9 @@ void LinuxTikTokKit::send(const TikTokShareRequest& request, std::function<void(
             continue;
         QUrlQuery query;
         for (const QString& identifier : request.localIdentifiers)
-            query.addQueryItem(
-                QStringLiteral("localIdentifier"), QString::fromUtf8(QUrl::toPercentEncoding(identifier)));
+            QueryItems::addText(query, QStringLiteral("localIdentifier"), identifier);
         query.addQueryItem(QStringLiteral("mediaType"), QString::number(static_cast<int>(request.mediaType)));
-        query.addQueryItem(QStringLiteral("redirectUri"),
-            QString::fromUtf8(QUrl::toPercentEncoding(request.redirectUri.toString(QUrl::FullyEncoded))));
+        QueryItems::addUrl(query, QStringLiteral("redirectUri"), request.redirectUri);
         url.setQuery(query);
         if (m_opener.open(url))
             return answerLater(std::move(completion), {});
