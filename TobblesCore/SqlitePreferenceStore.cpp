@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
@@ -15,7 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -40,6 +44,63 @@ bool isCorruption(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isBusy(int code)
+{
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Runs a step again while another connection holds a lock it needs, until the deadline. The busy
+// handler alone is not enough when a fresh file is set up by two processes at once: SQLite answers
+// busy at once, without waiting, where waiting could deadlock (switching the journal mode, or
+// upgrading a read that another writer has overtaken).
+template <typename Step>
+int retryWhileBusy(std::chrono::steady_clock::time_point deadline, const Step& step)
+{
+    for (;;) {
+        const int code = step();
+        if (!isBusy(code) || std::chrono::steady_clock::now() >= deadline)
+            return code;
+        std::this_thread::sleep_for(std::chrono::milliseconds(QRandomGenerator::global()->bounded(2, 20)));
+    }
+}
+
+int execute(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
+        return SQLITE_OK;
+    const int code = sqlite3_extended_errcode(db);
+    if (sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return code;
+}
+
+int setUpSchema(sqlite3* db)
+{
+    if (const int code = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"); code != SQLITE_OK)
+        return code;
+    // A write transaction from the start, so the table is never created from a stale read.
+    return execute(db,
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS preferences("
+        " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+        "COMMIT");
+}
+
+// SQLITE_ROW with the check's first line in verdict, or the error code.
+int quickCheck(sqlite3* db, std::string& verdict)
+{
+    const Statement check = prepare(db, "PRAGMA quick_check");
+    if (!check)
+        return sqlite3_extended_errcode(db);
+    const int stepped = sqlite3_step(check.get());
+    if (stepped != SQLITE_ROW)
+        return stepped == SQLITE_DONE ? SQLITE_ERROR : sqlite3_extended_errcode(db);
+    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    verdict = result != nullptr ? result : "";
+    return SQLITE_ROW;
 }
 
 void bindKey(sqlite3_stmt* statement, const QByteArray& key)
@@ -158,23 +219,15 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
     if (opened != SQLITE_OK)
         return isCorruption(opened) ? Outcome::corrupt : Outcome::failed;
     sqlite3_busy_timeout(m_db, busyTimeoutMs);
-    const int setUp = sqlite3_exec(m_db,
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=NORMAL;"
-        "CREATE TABLE IF NOT EXISTS preferences("
-        " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-        nullptr, nullptr, nullptr);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+    const int setUp = retryWhileBusy(deadline, [this] { return setUpSchema(m_db); });
     if (setUp != SQLITE_OK)
-        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
-    const Statement check = prepare(m_db, "PRAGMA quick_check");
-    if (!check)
-        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
-    const int stepped = sqlite3_step(check.get());
-    if (isCorruption(stepped))
-        return Outcome::corrupt;
-    const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    return stepped == SQLITE_ROW && result != nullptr && std::string_view(result) == "ok" ? Outcome::done
-                                                                                          : Outcome::corrupt;
+        return isCorruption(setUp) ? Outcome::corrupt : Outcome::failed;
+    std::string verdict;
+    const int checked = retryWhileBusy(deadline, [this, &verdict] { return quickCheck(m_db, verdict); });
+    if (checked == SQLITE_ROW)
+        return verdict == "ok" ? Outcome::done : Outcome::corrupt;
+    return isCorruption(checked) ? Outcome::corrupt : Outcome::failed;
 }
 
 void SqlitePreferenceStore::close()

@@ -2,6 +2,7 @@
 #include "RecordingLogSink.h"
 #include "SqlitePreferenceStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -173,6 +174,32 @@ private slots:
             for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")})
                 QCOMPARE(store.value(prefix + QString::number(i)), std::optional(PreferenceValue(qint64 {i})));
         }
+    }
+
+    // A first launch beside a command-line run: both set up the same new file at the same moment.
+    void twoProcessesOpeningANewStoreAtOnceBothKeepTheirWrites()
+    {
+        constexpr int rounds = 25;
+        constexpr int count = 3;
+        for (int round = 0; round < rounds; ++round) {
+            const QString file = path(QStringLiteral("fresh-%1.sqlite").arg(round));
+            const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + 150);
+            QProcess* a
+                = startWriter({QStringLiteral("keys"), file, QStringLiteral("a"), QString::number(count), start}, this);
+            QProcess* b
+                = startWriter({QStringLiteral("keys"), file, QStringLiteral("b"), QString::number(count), start}, this);
+            QVERIFY(a->waitForFinished(30000) && b->waitForFinished(30000));
+            QCOMPARE(a->exitCode(), 0);
+            QCOMPARE(b->exitCode(), 0);
+            delete a;
+            delete b;
+            SqlitePreferenceStore store(file);
+            for (int i = 0; i < count; ++i) {
+                for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")})
+                    QCOMPARE(store.value(prefix + QString::number(i)), std::optional(PreferenceValue(qint64 {i})));
+            }
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.corrupt-*")}), QStringList());
     }
 
     void aKilledWriterLeavesAConsistentStore()

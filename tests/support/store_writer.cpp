@@ -4,6 +4,8 @@
 #include "SqlitePreferenceStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QThread>
 
 #include <cstdio>
 
@@ -30,10 +32,22 @@ int countForever(const QString& path)
     }
 }
 
-// PREFIX0 … PREFIX{count-1}, each holding its own index.
-int writeKeys(const QString& path, const QString& prefix, int count)
+// Sleeps until the given time (milliseconds since the epoch), so that two writers started apart
+// open their store at the same moment.
+void waitUntil(qint64 startMs)
 {
+    const qint64 wait = startMs - QDateTime::currentMSecsSinceEpoch();
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+}
+
+// PREFIX0 … PREFIX{count-1}, each holding its own index.
+int writeKeys(const QString& path, const QString& prefix, int count, qint64 startMs)
+{
+    waitUntil(startMs);
     SqlitePreferenceStore store(path);
+    if (!store.isOpen())
+        return 1;
     for (int i = 0; i < count; ++i) {
         if (!store.setValue(prefix + QString::number(i), qint64 {i}))
             return 1;
@@ -63,10 +77,10 @@ int main(int argc, char** argv)
     const QString mode = arguments.value(0);
     if (mode == u"count" && arguments.size() == 2)
         return countForever(arguments[1]);
-    if (mode == u"keys" && arguments.size() == 4)
-        return writeKeys(arguments[1], arguments[2], arguments[3].toInt());
+    if (mode == u"keys" && (arguments.size() == 4 || arguments.size() == 5))
+        return writeKeys(arguments[1], arguments[2], arguments[3].toInt(), arguments.value(4).toLongLong());
     if (mode == u"favorites")
         return storeFavorites(arguments.mid(1));
-    std::fprintf(stderr, "usage: store_writer count PATH | keys PATH PREFIX N | favorites NAME...\n");
+    std::fprintf(stderr, "usage: store_writer count PATH | keys PATH PREFIX N [START_MS] | favorites NAME...\n");
     return 2;
 }
