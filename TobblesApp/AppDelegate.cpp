@@ -1,13 +1,13 @@
-#include "AppDelegate.h"
+#include "app/AppDelegate.h"
 
-#include "FacebookKit.h"
-#include "Hud.h"
-#include "ImageLoader.h"
-#include "Logger.h"
-#include "MemoryController.h"
-#include "OpenUrlOptions.h"
-#include "TikTokKit.h"
-#include "Tobbles.h"
+#include "core/Logger.h"
+#include "core/MemoryController.h"
+#include "core/Tobbles.h"
+#include "platform/FacebookKit.h"
+#include "platform/Hud.h"
+#include "platform/ImageLoader.h"
+#include "platform/OpenUrlOptions.h"
+#include "platform/TikTokKit.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserActivity.h"
+#include "app/UserActivity.h"
 
 #include <QPointer>
 #include <QVariantMap>

@@ -1,11 +1,12 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
-#include "AssetDownloader.h"
-#include "LinuxSharingKits.h"
-#include "PrefetchCommand.h"
-#include "SendCommand.h"
-#include "Tobbles.h"
-#include "ZibbitConfig.h"
+#include "app/PrefetchCommand.h"
+#include "app/SendCommand.h"
+#include "app/SharingManager.h"
+#include "core/AssetDownloader.h"
+#include "core/DataStore.h"
+#include "core/Tobbles.h"
+#include "core/ZibbitConfig.h"
 
 #include <QCoreApplication>
 
@@ -141,8 +142,6 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
 // The loaded catalog, or why a command cannot use it (the set asked for included).
 std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
-    if (catalog.setCount() == 0)
-        return QStringLiteral("zibbit: the catalog could not be read (ZIBBIT_LOG_LEVEL=error shows why)");
     if (set && *set >= catalog.setCount())
         return QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
             .arg(*set)
@@ -150,9 +149,8 @@ std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optiona
     return std::nullopt;
 }
 
-int runList(const List& list, std::FILE* out, std::FILE* err)
+int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE* err)
 {
-    const Tobbles& catalog = tobbles();
     if (const auto problem = catalogProblem(catalog, list.set)) {
         printLine(err, *problem);
         return failure;
@@ -169,9 +167,8 @@ int runList(const List& list, std::FILE* out, std::FILE* err)
     return success;
 }
 
-int runPrefetch(const Prefetch& prefetch, std::FILE* out, std::FILE* err)
+int runPrefetch(const Tobbles& catalog, const Prefetch& prefetch, std::FILE* out, std::FILE* err)
 {
-    const Tobbles& catalog = tobbles();
     if (const auto problem = catalogProblem(catalog, prefetch.set)) {
         printLine(err, *problem);
         return failure;
@@ -198,9 +195,8 @@ int runPrefetch(const Prefetch& prefetch, std::FILE* out, std::FILE* err)
     return QCoreApplication::exec();
 }
 
-int runSend(const Send& send, std::FILE* err)
+int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, std::FILE* err)
 {
-    const Tobbles& catalog = tobbles();
     if (const auto problem = catalogProblem(catalog, std::nullopt)) {
         printLine(err, *problem);
         return failure;
@@ -210,12 +206,10 @@ int runSend(const Send& send, std::FILE* err)
         printLine(err, u"zibbit: there is no tobble named " % send.name % u" (zibbit list shows them)");
         return usage;
     }
-    LinuxSharingKits kits(LinuxSharingKits::Clipboard::detachedServer);
-    SharingManager::setShared(std::make_unique<SharingManager>(kits.kits(), AssetDownloader::shared()));
-    SendCommand command(*tobble, send.service, sharingManager(), err);
-    const int status = command.run();
-    SharingManager::setShared(nullptr); // before the kits it sends through go
-    return status;
+    SharingManager manager(kits, AssetDownloader::shared());
+    const auto installed = SharingManager::install(manager);
+    SendCommand command(*tobble, send.service, manager, err);
+    return command.run();
 }
 
 } // namespace
@@ -274,7 +268,7 @@ QString CommandLine::helpText()
                           "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
 }
 
-int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
+int CommandLine::run(const Request& request, SharingKits kits, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
         printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
@@ -288,12 +282,21 @@ int CommandLine::run(const Request& request, std::FILE* out, std::FILE* err)
         std::fprintf(out, "zibbit %s (build %s)\n", ZibbitConfig::version, ZibbitConfig::buildVersion);
         return success;
     }
+    if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
+        && !std::holds_alternative<Send>(request)) {
+        printLine(err, QStringLiteral("zibbit: this request needs the app window"));
+        return usage;
+    }
+    // This command's catalog is the shared one, so a send's favorite reaches it as in the app.
+    Tobbles catalog(DataStore::shared());
+    if (const auto loaded = catalog.load(); !loaded) {
+        printLine(err, u"zibbit: the catalog could not be read: " % loaded.error().message);
+        return failure;
+    }
+    const auto installed = Tobbles::install(catalog);
     if (const auto* list = std::get_if<List>(&request))
-        return runList(*list, out, err);
+        return runList(catalog, *list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
-        return runPrefetch(*prefetch, out, err);
-    if (const auto* send = std::get_if<Send>(&request))
-        return runSend(*send, err);
-    printLine(err, QStringLiteral("zibbit: this request needs the app window"));
-    return usage;
+        return runPrefetch(catalog, *prefetch, out, err);
+    return runSend(catalog, std::get<Send>(request), kits, err);
 }

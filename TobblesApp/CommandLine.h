@@ -1,7 +1,8 @@
 #pragma once
 
-#include "AssetConfig.h"
-#include "SharingService.h"
+#include "app/SharingService.h"
+#include "core/AssetConfig.h"
+#include "platform/SharingKits.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -57,8 +58,8 @@ enum ExitStatus { success = 0, failure = 1, usage = 2 };
 Request parse(const QStringList& arguments);
 
 // Runs a command that needs no window; returns the process exit status. Commands that wait for the
-// network run the event loop of the application made before.
-int run(const Request& request, std::FILE* out = stdout, std::FILE* err = stderr);
+// network run the event loop of the application made before. A send goes through kits.
+int run(const Request& request, SharingKits kits, std::FILE* out = stdout, std::FILE* err = stderr);
 
 QString helpText();
 

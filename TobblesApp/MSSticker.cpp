@@ -1,4 +1,4 @@
-#include "MSSticker.h"
+#include "app/MSSticker.h"
 
 #include <QFile>
 #include <QFileInfo>

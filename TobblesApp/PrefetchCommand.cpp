@@ -1,7 +1,7 @@
-#include "PrefetchCommand.h"
+#include "app/PrefetchCommand.h"
 
-#include "AssetDownloader.h"
-#include "SharingService.h"
+#include "app/SharingService.h"
+#include "core/AssetDownloader.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Asset.h"
+#include "core/Asset.h"
 
 #include <QList>
 #include <QObject>

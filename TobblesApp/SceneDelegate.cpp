@@ -1,9 +1,9 @@
-#include "SceneDelegate.h"
+#include "app/SceneDelegate.h"
 
-#include "FacebookKit.h"
-#include "Logger.h"
-#include "OpenUrlOptions.h"
-#include "TikTokKit.h"
+#include "core/Logger.h"
+#include "platform/FacebookKit.h"
+#include "platform/OpenUrlOptions.h"
+#include "platform/TikTokKit.h"
 
 #include <QCoreApplication>
 

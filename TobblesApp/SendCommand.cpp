@@ -1,9 +1,9 @@
-#include "SendCommand.h"
+#include "app/SendCommand.h"
 
-#include "AppEvents.h"
-#include "CommandLine.h"
-#include "Logger.h"
-#include "Notices.h"
+#include "app/CommandLine.h"
+#include "core/AppEvents.h"
+#include "core/Logger.h"
+#include "core/Notices.h"
 
 #include <QTimer>
 

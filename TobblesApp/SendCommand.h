@@ -1,8 +1,8 @@
 #pragma once
 
-#include "SharingManager.h"
-#include "SharingManagerErrorDelegate.h"
-#include "Tobble.h"
+#include "app/SharingManager.h"
+#include "app/SharingManagerErrorDelegate.h"
+#include "core/Tobble.h"
 
 #include <QObject>
 

@@ -1,13 +1,12 @@
-#include "SharingManager.h"
+#include "app/SharingManager.h"
 
-#include "AssetDownloader.h"
-#include "CallbackResult.h"
-#include "LinuxSharingKits.h"
-#include "Logger.h"
-#include "MediaKind.h"
-#include "Notices.h"
-#include "QueryItems.h"
-#include "ZibbitConfig.h"
+#include "app/CallbackResult.h"
+#include "app/Extensions/MediaKind.h"
+#include "core/AssetDownloader.h"
+#include "core/Logger.h"
+#include "core/Notices.h"
+#include "core/QueryItems.h"
+#include "core/ZibbitConfig.h"
 
 #include <QRandomGenerator>
 
@@ -15,10 +14,10 @@
 
 namespace {
 
-std::unique_ptr<SharingManager>& installed()
+SharedSlot<SharingManager>& slot()
 {
-    static std::unique_ptr<SharingManager> manager;
-    return manager;
+    static SharedSlot<SharingManager> shared; // made by the composition root, with the desktop's kits
+    return shared;
 }
 
 QString describe(const Asset& asset)
@@ -48,16 +47,12 @@ SharingManager::SharingManager(SharingKits kits, AssetDownloader& downloader, QO
 
 SharingManager& SharingManager::shared()
 {
-    if (!installed()) {
-        static LinuxSharingKits desktop(LinuxSharingKits::Clipboard::application);
-        installed() = std::make_unique<SharingManager>(desktop.kits(), AssetDownloader::shared());
-    }
-    return *installed();
+    return slot().get();
 }
 
-void SharingManager::setShared(std::unique_ptr<SharingManager> manager)
+SharedSlot<SharingManager>::Scope SharingManager::install(SharingManager& manager)
 {
-    installed() = std::move(manager);
+    return slot().install(manager);
 }
 
 QString SharingManager::productSite()

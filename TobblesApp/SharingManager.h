@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Asset.h"
-#include "FacebookSharingDelegate.h"
-#include "SharingKits.h"
-#include "SharingManagerDelegate.h"
-#include "SharingManagerErrorDelegate.h"
-#include "SharingManagerTwitterDelegate.h"
-#include "SharingService.h"
-#include "WeakDelegate.h"
+#include "app/SharingManagerDelegate.h"
+#include "app/SharingManagerErrorDelegate.h"
+#include "app/SharingManagerTwitterDelegate.h"
+#include "app/SharingService.h"
+#include "app/WeakDelegate.h"
+#include "core/Asset.h"
+#include "platform/FacebookSharingDelegate.h"
+#include "platform/SharedSlot.h"
+#include "platform/SharingKits.h"
 
 #include <QList>
 #include <QObject>
@@ -30,9 +31,9 @@ class SharingManager : public QObject, public FacebookSharingDelegate
 public:
     SharingManager(SharingKits kits, AssetDownloader& downloader, QObject* parent = nullptr);
 
-    // Made on first use with this desktop's services, unless one was installed before.
+    // The one the composition root installed, over this desktop's services.
     static SharingManager& shared();
-    static void setShared(std::unique_ptr<SharingManager> manager);
+    static SharedSlot<SharingManager>::Scope install(SharingManager& manager);
 
     // The services offered on this device, probed once when the manager was made.
     const QList<SharingService>& sharingServices() const { return m_sharingServices; }

@@ -1,11 +1,11 @@
-#include "SharingManager.h"
+#include "app/SharingManager.h"
 
-#include "Logger.h"
-#include "MediaKind.h"
-#include "Notices.h"
-#include "PhotoAssetExtensions.h"
-#include "PhotoLibraryExtensions.h"
-#include "UTTypeConstants.h"
+#include "app/Extensions/MediaKind.h"
+#include "app/Extensions/PhotoAssetExtensions.h"
+#include "app/Extensions/PhotoLibraryExtensions.h"
+#include "app/Extensions/UTTypeConstants.h"
+#include "core/Logger.h"
+#include "core/Notices.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Asset.h"
+#include "core/Asset.h"
 
 // Kept for the share screen, which registers itself; no sharing route calls it.
 class SharingManagerTwitterDelegate

@@ -1,4 +1,4 @@
-#include "SharingService.h"
+#include "app/SharingService.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AssetConfig.h"
+#include "core/AssetConfig.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "Sticker.h"
+#include "app/Sticker.h"
 
 std::expected<Sticker, MSSticker::Error> Sticker::make(const QUrl& fileUrl, const QString& localizedDescription)
 {

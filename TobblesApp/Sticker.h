@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MSSticker.h"
+#include "app/MSSticker.h"
 
 // The app's own sticker type; it adds nothing to the message sticker.
 class Sticker : public MSSticker

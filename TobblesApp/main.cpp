@@ -1,22 +1,22 @@
-#include "AppDelegate.h"
-#include "CachingImageLoader.h"
-#include "ClipboardServer.h"
-#include "CommandLine.h"
-#include "CurlHttpClient.h"
-#include "DataStore.h"
-#include "GioUrlOpener.h"
-#include "HudOverlay.h"
-#include "LinuxFacebookKit.h"
-#include "LinuxReviewPrompt.h"
-#include "LinuxTikTokKit.h"
-#include "Logger.h"
-#include "Platform.h"
-#include "SceneDelegate.h"
-#include "SceneWindow.h"
-#include "SingleInstance.h"
-#include "TerminalHud.h"
-#include "WebPCoder.h"
-#include "ZibbitConfig.h"
+#include "app/AppDelegate.h"
+#include "app/CommandLine.h"
+#include "app/SceneDelegate.h"
+#include "app/SharingManager.h"
+#include "core/AssetDownloader.h"
+#include "core/DataStore.h"
+#include "core/Logger.h"
+#include "core/ZibbitConfig.h"
+#include "linux/CachingImageLoader.h"
+#include "linux/ClipboardServer.h"
+#include "linux/CurlHttpClient.h"
+#include "linux/LinuxReviewPrompt.h"
+#include "linux/LinuxSharingKits.h"
+#include "linux/SingleInstance.h"
+#include "linux/TerminalHud.h"
+#include "linux/WebPCoder.h"
+#include "platform/Platform.h"
+#include "views/HudOverlay.h"
+#include "views/SceneWindow.h"
 
 #include <QApplication>
 
@@ -42,13 +42,14 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     QCoreApplication app(argc, argv);
     setApplicationNames();
     // Standard output carries the command's result, so the logger's banner goes to stderr.
-    Logger::setSharedSettings(LoggerSettings::fromEnvironment(), stderr);
-    Platform::setHud(std::make_shared<TerminalHud>());
-    Platform::setHttpClient(std::make_shared<CurlHttpClient>());
-    const int status = CommandLine::run(request);
-    Platform::setHttpClient(nullptr);
-    Platform::setHud(nullptr);
-    return status;
+    Logger::configureShared(LoggerSettings::fromEnvironment(), stderr);
+    TerminalHud hud;
+    CurlHttpClient http;
+    const auto installedHud = Platform::install(hud);
+    const auto installedHttp = Platform::install(http);
+    // A command's copy is served on after the command ends.
+    LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
+    return CommandLine::run(request, desktop.kits());
 }
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
@@ -65,22 +66,25 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         return CommandLine::failure;
     }
 
-    GioUrlOpener urlOpener;
-    LinuxFacebookKit facebook(QLatin1StringView(ZibbitConfig::facebookAppId), urlOpener);
-    LinuxTikTokKit tikTok(QLatin1StringView(ZibbitConfig::productHost), urlOpener);
+    // Every Linux service of the window, made once here and handed down.
+    LinuxSharingKits desktop(LinuxSharingKits::Clipboard::application);
+    const SharingKits kits = desktop.kits();
     SceneWindow window;
-    auto hud = std::shared_ptr<HudOverlay>(window.hud(), [](HudOverlay*) { /* the window owns it */ });
-    Platform::setHud(hud);
-    Platform::setHttpClient(std::make_shared<CurlHttpClient>());
-    Platform::setImageLoader(std::make_shared<CachingImageLoader>(
-        Platform::httpClient(), ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {}));
+    CurlHttpClient http;
+    CachingImageLoader imageLoader(http, ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {});
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
     reviewPolicy.recordLaunch();
-    Platform::setReviewPrompt(std::make_shared<LinuxReviewPrompt>(reviewPolicy, urlOpener,
-        QLatin1StringView(ZibbitConfig::appId), QUrl(QLatin1StringView(ZibbitConfig::storePage)), &window));
+    LinuxReviewPrompt reviewPrompt(reviewPolicy, kits.urlOpener, QLatin1StringView(ZibbitConfig::appId),
+        QUrl(QLatin1StringView(ZibbitConfig::storePage)), &window);
+    const auto installedHud = Platform::install(*window.hud());
+    const auto installedHttp = Platform::install(http);
+    const auto installedLoader = Platform::install(imageLoader);
+    const auto installedPrompt = Platform::install(reviewPrompt);
+    SharingManager sharing(kits, AssetDownloader::shared());
+    const auto installedSharing = SharingManager::install(sharing);
 
-    AppDelegate appDelegate({facebook, tikTok, Platform::imageLoader(), *hud, std::make_shared<WebPCoder>()});
-    SceneDelegate sceneDelegate(facebook, tikTok);
+    AppDelegate appDelegate({kits.facebook, kits.tikTok, imageLoader, *window.hud(), std::make_shared<WebPCoder>()});
+    SceneDelegate sceneDelegate(kits.facebook, kits.tikTok);
     sceneDelegate.window = &window;
     appDelegate.window = &window;
 
@@ -99,12 +103,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     sceneDelegate.willConnect({});
     if (start.url)
         appDelegate.openUrl(*start.url, {});
-    const int status = QApplication::exec();
-    Platform::setReviewPrompt(nullptr);
-    Platform::setImageLoader(nullptr);
-    Platform::setHttpClient(nullptr);
-    Platform::setHud(nullptr);
-    return status;
+    return QApplication::exec();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "ActiveTab.h"
+#include "core/ActiveTab.h"
 
-#include "AppEvents.h"
-#include "DataStore.h"
+#include "core/AppEvents.h"
+#include "core/DataStore.h"
 
 void setActiveTab(int tab)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tobble.h"
+#include "core/Tobble.h"
 
 #include <QObject>
 

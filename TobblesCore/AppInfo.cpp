@@ -1,6 +1,6 @@
-#include "AppInfo.h"
+#include "core/AppInfo.h"
 
-#include "ZibbitConfig.h"
+#include "core/ZibbitConfig.h"
 
 #include <QString>
 #include <QSysInfo>

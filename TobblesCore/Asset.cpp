@@ -1,8 +1,8 @@
-#include "Asset.h"
+#include "core/Asset.h"
 
-#include "FileNames.h"
-#include "Logger.h"
-#include "Platform.h"
+#include "core/FileNames.h"
+#include "core/Logger.h"
+#include "platform/Platform.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "AssetConfig.h"
+#include "core/AssetConfig.h"
 
-#include "AssetServerConfig.h"
-#include "StorageFolders.h"
+#include "core/AssetServerConfig.h"
+#include "core/StorageFolders.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "AssetDownloader.h"
+#include "core/AssetDownloader.h"
 
-#include "Logger.h"
-#include "Notices.h"
-#include "Platform.h"
+#include "core/Logger.h"
+#include "core/Notices.h"
+#include "platform/Platform.h"
 
 #include <QPointer>
 
@@ -115,21 +115,21 @@ void AssetDownloader::cancelRequests()
 }
 
 namespace {
-HttpClient*& sharedClient()
+SharedSlot<AssetDownloader>& slot()
 {
-    static HttpClient* client = nullptr;
-    return client;
+    // Never destroyed: a transfer may still be on its way when the process exits.
+    static auto* shared
+        = new SharedSlot<AssetDownloader>([] { return std::make_unique<AssetDownloader>(Platform::httpClient()); });
+    return *shared;
 }
 } // namespace
 
 AssetDownloader& AssetDownloader::shared()
 {
-    static AssetDownloader* downloader
-        = new AssetDownloader(sharedClient() != nullptr ? *sharedClient() : Platform::httpClient());
-    return *downloader;
+    return slot().get();
 }
 
-void AssetDownloader::setSharedHttpClient(HttpClient* client)
+SharedSlot<AssetDownloader>::Scope AssetDownloader::install(AssetDownloader& downloader)
 {
-    sharedClient() = client;
+    return slot().install(downloader);
 }

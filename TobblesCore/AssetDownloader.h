@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Asset.h"
-#include "HttpClient.h"
+#include "core/Asset.h"
+#include "platform/HttpClient.h"
+#include "platform/SharedSlot.h"
 
 #include <QObject>
 
@@ -28,8 +29,9 @@ public:
     FailureHandler downloadFailureHandler;
     SuccessHandler downloadSuccessHandler;
 
+    // Made on first use over the platform's HTTP client.
     static AssetDownloader& shared();
-    static void setSharedHttpClient(HttpClient* client); // before first use; null: the platform's
+    static SharedSlot<AssetDownloader>::Scope install(AssetDownloader& downloader);
 
 private:
     void probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,

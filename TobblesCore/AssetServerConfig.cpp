@@ -1,6 +1,6 @@
-#include "AssetServerConfig.h"
+#include "core/AssetServerConfig.h"
 
-#include "ZibbitConfig.h"
+#include "core/ZibbitConfig.h"
 
 AssetServerConfig AssetServerConfig::current()
 {

@@ -1,12 +1,13 @@
-#include "CatalogItem.h"
+#include "core/CatalogItem.h"
 
-#include "FileNames.h"
-#include "Plist.h"
+#include "core/FileNames.h"
+#include "core/Plist.h"
 
 namespace {
-QString missing(const char* key, const char* type)
+std::unexpected<CatalogError> missing(const char* key, const char* type)
 {
-    return u"item lacks \"" % QLatin1StringView(key) % u"\" or it is not " % QLatin1StringView(type) % u"???";
+    return std::unexpected(CatalogError {CatalogError::Code::malformed,
+        u"item lacks \"" % QLatin1StringView(key) % u"\" or it is not " % QLatin1StringView(type) % u"???"});
 }
 
 // Control characters in a hostile name must not reach the log as they are.
@@ -19,27 +20,28 @@ QString printable(const QString& text)
 }
 } // namespace
 
-std::expected<Tobble, QString> CatalogItem::read(plist_t item)
+std::expected<Tobble, CatalogError> CatalogItem::read(plist_t item)
 {
     const auto name = Plist::string(item, "name");
     if (!name)
-        return std::unexpected(missing("name", "a string"));
+        return missing("name", "a string");
     const auto description = Plist::string(item, "localizedDescription");
     if (!description)
-        return std::unexpected(missing("localizedDescription", "a string"));
+        return missing("localizedDescription", "a string");
     const auto row = Plist::integer(item, "row");
     if (!row)
-        return std::unexpected(missing("row", "an integer"));
+        return missing("row", "an integer");
     const auto set = Plist::integer(item, "set");
     if (!set)
-        return std::unexpected(missing("set", "an integer"));
+        return missing("set", "an integer");
     const auto tones = Plist::boolean(item, "tones");
     if (!tones)
-        return std::unexpected(missing("tones", "a boolean"));
+        return missing("tones", "a boolean");
 
     Tobble tobble {name->trimmed(), description->trimmed(), *set, *row, *tones};
     // The name becomes a file name and a URL path later, so it must be one plain component.
     if (!FileNames::isPlainComponent(tobble._name))
-        return std::unexpected(u"item name \"" % printable(tobble._name) % u"\" cannot be a file name???");
+        return std::unexpected(CatalogError {
+            CatalogError::Code::malformed, u"item name \"" % printable(tobble._name) % u"\" cannot be a file name???"});
     return tobble;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Tobble.h"
+#include "core/CatalogError.h"
+#include "core/Tobble.h"
 
 #include <plist/plist.h>
 
@@ -8,5 +9,5 @@
 
 namespace CatalogItem {
 // A tobble from one item dictionary of the catalog file, or why the item is not one.
-std::expected<Tobble, QString> read(plist_t item);
+std::expected<Tobble, CatalogError> read(plist_t item);
 } // namespace CatalogItem

@@ -1,13 +1,12 @@
-#include "DataStore.h"
+#include "core/DataStore.h"
 
-#include "Logger.h"
-#include "MemoryController.h"
-#include "Platform.h"
-#include "ReviewPrompt.h"
-#include "SqlitePreferenceStore.h"
-#include "ZibbitConfig.h"
-
-#include <mutex>
+#include "core/Logger.h"
+#include "core/MemoryController.h"
+#include "core/SqlitePreferenceStore.h"
+#include "core/ZibbitConfig.h"
+#include "platform/Platform.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/SharedSlot.h"
 
 namespace {
 
@@ -16,18 +15,26 @@ const QString favoritesKey = QStringLiteral("app-favorites");
 const QString reduceInstallSizeKey = QStringLiteral("reduceInstallSize");
 constexpr qint64 reviewWorthyActionsBeforePrompt = 3;
 
-struct SharedStore
+// The files come first, so they outlive the data store built over them.
+struct UserStores
 {
-    std::mutex mutex;
-    std::unique_ptr<SqlitePreferenceStore> standard;
-    std::unique_ptr<SqlitePreferenceStore> suite;
-    std::unique_ptr<DataStore> store;
+    SqlitePreferenceStore standard {SqlitePreferenceStore::standardPath()};
+    SqlitePreferenceStore suite {SqlitePreferenceStore::suitePath(QLatin1StringView(DataStore::suiteName))};
 };
 
-SharedStore& sharedStore()
+class UserDataStore : private UserStores, public DataStore
 {
-    static SharedStore state;
-    return state;
+public:
+    UserDataStore()
+        : DataStore(standard, suite, nullptr, QString::fromLatin1(ZibbitConfig::buildVersion))
+    {
+    }
+};
+
+SharedSlot<DataStore>& slot()
+{
+    static SharedSlot<DataStore> shared([] { return std::make_unique<UserDataStore>(); });
+    return shared;
 }
 
 } // namespace
@@ -119,21 +126,10 @@ void DataStore::recordReviewWorthyAction()
 
 DataStore& DataStore::shared()
 {
-    auto& state = sharedStore();
-    std::lock_guard lock(state.mutex);
-    if (!state.store) {
-        state.standard = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::standardPath());
-        state.suite
-            = std::make_unique<SqlitePreferenceStore>(SqlitePreferenceStore::suitePath(QLatin1StringView(suiteName)));
-        state.store = std::make_unique<DataStore>(
-            *state.standard, *state.suite, nullptr, QString::fromLatin1(ZibbitConfig::buildVersion));
-    }
-    return *state.store;
+    return slot().get();
 }
 
-void DataStore::setShared(std::unique_ptr<DataStore> store)
+SharedSlot<DataStore>::Scope DataStore::install(DataStore& store)
 {
-    auto& state = sharedStore();
-    std::lock_guard lock(state.mutex);
-    state.store = std::move(store);
+    return slot().install(store);
 }

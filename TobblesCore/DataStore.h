@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FavoritesStorage.h"
-#include "PreferenceStore.h"
-#include "UserDefaultsBacked.h"
+#include "core/FavoritesStorage.h"
+#include "core/PreferenceStore.h"
+#include "core/UserDefaultsBacked.h"
+#include "platform/SharedSlot.h"
 
-#include <memory>
 #include <optional>
 
 class ReviewPrompt;
@@ -39,7 +39,7 @@ public:
 
     // The shared data store over the SQLite files of the user's config folder.
     static DataStore& shared();
-    static void setShared(std::unique_ptr<DataStore> store); // for tests
+    static SharedSlot<DataStore>::Scope install(DataStore& store);
 
 private:
     PreferenceStore& m_standard;

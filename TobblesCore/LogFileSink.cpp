@@ -1,4 +1,4 @@
-#include "LogFileSink.h"
+#include "core/LogFileSink.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

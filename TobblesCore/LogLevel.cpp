@@ -1,4 +1,4 @@
-#include "LogLevel.h"
+#include "core/LogLevel.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "Logger.h"
+#include "core/Logger.h"
 
-#include "AppInfo.h"
-#include "ZibbitConfig.h"
+#include "core/AppInfo.h"
+#include "core/ZibbitConfig.h"
 
 #include <QStandardPaths>
 
@@ -62,18 +62,33 @@ constexpr auto systemLogPattern = "[%*] [%s:%#] %! > %v";
 // Files: date, thread, level, file, line and function.
 constexpr auto filePattern = "%Y-%m-%d %H:%M:%S.%e [%*] [%t] [%s:%#] %! > %v";
 
-struct SharedState
+// How the shared logger is made on first use.
+struct SharedSettings
 {
     std::mutex mutex;
-    std::unique_ptr<Logger> logger;
     std::optional<LoggerSettings> settings;
     std::FILE* bannerStream = stdout;
 };
 
-SharedState& sharedState()
+SharedSettings& sharedSettings()
 {
-    static SharedState state;
+    static SharedSettings state;
     return state;
+}
+
+SharedSlot<Logger>& slot()
+{
+    static SharedSlot<Logger> shared([] {
+        auto& state = sharedSettings();
+        std::lock_guard lock(state.mutex);
+        std::fprintf(state.bannerStream, "Zibbit logging with spdlog %d.%d.%d\n", SPDLOG_VER_MAJOR, SPDLOG_VER_MINOR,
+            SPDLOG_VER_PATCH);
+        std::fflush(state.bannerStream);
+        auto logger = std::make_unique<Logger>(state.settings.value_or(LoggerSettings::fromEnvironment()));
+        logger->writeApplicationDetails(AppInfo::details());
+        return logger;
+    });
+    return shared;
 }
 
 } // namespace
@@ -176,31 +191,20 @@ void Logger::writeApplicationDetails(const std::string& details)
 
 Logger& Logger::shared()
 {
-    auto& state = sharedState();
-    std::lock_guard lock(state.mutex);
-    if (!state.logger) {
-        std::fprintf(state.bannerStream, "Zibbit logging with spdlog %d.%d.%d\n", SPDLOG_VER_MAJOR, SPDLOG_VER_MINOR,
-            SPDLOG_VER_PATCH);
-        std::fflush(state.bannerStream);
-        state.logger = std::make_unique<Logger>(state.settings.value_or(LoggerSettings::fromEnvironment()));
-        state.logger->writeApplicationDetails(AppInfo::details());
-    }
-    return *state.logger;
+    return slot().get();
 }
 
-void Logger::setSharedSettings(LoggerSettings settings, std::FILE* bannerStream)
+void Logger::configureShared(LoggerSettings settings, std::FILE* bannerStream)
 {
-    auto& state = sharedState();
+    auto& state = sharedSettings();
     std::lock_guard lock(state.mutex);
     state.settings = std::move(settings);
     state.bannerStream = bannerStream;
 }
 
-void Logger::setShared(std::unique_ptr<Logger> logger)
+SharedSlot<Logger>::Scope Logger::install(Logger& logger)
 {
-    auto& state = sharedState();
-    std::lock_guard lock(state.mutex);
-    state.logger = std::move(logger);
+    return slot().install(logger);
 }
 
 Logger& log()

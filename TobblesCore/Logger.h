@@ -1,8 +1,9 @@
 #pragma once
 
-#include "LogFileSink.h"
-#include "LogLevel.h"
-#include "LogSite.h"
+#include "core/LogFileSink.h"
+#include "core/LogLevel.h"
+#include "core/LogSite.h"
+#include "platform/SharedSlot.h"
 
 #include <QString>
 
@@ -90,10 +91,11 @@ public:
     // The application's details, written once to every destination whatever the threshold.
     void writeApplicationDetails(const std::string& details);
 
-    // The shared logger: made on first use with the settings given here (or the shipped ones).
+    // The shared logger: made on first use with the settings configured before (or the shipped
+    // ones), its banner on bannerStream.
     static Logger& shared();
-    static void setSharedSettings(LoggerSettings settings, std::FILE* bannerStream = stdout);
-    static void setShared(std::unique_ptr<Logger> logger); // for tests
+    static void configureShared(LoggerSettings settings, std::FILE* bannerStream = stdout);
+    static SharedSlot<Logger>::Scope install(Logger& logger);
 
 private:
     template <typename F>

@@ -1,8 +1,8 @@
-#include "MemoryController.h"
+#include "core/MemoryController.h"
 
-#include "Logger.h"
-#include "Platform.h"
-#include "StorageFolders.h"
+#include "core/Logger.h"
+#include "core/StorageFolders.h"
+#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>

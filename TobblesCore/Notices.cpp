@@ -1,7 +1,7 @@
-#include "Notices.h"
+#include "core/Notices.h"
 
-#include "Hud.h"
-#include "Platform.h"
+#include "platform/Hud.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

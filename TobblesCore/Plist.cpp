@@ -1,4 +1,4 @@
-#include "Plist.h"
+#include "core/Plist.h"
 
 #include <QFile>
 

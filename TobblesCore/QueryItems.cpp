@@ -1,4 +1,4 @@
-#include "QueryItems.h"
+#include "core/QueryItems.h"
 
 void QueryItems::addText(QUrlQuery& query, const QString& key, const QString& value)
 {

@@ -1,6 +1,6 @@
-#include "SqlitePreferenceStore.h"
+#include "core/SqlitePreferenceStore.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "StorageFolders.h"
+#include "core/StorageFolders.h"
 
-#include "Bundle.h"
-#include "Logger.h"
+#include "core/Bundle.h"
+#include "core/Logger.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "Tobble.h"
+#include "core/Tobble.h"
 
 #include <QHashFunctions>
 

@@ -1,11 +1,11 @@
-#include "Tobbles.h"
+#include "core/Tobbles.h"
 
-#include "AppEvents.h"
-#include "Bundle.h"
-#include "CatalogItem.h"
-#include "DataStore.h"
-#include "Logger.h"
-#include "Plist.h"
+#include "core/AppEvents.h"
+#include "core/Bundle.h"
+#include "core/CatalogItem.h"
+#include "core/DataStore.h"
+#include "core/Logger.h"
+#include "core/Plist.h"
 
 #include <algorithm>
 
@@ -30,16 +30,26 @@ std::optional<qint64> setNumber(QString key)
     return ok ? std::optional(number) : std::nullopt;
 }
 
-struct SharedCatalog
+// The error, written to the log as the loader reports it.
+std::unexpected<CatalogError> logged(CatalogError::Code code, QString message)
 {
-    std::unique_ptr<Tobbles> catalog;
-    FavoritesStorage* storage = nullptr; // the shared data store unless a test gives another
-};
+    log().error([&]() -> QString { return message; });
+    return std::unexpected(CatalogError {code, std::move(message)});
+}
 
-SharedCatalog& sharedCatalog()
+std::unexpected<CatalogError> malformed(QString message)
 {
-    static SharedCatalog state;
-    return state;
+    return logged(CatalogError::Code::malformed, std::move(message));
+}
+
+SharedSlot<Tobbles>& slot()
+{
+    static SharedSlot<Tobbles> shared([] {
+        auto catalog = std::make_unique<Tobbles>(DataStore::shared());
+        [[maybe_unused]] const auto loaded = catalog->load(); // logged; an unread catalog is empty
+        return catalog;
+    });
+    return shared;
 }
 
 } // namespace
@@ -51,66 +61,71 @@ Tobbles::Tobbles(FavoritesStorage& storage, QObject* parent)
     AppEvents::subscribe(&AppEvents::tobbleShared, this, [this](const Tobble& tobble) { addFavorite(tobble); });
 }
 
-void Tobbles::load()
+std::expected<void, CatalogError> Tobbles::load()
 {
     m_tobbles.clear();
-    const QString path = Bundle::path(QLatin1StringView(catalogFileName), QStringLiteral("plist"));
-    if (path.isEmpty()) {
-        log().error([]() -> QString { return u"loadTobbles: " % fileName() % u" url missing???"; });
-        return;
-    }
-    const Plist::Owned root = Plist::readFile(path);
-    if (!Plist::isDictionary(root.get())) {
-        log().error([]() -> QString { return u"loadTobbles: " % fileName() % u" result missing???"; });
-        return;
-    }
-    const auto count = static_cast<qsizetype>(plist_dict_get_size(root.get()));
-    QList<QList<Tobble>> sets(count);
-    const bool loaded = Plist::forEachEntry(
-        root.get(), [&](const QString& key, plist_t value) { return loadSet(key, value, count, sets); });
-    if (!loaded)
-        return;
-    m_tobbles = std::move(sets);
+    auto sets = readSets();
+    if (!sets)
+        return std::unexpected(sets.error());
+    m_tobbles = std::move(*sets);
     log().debug([]() -> QString { return u"Now using Tobbles plist:  " % fileName(); });
+    return {};
 }
 
-bool Tobbles::loadSet(const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets)
+std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
+{
+    const QString path = Bundle::path(QLatin1StringView(catalogFileName), QStringLiteral("plist"));
+    if (path.isEmpty())
+        return logged(CatalogError::Code::missing, u"loadTobbles: " % fileName() % u" url missing???");
+    const Plist::Owned root = Plist::readFile(path);
+    if (!Plist::isDictionary(root.get()))
+        return logged(CatalogError::Code::unreadable, u"loadTobbles: " % fileName() % u" result missing???");
+    const auto count = static_cast<qsizetype>(plist_dict_get_size(root.get()));
+    QList<QList<Tobble>> sets(count);
+    std::expected<void, CatalogError> loaded;
+    Plist::forEachEntry(root.get(), [&](const QString& key, plist_t value) {
+        loaded = loadSet(key, value, count, sets);
+        return loaded.has_value();
+    });
+    if (!loaded)
+        return std::unexpected(loaded.error());
+    return sets;
+}
+
+std::expected<void, CatalogError> Tobbles::loadSet(
+    const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets)
 {
     log().info([&]() -> QString { return u"Tobbles:load:idx:" % key; });
     const auto number = setNumber(key);
-    if (!number)
-        return false;
+    if (!number) { // stops without a log line, as the catalog's loader always has
+        return std::unexpected(
+            CatalogError {CatalogError::Code::malformed, u"key " % key % u" of " % fileName() % u" is not a set"});
+    }
     if (*number < 1 || *number > setCount) {
-        log().error([&]() -> QString {
-            return u"loadTobbles: " % fileName() % u" key " % key % u" is not a set number from 1 to "
-                % QString::number(setCount) % u"???";
-        });
-        return false;
+        return malformed(u"loadTobbles: " % fileName() % u" key " % key % u" is not a set number from 1 to "
+            % QString::number(setCount) % u"???");
     }
     const qsizetype index = *number - 1;
-    if (!Plist::isDictionary(value)) {
-        log().error(
-            []() -> QString { return u"loadTobbles: " % fileName() % u" key/value pairs missing from set???"; });
-        return false;
-    }
+    if (!Plist::isDictionary(value))
+        return malformed(u"loadTobbles: " % fileName() % u" key/value pairs missing from set???");
     QList<Tobble> set;
-    const bool itemsRead = Plist::forEachEntry(value, [&](const QString& itemKey, plist_t item) {
+    std::expected<void, CatalogError> itemsRead;
+    Plist::forEachEntry(value, [&](const QString& itemKey, plist_t item) {
         if (!Plist::isDictionary(item)) {
-            log().error([]() -> QString { return u"loadTobbles: items from " % fileName() % u" missing???"; });
+            itemsRead = malformed(u"loadTobbles: items from " % fileName() % u" missing???");
             return false;
         }
         auto tobble = CatalogItem::read(item);
         if (!tobble) {
-            log().error([&]() -> QString {
-                return u"loadTobbles: " % fileName() % u" " % key % u"/" % itemKey % u": " % tobble.error();
-            });
+            itemsRead = malformed(
+                u"loadTobbles: " % fileName() % u" " % key % u"/" % itemKey % u": " % tobble.error().message);
             return false;
         }
         set.append(*tobble);
         return true;
     });
     if (!itemsRead)
-        return false;
+        return itemsRead;
     std::ranges::stable_sort(set, {}, &Tobble::row);
     if (index == 0) {
         if (set.size() > favoritesLimit)
@@ -121,7 +136,7 @@ bool Tobbles::loadSet(const QString& key, void* value, qsizetype setCount, QList
             set = stored;
     }
     sets[index] = std::move(set);
-    return true;
+    return {};
 }
 
 std::optional<Tobble> Tobbles::tobbleFor(qsizetype set, const IndexPath& path) const
@@ -165,22 +180,17 @@ void Tobbles::addFavorite(const Tobble& tobble)
 
 Tobbles& Tobbles::shared()
 {
-    auto& state = sharedCatalog();
-    if (!state.catalog) {
-        state.catalog = std::make_unique<Tobbles>(state.storage != nullptr ? *state.storage : DataStore::shared());
-        state.catalog->load();
-    }
-    return *state.catalog;
+    return slot().get();
 }
 
-void Tobbles::setSharedFavoritesStorage(FavoritesStorage* storage)
+SharedSlot<Tobbles>::Scope Tobbles::install(Tobbles& catalog)
 {
-    sharedCatalog().storage = storage;
+    return slot().install(catalog);
 }
 
-void Tobbles::resetShared()
+SharedSlot<Tobbles>::Scope Tobbles::renewShared()
 {
-    sharedCatalog().catalog.reset();
+    return slot().renew();
 }
 
 Tobbles& tobbles()

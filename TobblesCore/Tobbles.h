@@ -1,12 +1,15 @@
 #pragma once
 
-#include "FavoritesStorage.h"
-#include "IndexPath.h"
-#include "Tobble.h"
+#include "core/CatalogError.h"
+#include "core/FavoritesStorage.h"
+#include "core/IndexPath.h"
+#include "core/Tobble.h"
+#include "platform/SharedSlot.h"
 
 #include <QList>
 #include <QObject>
 
+#include <expected>
 #include <memory>
 #include <optional>
 
@@ -21,7 +24,8 @@ public:
     // Empty until load(); follows the tobbleShared event while it exists.
     explicit Tobbles(FavoritesStorage& storage, QObject* parent = nullptr);
 
-    void load();
+    // Reads the bundled catalog; on failure the catalog stays empty, and why is logged and answered.
+    std::expected<void, CatalogError> load();
 
     const QList<QList<Tobble>>& tobbles() const { return m_tobbles; }
     const std::optional<QList<Tobble>>& favoritesFromFile() const { return m_favorites; }
@@ -33,11 +37,14 @@ public:
 
     // The shared catalog, made and loaded on first use.
     static Tobbles& shared();
-    static void setSharedFavoritesStorage(FavoritesStorage* storage); // null: the shared data store
-    static void resetShared(); // for tests
+    static SharedSlot<Tobbles>::Scope install(Tobbles& catalog);
+    // The next use makes and loads a fresh catalog, as at start-up.
+    static SharedSlot<Tobbles>::Scope renewShared();
 
 private:
-    bool loadSet(const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets);
+    std::expected<QList<QList<Tobble>>, CatalogError> readSets();
+    std::expected<void, CatalogError> loadSet(
+        const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets);
 
     FavoritesStorage& m_storage;
     QList<QList<Tobble>> m_tobbles;

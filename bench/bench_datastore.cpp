@@ -1,7 +1,7 @@
 // Favorites persistence: the list of 99 tobbles written (encode + commit) and read (select +
 // decode) through the data store, next to a bare SQLite upsert of the same bytes (the floor).
-#include "DataStore.h"
-#include "SqlitePreferenceStore.h"
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 //    WebP plugin (the peer);
 // 2. a page of 48 playing views for 10 s: CPU per second of playback and peak frame-buffer bytes;
 // 3. time from setting a cached address to the first painted frame.
-#include "AnimatedImageView.h"
-#include "ImageLoader.h"
-#include "WebPAnimation.h"
-#include "WebPFixtures.h"
+#include "linux/AnimatedImageView.h"
+#include "linux/WebPAnimation.h"
+#include "platform/ImageLoader.h"
+#include "support/WebPFixtures.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,5 +1,5 @@
 // Any bytes, as a WebP: opening, then a whole loop and one frame more (the rewind).
-#include "WebPAnimation.h"
+#include "linux/WebPAnimation.h"
 
 #include <cstddef>
 #include <cstdint>

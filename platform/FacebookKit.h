@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FacebookSharingDelegate.h"
+#include "platform/FacebookSharingDelegate.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageFrame.h"
+#include "platform/ImageFrame.h"
 
 #include <QByteArrayView>
 #include <QList>

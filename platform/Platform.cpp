@@ -1,4 +1,4 @@
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 
@@ -75,65 +75,51 @@ private:
     }
 };
 
-struct Services
+template <typename Service, typename Fallback>
+SharedSlot<Service>& slot()
 {
-    std::shared_ptr<Hud> hud = std::make_shared<SilentHud>();
-    std::shared_ptr<ImageLoader> imageLoader = std::make_shared<PlainImageLoader>();
-    std::shared_ptr<ReviewPrompt> reviewPrompt = std::make_shared<SilentReviewPrompt>();
-    std::shared_ptr<HttpClient> httpClient = std::make_shared<NoHttpClient>();
-};
-
-Services& services()
-{
-    static Services installed;
-    return installed;
-}
-
-// Installs a service, or the do-nothing one when given none.
-template <typename Fallback, typename Service>
-void install(std::shared_ptr<Service>& slot, std::shared_ptr<Service> service)
-{
-    slot = service ? std::move(service) : std::make_shared<Fallback>();
+    static SharedSlot<Service> shared([] { return std::make_unique<Fallback>(); });
+    return shared;
 }
 
 } // namespace
 
 Hud& Platform::hud()
 {
-    return *services().hud;
+    return slot<Hud, SilentHud>().get();
 }
 
-void Platform::setHud(std::shared_ptr<Hud> hud)
+SharedSlot<Hud>::Scope Platform::install(Hud& hud)
 {
-    install<SilentHud>(services().hud, std::move(hud));
+    return slot<Hud, SilentHud>().install(hud);
 }
 
 ImageLoader& Platform::imageLoader()
 {
-    return *services().imageLoader;
+    return slot<ImageLoader, PlainImageLoader>().get();
 }
 
-void Platform::setImageLoader(std::shared_ptr<ImageLoader> loader)
+SharedSlot<ImageLoader>::Scope Platform::install(ImageLoader& loader)
 {
-    install<PlainImageLoader>(services().imageLoader, std::move(loader));
+    return slot<ImageLoader, PlainImageLoader>().install(loader);
 }
 
 ReviewPrompt& Platform::reviewPrompt()
 {
-    return *services().reviewPrompt;
+    return slot<ReviewPrompt, SilentReviewPrompt>().get();
 }
 
-void Platform::setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt)
+SharedSlot<ReviewPrompt>::Scope Platform::install(ReviewPrompt& prompt)
 {
-    install<SilentReviewPrompt>(services().reviewPrompt, std::move(prompt));
+    return slot<ReviewPrompt, SilentReviewPrompt>().install(prompt);
 }
 
 HttpClient& Platform::httpClient()
 {
-    return *services().httpClient;
+    return slot<HttpClient, NoHttpClient>().get();
 }
 
-void Platform::setHttpClient(std::shared_ptr<HttpClient> client)
+SharedSlot<HttpClient>::Scope Platform::install(HttpClient& client)
 {
-    install<NoHttpClient>(services().httpClient, std::move(client));
+    return slot<HttpClient, NoHttpClient>().install(client);
 }

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "HttpClient.h"
-#include "Hud.h"
-#include "ImageLoader.h"
-#include "ReviewPrompt.h"
+#include "platform/HttpClient.h"
+#include "platform/Hud.h"
+#include "platform/ImageLoader.h"
+#include "platform/ReviewPrompt.h"
+#include "platform/SharedSlot.h"
 
-#include <memory>
-
-// The platform services that shared code reaches without being handed them. main.cpp installs the
-// real ones; tests install fakes. Until something is installed (or after null is installed) the HUD
-// shows nothing, the image loader only keeps its coder list and the review prompt never shows,
-// and HTTP requests fail at once.
+// The platform services that shared code reaches without being handed them. The composition root
+// installs the real ones; tests install fakes. Until something is installed the HUD shows nothing,
+// the image loader only keeps its coder list, the review prompt never shows, and HTTP requests
+// fail at once.
 namespace Platform {
 Hud& hud();
-void setHud(std::shared_ptr<Hud> hud);
+SharedSlot<Hud>::Scope install(Hud& hud);
 ImageLoader& imageLoader();
-void setImageLoader(std::shared_ptr<ImageLoader> loader);
+SharedSlot<ImageLoader>::Scope install(ImageLoader& loader);
 ReviewPrompt& reviewPrompt();
-void setReviewPrompt(std::shared_ptr<ReviewPrompt> prompt);
+SharedSlot<ReviewPrompt>::Scope install(ReviewPrompt& prompt);
 HttpClient& httpClient();
-void setHttpClient(std::shared_ptr<HttpClient> client);
+SharedSlot<HttpClient>::Scope install(HttpClient& client);
 } // namespace Platform

@@ -1,7 +1,7 @@
-#include "MediaKind.h"
+#include "app/Extensions/MediaKind.h"
 
-#include "TypeIdentifierTable.h"
-#include "UTTypeConstants.h"
+#include "app/Extensions/TypeIdentifierTable.h"
+#include "app/Extensions/UTTypeConstants.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AssetConfig.h"
-#include "UTType.h"
+#include "app/Extensions/UTType.h"
+#include "core/AssetConfig.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "PhotoAssetExtensions.h"
+#include "app/Extensions/PhotoAssetExtensions.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 bool PhotoAssetExtensions::shareUsingURL(
     UrlOpener& opener, const PhotoAsset& asset, const QString& prefix, const std::function<void()>& failing)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PhotoLibrary.h"
-#include "UrlOpener.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/UrlOpener.h"
 
 #include <functional>
 

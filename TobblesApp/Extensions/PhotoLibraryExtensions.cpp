@@ -1,6 +1,6 @@
-#include "PhotoLibraryExtensions.h"
+#include "app/Extensions/PhotoLibraryExtensions.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MediaKind.h"
-#include "PhotoLibrary.h"
+#include "app/Extensions/MediaKind.h"
+#include "platform/PhotoLibrary.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "TypeIdentifierTable.h"
+#include "app/Extensions/TypeIdentifierTable.h"
 
 #include <QList>
 

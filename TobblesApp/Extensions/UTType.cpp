@@ -1,6 +1,6 @@
-#include "UTType.h"
+#include "app/Extensions/UTType.h"
 
-#include "TypeIdentifierTable.h"
+#include "app/Extensions/TypeIdentifierTable.h"
 
 #include <QHashFunctions>
 

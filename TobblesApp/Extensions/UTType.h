@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UTTypeDeclaration.h"
-#include "UTTypeTagClass.h"
+#include "app/Extensions/UTTypeDeclaration.h"
+#include "app/Extensions/UTTypeTagClass.h"
 
 #include <QString>
 #include <QStringList>

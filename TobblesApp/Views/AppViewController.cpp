@@ -1,4 +1,4 @@
-#include "AppViewController.h"
+#include "views/AppViewController.h"
 
 AppViewController::AppViewController(QWidget* parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "NavigationController.h"
+#include "views/NavigationController.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
-#include "SceneWindow.h"
+#include "views/SceneWindow.h"
 
-#include "AppViewController.h"
-#include "HudOverlay.h"
-#include "NavigationController.h"
+#include "views/AppViewController.h"
+#include "views/HudOverlay.h"
+#include "views/NavigationController.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

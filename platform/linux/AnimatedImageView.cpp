@@ -1,8 +1,8 @@
-#include "AnimatedImageView.h"
+#include "linux/AnimatedImageView.h"
 
-#include "AnimationClock.h"
-#include "FrameBuffer.h"
-#include "ImageLoader.h"
+#include "linux/AnimationClock.h"
+#include "linux/FrameBuffer.h"
+#include "platform/ImageLoader.h"
 
 #include <QPainter>
 

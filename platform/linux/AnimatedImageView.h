@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageCoder.h"
+#include "platform/ImageCoder.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "AnimationClock.h"
+#include "linux/AnimationClock.h"
 
 AnimationClock& AnimationClock::shared()
 {

@@ -1,8 +1,6 @@
-#include "CachingImageLoader.h"
+#include "linux/CachingImageLoader.h"
 
-#include "HttpClient.h"
-
-#include <QThreadPool>
+#include "platform/HttpClient.h"
 
 CachingImageLoader::CachingImageLoader(HttpClient& client, QString diskFolder, Limits limits)
     : m_client(client)
@@ -35,11 +33,10 @@ void CachingImageLoader::loadData(
             this, [this, key, data = *cached] { finish(key, data); }, Qt::QueuedConnection);
         return;
     }
-    QPointer<CachingImageLoader> self(this);
-    QThreadPool::globalInstance()->start([self, this, url, key] {
+    // The pool is waited for before the caches go, so this task may use them; the answer is queued
+    // to the loader and dropped with it if it is gone by then.
+    m_diskWork.start([this, url, key] {
         const auto stored = m_disk.find(key);
-        if (!self)
-            return;
         QMetaObject::invokeMethod(
             this,
             [this, url, key, stored] {
@@ -67,10 +64,7 @@ void CachingImageLoader::fetch(const QUrl& url)
         }
         const QByteArray data = result->body;
         self->m_memory.insert(key, data);
-        QThreadPool::globalInstance()->start([self, key, data] {
-            if (self)
-                self->m_disk.insert(key, data);
-        });
+        self->m_diskWork.start([disk = &self->m_disk, key, data] { disk->insert(key, data); });
         self->finish(key, data);
     });
 }
@@ -91,9 +85,5 @@ void CachingImageLoader::clearMemoryCache()
 
 void CachingImageLoader::clearDiskCache()
 {
-    QPointer<CachingImageLoader> self(this);
-    QThreadPool::globalInstance()->start([self] {
-        if (self)
-            self->m_disk.clear();
-    });
+    m_diskWork.start([this] { m_disk.clear(); });
 }

@@ -1,16 +1,19 @@
 #pragma once
 
-#include "ImageDiskCache.h"
-#include "ImageLoader.h"
-#include "ImageMemoryCache.h"
+#include "linux/ImageDiskCache.h"
+#include "linux/ImageMemoryCache.h"
+#include "platform/ImageLoader.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QThreadPool>
 
 class HttpClient;
 
 // The image loader: memory cache, then disk cache, then the network. Requests for an address
-// already on its way wait for that one transfer.
+// already on its way wait for that one transfer. Lives on the main thread, where every answer is
+// delivered; the disk cache is read and written on the loader's own pool, which its destructor
+// waits for.
 class CachingImageLoader : public QObject, public ImageLoader
 {
     Q_OBJECT
@@ -48,4 +51,5 @@ private:
     ImageDiskCache m_disk;
     std::vector<std::shared_ptr<ImageCoder>> m_coders;
     QHash<QString, QList<Waiter>> m_waiting;
+    QThreadPool m_diskWork; // last: ends, and waits for its tasks, before the caches go
 };

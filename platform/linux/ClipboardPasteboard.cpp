@@ -1,6 +1,6 @@
-#include "ClipboardPasteboard.h"
+#include "linux/ClipboardPasteboard.h"
 
-#include "FileNames.h"
+#include "core/FileNames.h"
 
 #include <QClipboard>
 #include <QDir>

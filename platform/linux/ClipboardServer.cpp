@@ -1,6 +1,6 @@
-#include "ClipboardServer.h"
+#include "linux/ClipboardServer.h"
 
-#include "ClipboardPasteboard.h"
+#include "linux/ClipboardPasteboard.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "ClipboardServerPasteboard.h"
+#include "linux/ClipboardServerPasteboard.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClipboardPasteboard.h"
+#include "linux/ClipboardPasteboard.h"
 
 // The clipboard for command-line runs: the copy is handed to a detached clipboard server
 // ("PROGRAM serve-clipboard --type MIME FILE"), so it stays pasteable after the command ends.

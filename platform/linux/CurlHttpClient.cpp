@@ -1,4 +1,4 @@
-#include "CurlHttpClient.h"
+#include "linux/CurlHttpClient.h"
 
 #include <QDir>
 #include <QFileInfo>

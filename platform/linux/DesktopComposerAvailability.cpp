@@ -1,6 +1,6 @@
-#include "DesktopComposerAvailability.h"
+#include "linux/DesktopComposerAvailability.h"
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QStandardPaths>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ComposerAvailability.h"
+#include "platform/ComposerAvailability.h"
 
 class UrlOpener;
 

@@ -1,6 +1,6 @@
-#include "FrameBuffer.h"
+#include "linux/FrameBuffer.h"
 
-#include "WebPAnimation.h"
+#include "linux/WebPAnimation.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,9 +1,9 @@
 // GIO first: its headers use "signals" as a name, which Qt's headers define as a keyword.
 #include <gio/gio.h>
 
-#include "GioUrlOpener.h"
+#include "linux/GioUrlOpener.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 #include <memory>
 

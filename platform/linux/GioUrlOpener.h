@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 // URL handlers as the desktop registers them (x-scheme-handler MIME types), through GIO.
 class GioUrlOpener : public UrlOpener

@@ -1,4 +1,4 @@
-#include "ImageDiskCache.h"
+#include "linux/ImageDiskCache.h"
 
 #include <QCryptographicHash>
 #include <QDir>

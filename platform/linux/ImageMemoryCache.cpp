@@ -1,4 +1,4 @@
-#include "ImageMemoryCache.h"
+#include "linux/ImageMemoryCache.h"
 
 ImageMemoryCache::ImageMemoryCache(qsizetype capacityBytes)
     : m_capacity(capacityBytes)

@@ -1,7 +1,7 @@
-#include "LinuxFacebookKit.h"
+#include "linux/LinuxFacebookKit.h"
 
-#include "QueryItems.h"
-#include "UrlOpener.h"
+#include "core/QueryItems.h"
+#include "platform/UrlOpener.h"
 
 LinuxFacebookKit::LinuxFacebookKit(QString appId, UrlOpener& opener)
     : m_appId(std::move(appId))

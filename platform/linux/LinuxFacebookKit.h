@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FacebookKit.h"
+#include "platform/FacebookKit.h"
 
 class UrlOpener;
 

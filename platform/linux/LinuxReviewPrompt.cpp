@@ -1,6 +1,6 @@
-#include "LinuxReviewPrompt.h"
+#include "linux/LinuxReviewPrompt.h"
 
-#include "UrlOpener.h"
+#include "platform/UrlOpener.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReviewPrompt.h"
-#include "ReviewPromptPolicy.h"
+#include "linux/ReviewPromptPolicy.h"
+#include "platform/ReviewPrompt.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "LinuxSnapchatKit.h"
+#include "linux/LinuxSnapchatKit.h"
 
-#include "QueryItems.h"
-#include "UrlOpener.h"
+#include "core/QueryItems.h"
+#include "platform/UrlOpener.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SnapchatKit.h"
+#include "platform/SnapchatKit.h"
 
 class UrlOpener;
 

@@ -1,7 +1,7 @@
-#include "LinuxTikTokKit.h"
+#include "linux/LinuxTikTokKit.h"
 
-#include "QueryItems.h"
-#include "UrlOpener.h"
+#include "core/QueryItems.h"
+#include "platform/UrlOpener.h"
 
 #include <QCoreApplication>
 

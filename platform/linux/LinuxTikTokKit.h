@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TikTokKit.h"
+#include "platform/TikTokKit.h"
 
 class UrlOpener;
 

@@ -1,6 +1,6 @@
-#include "PicturesFolderLibrary.h"
+#include "linux/PicturesFolderLibrary.h"
 
-#include "FileNames.h"
+#include "core/FileNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoLibrary.h"
+#include "platform/PhotoLibrary.h"
 
 // The photo library as the user's pictures folder (XDG_PICTURES_DIR, else the one xdg-user-dirs
 // names); an album is a subfolder. Access is granted when the folder exists, or can be made, and is

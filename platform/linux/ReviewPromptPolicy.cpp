@@ -1,4 +1,4 @@
-#include "ReviewPromptPolicy.h"
+#include "linux/ReviewPromptPolicy.h"
 
 namespace {
 const QString installedKey = QStringLiteral("reviewPrompt.installedAt");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PreferenceStore.h"
+#include "core/PreferenceStore.h"
 
 #include <QDateTime>
 

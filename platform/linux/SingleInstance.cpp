@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "linux/SingleInstance.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

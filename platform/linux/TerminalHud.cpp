@@ -1,4 +1,4 @@
-#include "TerminalHud.h"
+#include "linux/TerminalHud.h"
 
 #include <unistd.h>
 

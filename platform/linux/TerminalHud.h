@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Hud.h"
+#include "platform/Hud.h"
 
 #include <QTimer>
 

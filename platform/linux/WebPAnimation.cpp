@@ -1,4 +1,4 @@
-#include "WebPAnimation.h"
+#include "linux/WebPAnimation.h"
 
 #include <webp/demux.h>
 

@@ -1,6 +1,6 @@
-#include "WebPCoder.h"
+#include "linux/WebPCoder.h"
 
-#include "WebPAnimation.h"
+#include "linux/WebPAnimation.h"
 
 bool WebPCoder::canDecode(QByteArrayView data) const
 {

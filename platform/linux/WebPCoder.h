@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageCoder.h"
+#include "platform/ImageCoder.h"
 
 // Still and animated WebP through libwebp's animation decoder, into premultiplied frames.
 class WebPCoder : public ImageCoder

@@ -1,5 +1,5 @@
-#include "HttpsTestServer.h"
-#include "TestCertificates.h"
+#include "support/HttpsTestServer.h"
+#include "support/TestCertificates.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -137,6 +137,16 @@ private slots:
         QVERIFY(run.out.isEmpty());
         const QList<QByteArray> reasons = run.err.trimmed().split('\n');
         QVERIFY2(reasons.last().startsWith("zibbit: "), run.err.constData());
+    }
+
+    void anUnreadableCatalogIsReportedWithItsReason()
+    {
+        QTemporaryDir empty;
+        const Run run = zibbit({QStringLiteral("list")}, empty.path());
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("zibbit: the catalog could not be read: loadTobbles: plist/tobbles-ZIBBIT.plist url "
+                                  "missing???"),
+            run.err.constData());
     }
 
     void prefetchDownloadsOverHttpsOnce()

@@ -1,6 +1,6 @@
-#include "FileNames.h"
-#include "Tobbles.h"
-#include "WebPCoder.h"
+#include "core/FileNames.h"
+#include "core/Tobbles.h"
+#include "linux/WebPCoder.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>

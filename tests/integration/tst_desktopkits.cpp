@@ -1,9 +1,9 @@
-#include "DesktopComposerAvailability.h"
-#include "DesktopHandlers.h"
-#include "GioUrlOpener.h"
-#include "LinuxFacebookKit.h"
-#include "LinuxSnapchatKit.h"
-#include "LinuxTikTokKit.h"
+#include "linux/DesktopComposerAvailability.h"
+#include "linux/GioUrlOpener.h"
+#include "linux/LinuxFacebookKit.h"
+#include "linux/LinuxSnapchatKit.h"
+#include "linux/LinuxTikTokKit.h"
+#include "support/DesktopHandlers.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,13 +1,13 @@
-#include "AssetDownloader.h"
-#include "CurlHttpClient.h"
-#include "FakeHud.h"
-#include "HttpsTestServer.h"
-#include "Notices.h"
-#include "Platform.h"
-#include "RecordingLogSink.h"
-#include "ScriptedHttpClient.h"
-#include "StorageFolders.h"
-#include "TestCertificates.h"
+#include "core/AssetDownloader.h"
+#include "core/Notices.h"
+#include "core/StorageFolders.h"
+#include "linux/CurlHttpClient.h"
+#include "platform/Platform.h"
+#include "support/FakeHud.h"
+#include "support/HttpsTestServer.h"
+#include "support/RecordingLogSink.h"
+#include "support/ScriptedHttpClient.h"
+#include "support/TestCertificates.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,7 @@ class TestDownloader : public QObject
 {
     Q_OBJECT
 private:
-    std::shared_ptr<FakeHud> m_hud;
+    std::optional<InstalledFakeHud> m_hud;
 
     static QString destination(const QString& name)
     {
@@ -59,12 +59,8 @@ private:
 
 private slots:
     void initTestCase() { qputenv("ZIBBIT_ASSET_HOST", "localhost:1"); }
-    void init()
-    {
-        m_hud = std::make_shared<FakeHud>();
-        Platform::setHud(m_hud);
-    }
-    void cleanup() { Platform::setHud(nullptr); }
+    void init() { m_hud.emplace(); }
+    void cleanup() { m_hud.reset(); }
 
     void probeThenDownloadIntoTheInstallFolder()
     {

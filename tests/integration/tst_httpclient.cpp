@@ -1,6 +1,6 @@
-#include "CurlHttpClient.h"
-#include "HttpsTestServer.h"
-#include "TestCertificates.h"
+#include "linux/CurlHttpClient.h"
+#include "support/HttpsTestServer.h"
+#include "support/TestCertificates.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,20 @@
-#include "CachingImageLoader.h"
-#include "ScriptedHttpClient.h"
-#include "WebPAnimation.h"
-#include "WebPFixtures.h"
+#include "linux/CachingImageLoader.h"
+#include "linux/WebPAnimation.h"
+#include "support/ScriptedHttpClient.h"
+#include "support/WebPFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
+
+#include <chrono>
+#include <thread>
 
 class TestImageCaches : public QObject
 {
@@ -144,6 +150,37 @@ private slots:
         response.status = 200;
         client.answer(0, response);
         QVERIFY(!called);
+    }
+
+    // A cached file that is a named pipe holds the disk look-up until something writes to it: the
+    // loader goes while the look-up still reads its cache.
+    void aLoaderDestroyedDuringADiskLookUpWaitsForIt()
+    {
+        QTemporaryDir folder;
+        const QUrl url(u"https://x/slow.webp"_qs);
+        ImageDiskCache(folder.path(), 1024).insert(url.toString(QUrl::FullyEncoded), "stale");
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QByteArray pipe = QFile::encodeName(folder.filePath(files.front()));
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(pipe)));
+        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+
+        std::thread writer;
+        {
+            ScriptedHttpClient client;
+            CachingImageLoader loader(client, folder.path(), {});
+            loader.loadData(url, nullptr, [](const auto&) { QFAIL("answered after the loader went"); });
+            writer = std::thread([pipe] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                const int fd = ::open(pipe.constData(), O_WRONLY);
+                if (fd >= 0) {
+                    [[maybe_unused]] const auto written = ::write(fd, "bytes", 5);
+                    ::close(fd);
+                }
+            });
+        } // the look-up is still blocked on the pipe here
+        writer.join();
+        QCoreApplication::processEvents(); // the queued answer, if any, must not reach a gone loader
     }
 };
 

@@ -1,9 +1,9 @@
-#include "FakeUrlOpener.h"
-#include "LinuxFacebookKit.h"
-#include "LinuxTikTokKit.h"
-#include "SingleInstance.h"
-#include "WebPCoder.h"
-#include "WebPFixtures.h"
+#include "linux/LinuxFacebookKit.h"
+#include "linux/LinuxTikTokKit.h"
+#include "linux/SingleInstance.h"
+#include "linux/WebPCoder.h"
+#include "support/FakeUrlOpener.h"
+#include "support/WebPFixtures.h"
 
 #include <QDBusConnection>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "PicturesFolderLibrary.h"
+#include "linux/PicturesFolderLibrary.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DataStore.h"
-#include "RecordingLogSink.h"
-#include "SqlitePreferenceStore.h"
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
+#include "support/RecordingLogSink.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "DesktopHandlers.h"
-#include "GioUrlOpener.h"
+#include "linux/GioUrlOpener.h"
+#include "support/DesktopHandlers.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "DesktopHandlers.h"
+#include "support/DesktopHandlers.h"
 
 #include <QDir>
 #include <QFile>

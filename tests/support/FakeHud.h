@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Hud.h"
+#include "platform/Hud.h"
+#include "platform/Platform.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -64,4 +65,11 @@ private:
     QElapsedTimer m_clock;
     bool m_visible = false;
     std::pair<double, double> m_margins {0, 0};
+};
+
+// A fake HUD that is the platform's for as long as it lives.
+class InstalledFakeHud : public FakeHud
+{
+private:
+    SharedSlot<Hud>::Scope m_installed = Platform::install(*this);
 };

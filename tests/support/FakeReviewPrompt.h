@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReviewPrompt.h"
+#include "platform/ReviewPrompt.h"
 
 class FakeReviewPrompt : public ReviewPrompt
 {

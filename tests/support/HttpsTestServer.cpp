@@ -1,6 +1,6 @@
-#include "HttpsTestServer.h"
+#include "support/HttpsTestServer.h"
 
-#include "TestCertificates.h"
+#include "support/TestCertificates.h"
 
 #include <QFile>
 #include <QSslConfiguration>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "FacebookKit.h"
-#include "ImageLoader.h"
-#include "SnapchatKit.h"
-#include "TikTokKit.h"
+#include "platform/FacebookKit.h"
+#include "platform/ImageLoader.h"
+#include "platform/SnapchatKit.h"
+#include "platform/TikTokKit.h"
 
 #include <QStringList>
 

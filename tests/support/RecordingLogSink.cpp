@@ -1,6 +1,6 @@
-#include "RecordingLogSink.h"
+#include "support/RecordingLogSink.h"
 
-#include "Logger.h"
+#include "core/Logger.h"
 
 QList<RecordingLogSink::Entry> RecordingLogSink::entries() const
 {
@@ -36,10 +36,8 @@ ScopedLogRecorder::ScopedLogRecorder(LogLevel threshold)
     settings.background = false;
     settings.threshold = threshold;
     settings.extraSinks = {m_sink};
-    Logger::setShared(std::make_unique<Logger>(settings));
+    m_logger = std::make_unique<Logger>(settings);
+    m_installed.emplace(Logger::install(*m_logger));
 }
 
-ScopedLogRecorder::~ScopedLogRecorder()
-{
-    Logger::setShared(nullptr);
-}
+ScopedLogRecorder::~ScopedLogRecorder() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "LogLevel.h"
+#include "core/LogLevel.h"
+#include "core/Logger.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 // Keeps every message that reaches it, with its level and function, for tests to read.
 class RecordingLogSink : public spdlog::sinks::base_sink<std::mutex>
@@ -48,4 +50,6 @@ public:
 
 private:
     std::shared_ptr<RecordingLogSink> m_sink;
+    std::unique_ptr<Logger> m_logger;
+    std::optional<SharedSlot<Logger>::Scope> m_installed;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pasteboard.h"
-#include "RecordingKits.h"
+#include "platform/Pasteboard.h"
+#include "support/RecordingKits.h"
 
 // Records copies as "pasteboard MIME FILE" and keeps the last bytes.
 class RecordingPasteboard : public Pasteboard

@@ -1,4 +1,4 @@
-#include "WebPFixtures.h"
+#include "support/WebPFixtures.h"
 
 #include <QColor>
 #include <QImage>

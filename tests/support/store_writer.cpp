@@ -1,7 +1,7 @@
 // A second process for the preference-store tests: writes to a store the way the app would, so
 // tests can run it beside themselves or kill it half-way.
-#include "DataStore.h"
-#include "SqlitePreferenceStore.h"
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "AnimatedImageView.h"
-#include "AnimationClock.h"
-#include "RecordingKits.h"
-#include "WebPFixtures.h"
+#include "linux/AnimatedImageView.h"
+#include "linux/AnimationClock.h"
+#include "support/RecordingKits.h"
+#include "support/WebPFixtures.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ClipboardPasteboard.h"
+#include "linux/ClipboardPasteboard.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "FakeUrlOpener.h"
-#include "LinuxReviewPrompt.h"
-#include "MemoryPreferenceStore.h"
-#include "ReviewPromptPolicy.h"
+#include "linux/LinuxReviewPrompt.h"
+#include "linux/ReviewPromptPolicy.h"
+#include "support/FakeUrlOpener.h"
+#include "support/MemoryPreferenceStore.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "HudOverlay.h"
-#include "NavigationController.h"
-#include "SceneWindow.h"
+#include "views/HudOverlay.h"
+#include "views/NavigationController.h"
+#include "views/SceneWindow.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "Asset.h"
-#include "AssetServerConfig.h"
-#include "RecordingLogSink.h"
-#include "StorageFolders.h"
+#include "core/Asset.h"
+#include "core/AssetServerConfig.h"
+#include "core/StorageFolders.h"
+#include "support/RecordingLogSink.h"
 
 #include <QDir>
 #include <QFile>

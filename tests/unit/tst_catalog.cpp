@@ -1,6 +1,6 @@
-#include "AppEvents.h"
-#include "RecordingLogSink.h"
-#include "Tobbles.h"
+#include "core/AppEvents.h"
+#include "core/Tobbles.h"
+#include "support/RecordingLogSink.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,9 +154,15 @@ private slots:
         QFETCH(QList<int>, setSizes);
         QFETCH(QString, error);
         ScopedLogRecorder log;
-        const auto catalog = loaded(xml);
+        writeCatalog(xml.toUtf8());
+        Tobbles catalog(m_storage);
+        const auto result = catalog.load();
+        if (!error.isEmpty()) {
+            QVERIFY(!result);
+            QCOMPARE(result.error().message, error); // what the command line reports
+        }
         QList<int> sizes;
-        for (const auto& set : catalog->tobbles())
+        for (const auto& set : catalog.tobbles())
             sizes.append(static_cast<int>(set.size()));
         QCOMPARE(sizes, setSizes);
         const auto errors = log.sink().entries();

@@ -1,10 +1,10 @@
-#include "ActiveTab.h"
-#include "AppEvents.h"
-#include "DataStore.h"
-#include "FakeReviewPrompt.h"
-#include "Memoize.h"
-#include "MemoryPreferenceStore.h"
-#include "RecordingLogSink.h"
+#include "core/ActiveTab.h"
+#include "core/AppEvents.h"
+#include "core/DataStore.h"
+#include "core/Memoize.h"
+#include "support/FakeReviewPrompt.h"
+#include "support/MemoryPreferenceStore.h"
+#include "support/RecordingLogSink.h"
 
 #include <QTest>
 
@@ -197,14 +197,14 @@ private slots:
 
     void setActiveTabStoresAndPublishes()
     {
-        DataStore::setShared(std::make_unique<DataStore>(*m_standard, *m_suite, &m_prompt, QStringLiteral("7")));
+        DataStore store(*m_standard, *m_suite, &m_prompt, QStringLiteral("7"));
+        const auto installed = DataStore::install(store);
         QObject owner;
         QList<int> published;
         AppEvents::subscribe(&AppEvents::activeTabChanged, &owner, [&](int tab) { published.append(tab); });
         setActiveTab(0);
         QCOMPARE(published, QList<int> {0});
         QCOMPARE(DataStore::shared().previousTab(), 0);
-        DataStore::setShared(nullptr);
     }
 
     void memoizeComputesOnce()

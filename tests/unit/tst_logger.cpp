@@ -1,5 +1,5 @@
-#include "Logger.h"
-#include "RecordingLogSink.h"
+#include "core/Logger.h"
+#include "support/RecordingLogSink.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FakeHud.h"
-#include "Notices.h"
-#include "Platform.h"
+#include "core/Notices.h"
+#include "platform/Platform.h"
+#include "support/FakeHud.h"
 
 #include <QTest>
 #include <QThread>
@@ -9,15 +9,11 @@ class TestNotices : public QObject
 {
     Q_OBJECT
 private:
-    std::shared_ptr<FakeHud> m_hud;
+    std::optional<InstalledFakeHud> m_hud;
 
 private slots:
-    void init()
-    {
-        m_hud = std::make_shared<FakeHud>();
-        Platform::setHud(m_hud);
-    }
-    void cleanup() { Platform::setHud(nullptr); }
+    void init() { m_hud.emplace(); }
+    void cleanup() { m_hud.reset(); }
 
     void progressShowsAndHidesOnTheEventLoop()
     {

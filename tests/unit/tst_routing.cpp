@@ -1,11 +1,11 @@
-#include "AppDelegate.h"
-#include "FakeHud.h"
-#include "OpenUrlOptions.h"
-#include "Platform.h"
-#include "RecordingKits.h"
-#include "RecordingLogSink.h"
-#include "SceneDelegate.h"
-#include "Tobbles.h"
+#include "app/AppDelegate.h"
+#include "app/SceneDelegate.h"
+#include "core/Tobbles.h"
+#include "platform/OpenUrlOptions.h"
+#include "platform/Platform.h"
+#include "support/FakeHud.h"
+#include "support/RecordingKits.h"
+#include "support/RecordingLogSink.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,7 +51,7 @@ private slots:
     {
         QTemporaryDir emptyBundle;
         qputenv("ZIBBIT_BUNDLE_DIR", emptyBundle.path().toUtf8());
-        Tobbles::resetShared();
+        const auto freshCatalog = Tobbles::renewShared();
         ScopedLogRecorder log(LogLevel::error);
         QWidget window;
         AppDelegate delegate = makeAppDelegate();
@@ -65,7 +65,6 @@ private slots:
             (QStringList {QStringLiteral("imageLoader.addCoder webp"), QStringLiteral("facebook.launch")}));
         QCOMPARE(m_facebook.launchOptions, options);
         QCOMPARE(m_hud.margins(), std::make_pair(5.0, 5.0));
-        Tobbles::resetShared();
     }
 
     void launchWithoutWindowStillSucceeds()
@@ -179,11 +178,12 @@ private slots:
 
     void enteringTheBackgroundPurgesTheImageCache()
     {
-        auto loader = std::make_shared<RecordingImageLoader>(m_journal);
-        Platform::setImageLoader(loader);
-        AppDelegate delegate = makeAppDelegate();
-        delegate.didEnterBackground();
-        Platform::setImageLoader(nullptr);
+        RecordingImageLoader loader(m_journal);
+        {
+            const auto installed = Platform::install(loader);
+            AppDelegate delegate = makeAppDelegate();
+            delegate.didEnterBackground();
+        }
         QCOMPARE(m_journal.calls, QStringList {QStringLiteral("imageLoader.clearMemoryCache")});
     }
 

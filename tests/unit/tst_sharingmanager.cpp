@@ -1,16 +1,16 @@
-#include "AssetDownloader.h"
-#include "AwaitTask.h"
-#include "FakeComposerAvailability.h"
-#include "FakeHud.h"
-#include "FakeUrlOpener.h"
-#include "Notices.h"
-#include "PicturesFolderLibrary.h"
-#include "Platform.h"
-#include "RecordingKits.h"
-#include "RecordingLogSink.h"
-#include "RecordingPasteboard.h"
-#include "ScriptedHttpClient.h"
-#include "SharingManager.h"
+#include "app/SharingManager.h"
+#include "core/AssetDownloader.h"
+#include "core/Notices.h"
+#include "linux/PicturesFolderLibrary.h"
+#include "platform/Platform.h"
+#include "support/AwaitTask.h"
+#include "support/FakeComposerAvailability.h"
+#include "support/FakeHud.h"
+#include "support/FakeUrlOpener.h"
+#include "support/RecordingKits.h"
+#include "support/RecordingLogSink.h"
+#include "support/RecordingPasteboard.h"
+#include "support/ScriptedHttpClient.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<PicturesFolderLibrary> m_library;
     ScriptedHttpClient m_http;
     std::unique_ptr<AssetDownloader> m_downloader;
-    std::shared_ptr<FakeHud> m_hud;
+    std::optional<InstalledFakeHud> m_hud;
     std::unique_ptr<RecordingScreen> m_screen;
 
     SharingKits kits() { return {m_opener, m_composers, m_facebook, m_snapchat, m_tikTok, *m_library, m_pasteboard}; }
@@ -159,12 +159,11 @@ private slots:
         QDir(m_pictures).removeRecursively();
         m_library = std::make_unique<PicturesFolderLibrary>(m_pictures);
         m_downloader = std::make_unique<AssetDownloader>(m_http);
-        m_hud = std::make_shared<FakeHud>();
-        Platform::setHud(m_hud);
+        m_hud.emplace();
         m_screen = std::make_unique<RecordingScreen>(m_journal);
     }
 
-    void cleanup() { Platform::setHud(nullptr); }
+    void cleanup() { m_hud.reset(); }
 
     void offeredServicesFollowTheProbeOrder_data()
     {

@@ -1,4 +1,4 @@
-#include "Sticker.h"
+#include "app/Sticker.h"
 
 #include <QFile>
 #include <QTemporaryDir>

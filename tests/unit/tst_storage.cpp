@@ -1,11 +1,11 @@
-#include "AssetConfig.h"
-#include "DataStore.h"
-#include "FakeReviewPrompt.h"
-#include "MemoryController.h"
-#include "MemoryPreferenceStore.h"
-#include "Platform.h"
-#include "RecordingKits.h"
-#include "StorageFolders.h"
+#include "core/AssetConfig.h"
+#include "core/DataStore.h"
+#include "core/MemoryController.h"
+#include "core/StorageFolders.h"
+#include "platform/Platform.h"
+#include "support/FakeReviewPrompt.h"
+#include "support/MemoryPreferenceStore.h"
+#include "support/RecordingKits.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +23,8 @@ class TestStorage : public QObject
 private:
     QTemporaryDir m_bundle;
     CallJournal m_journal;
+    RecordingImageLoader m_loader {m_journal};
+    std::optional<SharedSlot<ImageLoader>::Scope> m_installedLoader;
 
     static void put(const QString& path)
     {
@@ -50,14 +52,14 @@ private slots:
     void initTestCase()
     {
         qputenv("ZIBBIT_BUNDLE_DIR", m_bundle.path().toUtf8());
-        Platform::setImageLoader(std::make_shared<RecordingImageLoader>(m_journal));
+        m_installedLoader.emplace(Platform::install(m_loader));
     }
     void init()
     {
         m_journal.calls.clear();
         MemoryController::setCacheCleanupPolicy(MemoryController::defaultCacheCleanupPolicy);
     }
-    void cleanupTestCase() { Platform::setImageLoader(nullptr); }
+    void cleanupTestCase() { m_installedLoader.reset(); }
 
     void temporaryFolderIsPrivate()
     {

@@ -1,5 +1,5 @@
-#include "MediaKind.h"
-#include "UTTypeConstants.h"
+#include "app/Extensions/MediaKind.h"
+#include "app/Extensions/UTTypeConstants.h"
 
 #include <QSet>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "ContactSheet.h"
 #include "MediaWriter.h"
 
-#include "AssetConfig.h"
+#include "core/AssetConfig.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ClipboardPasteboard.h"
-#include "DesktopComposerAvailability.h"
-#include "GioUrlOpener.h"
-#include "LinuxFacebookKit.h"
-#include "LinuxSnapchatKit.h"
-#include "LinuxTikTokKit.h"
-#include "PicturesFolderLibrary.h"
-#include "SharingKits.h"
+#include "linux/ClipboardPasteboard.h"
+#include "linux/DesktopComposerAvailability.h"
+#include "linux/GioUrlOpener.h"
+#include "linux/LinuxFacebookKit.h"
+#include "linux/LinuxSnapchatKit.h"
+#include "linux/LinuxTikTokKit.h"
+#include "linux/PicturesFolderLibrary.h"
+#include "platform/SharingKits.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "LinuxSharingKits.h"
+#include "linux/LinuxSharingKits.h"
 
-#include "ClipboardServerPasteboard.h"
-#include "ZibbitConfig.h"
+#include "core/ZibbitConfig.h"
+#include "linux/ClipboardServerPasteboard.h"
 
 #include <QCoreApplication>
 

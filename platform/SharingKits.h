@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ComposerAvailability.h"
-#include "FacebookKit.h"
-#include "Pasteboard.h"
-#include "PhotoLibrary.h"
-#include "SnapchatKit.h"
-#include "TikTokKit.h"
-#include "UrlOpener.h"
+#include "platform/ComposerAvailability.h"
+#include "platform/FacebookKit.h"
+#include "platform/Pasteboard.h"
+#include "platform/PhotoLibrary.h"
+#include "platform/SnapchatKit.h"
+#include "platform/TikTokKit.h"
+#include "platform/UrlOpener.h"
 
 // The platform services a sharing manager sends through. They outlive the manager.
 struct SharingKits

@@ -1,4 +1,4 @@
-#include "HudOverlay.h"
+#include "views/HudOverlay.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""scripts/check-layers on small trees: each case plants one include in one layer."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-layers")
+
+# (case, file, include line, what the checker must say; None: the include is allowed)
+CASES = [
+    ("core sees platform", "TobblesCore/A.cpp", '#include "platform/Hud.h"', None),
+    ("core reaches linux", "TobblesCore/A.cpp", '#include "linux/GioUrlOpener.h"',
+     'TobblesCore/A.cpp:1: core may not include "linux/GioUrlOpener.h"'),
+    ("core reaches a screen", "TobblesCore/A.h", '#include "views/SceneWindow.h"', "core may not include"),
+    ("core reaches the app", "TobblesCore/A.h", '#include "app/SharingManager.h"', "core may not include"),
+    ("core uses widgets", "TobblesCore/A.cpp", "#include <QWidget>", "core may not include the system header <QWidget>"),
+    ("core uses GIO", "TobblesCore/A.cpp", "#include <gio/gio.h>", "core may not include the system header"),
+    ("bare include", "TobblesCore/A.cpp", '#include "Logger.h"', 'include "Logger.h" does not name its folder'),
+    ("screen reaches linux", "TobblesApp/Views/S.cpp", '#include "linux/HudOverlay.h"',
+     'TobblesApp/Views/S.cpp:1: views may not include "linux/HudOverlay.h"'),
+    ("screen goes round the linux prefix", "TobblesApp/Views/S.cpp", '#include "platform/linux/GioUrlOpener.h"',
+     'goes round its layer: write "linux/GioUrlOpener.h"'),
+    ("screen reaches the app", "TobblesApp/Views/S.cpp", '#include "app/SharingManager.h"', "views may not include"),
+    ("screen sees core", "TobblesApp/Views/S.cpp", '#include "core/Tobble.h"', None),
+    ("app reaches linux", "TobblesApp/SharingManager.cpp", '#include "linux/LinuxSharingKits.h"',
+     'app may not include "linux/LinuxSharingKits.h"'),
+    ("the composition root names linux", "TobblesApp/main.cpp", '#include "linux/LinuxSharingKits.h"', None),
+    ("platform reaches core", "platform/Hud.h", '#include "core/Logger.h"', "platform may not include"),
+    ("platform uses a library", "platform/Hud.h", "#include <curl/curl.h>", "platform may not include the system header"),
+    ("platform uses Qt and std", "platform/Hud.h", "#include <QString>\n#include <memory>", None),
+    ("linux sees core", "platform/linux/K.cpp", '#include "core/Logger.h"', None),
+    ("linux reaches a screen", "platform/linux/K.cpp", '#include "views/HudOverlay.h"', "linux may not include"),
+    ("moc output", "TobblesCore/A.cpp", '#include "A.moc"', None),
+]
+
+
+class CheckLayers(unittest.TestCase):
+    def run_checker(self, files):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in files.items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as out:
+                    out.write(text + "\n")
+            return subprocess.run([sys.executable, CHECKER, root], capture_output=True, text=True)
+
+    def test_cases(self):
+        for case, path, line, expected in CASES:
+            with self.subTest(case=case):
+                result = self.run_checker({path: line})
+                if expected is None:
+                    self.assertEqual((result.returncode, result.stdout), (0, ""))
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(expected, result.stdout)
+
+    def test_names_the_line(self):
+        result = self.run_checker({"TobblesCore/A.cpp": '#include "core/A.h"\n\n#include "linux/B.h"'})
+        self.assertTrue(result.stdout.startswith("TobblesCore/A.cpp:3: "), result.stdout)
+
+    def test_the_project_tree_passes(self):
+        result = subprocess.run([sys.executable, CHECKER], capture_output=True, text=True)
+        self.assertEqual((result.returncode, result.stdout), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
