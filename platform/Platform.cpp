@@ -28,6 +28,7 @@ public:
         QMetaObject::invokeMethod(
             receiver, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
     }
+    void cancelLoad(QObject*) override { } // nothing is ever under way
     void clearMemoryCache() override { }
     void clearDiskCache() override { }
 

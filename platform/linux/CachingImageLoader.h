@@ -9,11 +9,12 @@
 #include <QThreadPool>
 
 class HttpClient;
+class HttpTask;
 
 // The image loader: memory cache, then disk cache, then the network. Requests for an address
-// already on its way wait for that one transfer. Lives on the main thread, where every answer is
-// delivered; the disk cache is read and written on the loader's own pool, which its destructor
-// waits for.
+// already on its way wait for that one transfer, which stops when the last of them lets go. Lives
+// on the main thread, where every answer is delivered; the disk cache is read and written on the
+// loader's own pool, which its destructor waits for.
 class CachingImageLoader : public QObject, public ImageLoader
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     std::vector<std::shared_ptr<ImageCoder>> coders() const override;
     void loadData(
         const QUrl& url, QObject* context, std::function<void(const std::optional<QByteArray>&)> done) override;
+    void cancelLoad(QObject* context) override;
     void clearMemoryCache() override;
     void clearDiskCache() override;
 
@@ -39,17 +41,33 @@ public:
 private:
     struct Waiter
     {
-        QPointer<QObject> context;
-        bool hadContext = false;
+        QObject* context = nullptr;
         std::function<void(const std::optional<QByteArray>&)> done;
     };
-    void fetch(const QUrl& url);
+    // The waiters for one address, and its transfer once there is one.
+    struct Load
+    {
+        quint64 id = 0;
+        QList<Waiter> waiters;
+        std::shared_ptr<HttpTask> transfer;
+    };
+    struct Waiting
+    {
+        QString key;
+        QMetaObject::Connection destroyed;
+    };
+
+    void wait(QObject* context, const QString& key);
+    bool isCurrent(const QString& key, quint64 id) const;
+    void fetch(const QUrl& url, quint64 id);
     void finish(const QString& key, const std::optional<QByteArray>& data);
 
     HttpClient& m_client;
     ImageMemoryCache m_memory;
     ImageDiskCache m_disk;
     std::vector<std::shared_ptr<ImageCoder>> m_coders;
-    QHash<QString, QList<Waiter>> m_waiting;
+    QHash<QString, Load> m_loads;
+    QHash<QObject*, Waiting> m_waiting;
+    quint64 m_lastId = 0;
     QThreadPool m_diskWork; // last: ends, and waits for its tasks, before the caches go
 };

@@ -133,6 +133,7 @@ public:
         m_journal.calls.append(u"imageLoader.loadData " % url.toString());
         pendingLoads.append(std::move(done));
     }
+    void cancelLoad(QObject*) override { } // a test answers or drops its loads itself
 
     // The answers a test gives to the loads asked for, in order.
     QList<std::function<void(const std::optional<QByteArray>&)>> pendingLoads;
