@@ -9,8 +9,12 @@
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
+#include "linux/GifCoder.h"
+#include "linux/GioUrlOpener.h"
+#include "linux/LinuxFacebookKit.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
+#include "linux/LinuxTikTokKit.h"
 #include "linux/SingleInstance.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
@@ -72,6 +76,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     SceneWindow window;
     CurlHttpClient http;
     CachingImageLoader imageLoader(http, ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {});
+    imageLoader.addCoder(std::make_shared<GifCoder>()); // launch adds the WebP one
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));
     reviewPolicy.recordLaunch();
     LinuxReviewPrompt reviewPrompt(reviewPolicy, kits.urlOpener, QLatin1StringView(ZibbitConfig::appId),

@@ -1,14 +1,23 @@
 #include "linux/AnimatedImageView.h"
 
+#include "core/Logger.h"
 #include "linux/AnimationClock.h"
+#include "linux/FrameBudget.h"
 #include "linux/FrameBuffer.h"
 #include "platform/ImageLoader.h"
 
 #include <QPainter>
 
 AnimatedImageView::AnimatedImageView(ImageLoader& loader, QWidget* parent)
+    : AnimatedImageView(loader, AnimationClock::shared(), FrameBudget::shared(), parent)
+{
+}
+
+AnimatedImageView::AnimatedImageView(ImageLoader& loader, AnimationClock& clock, FrameBudget& budget, QWidget* parent)
     : QWidget(parent)
     , m_loader(loader)
+    , m_clock(clock)
+    , m_budget(budget)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
@@ -16,6 +25,7 @@ AnimatedImageView::AnimatedImageView(ImageLoader& loader, QWidget* parent)
 AnimatedImageView::~AnimatedImageView()
 {
     listenToClock(false);
+    m_loader.cancelLoad(this);
 }
 
 void AnimatedImageView::setPlaceholder(const QImage& image)
@@ -28,13 +38,17 @@ void AnimatedImageView::setImageUrl(const QUrl& url)
 {
     stop();
     m_data.clear();
+    m_coder.reset();
+    m_startMs.reset();
     m_url = url;
     const quint64 generation = ++m_generation;
     m_loading = !url.isEmpty();
     listenToClock(m_loading);
     update();
-    if (!m_loading)
+    if (!m_loading) {
+        m_loader.cancelLoad(this);
         return;
+    }
     m_loader.loadData(url, this, [this, generation](const std::optional<QByteArray>& data) {
         if (generation == m_generation) // an answer for an address this view no longer shows
             received(data);
@@ -44,83 +58,104 @@ void AnimatedImageView::setImageUrl(const QUrl& url)
 void AnimatedImageView::received(const std::optional<QByteArray>& data)
 {
     m_loading = false;
+    listenToClock(false);
+    update();
     if (!data) {
-        listenToClock(false);
-        update();
         emit loadFailed();
         return;
     }
+    for (const auto& coder : m_loader.coders()) {
+        if (coder->canDecode(*data)) {
+            m_coder = coder;
+            break;
+        }
+    }
+    if (!m_coder) {
+        fail(QStringLiteral("no coder for these bytes"));
+        return;
+    }
     m_data = *data;
-    if (isVisible())
-        play();
-    else
-        listenToClock(false);
+    play();
 }
 
 void AnimatedImageView::play()
 {
-    if (m_data.isEmpty() || m_frames)
+    if (!m_coder || m_frames || !isInSight())
         return;
-    m_frames = std::make_unique<FrameBuffer>(m_data);
-    connect(m_frames.get(), &FrameBuffer::frameAvailable, this, [this] {
-        if (m_current.image.isNull())
-            advance(AnimationClock::shared().nowMs());
-    });
-    connect(m_frames.get(), &FrameBuffer::failed, this, [this] {
-        stop();
-        update();
-        emit loadFailed();
-    });
+    m_frames = std::make_unique<FrameBuffer>(m_coder, m_data, m_budget);
+    connect(m_frames.get(), &FrameBuffer::frameAvailable, this, [this] { showDueFrame(m_clock.nowMs()); });
+    connect(m_frames.get(), &FrameBuffer::failed, this, &AnimatedImageView::fail);
     listenToClock(true);
-    m_frames->start();
+    m_frames->start(m_startMs ? m_clock.nowMs() - *m_startMs : 0);
 }
 
 void AnimatedImageView::stop()
 {
-    dropFrames();
-    m_current = {};
+    // The buffer may be the one telling us of its failure right now: let it finish first.
+    if (m_frames) {
+        m_frames->disconnect(this);
+        m_frames.release()->deleteLater();
+    }
     listenToClock(m_loading);
 }
 
-void AnimatedImageView::dropFrames()
+void AnimatedImageView::fail(const QString& reason)
 {
-    // The buffer may be the one telling us about a frame right now: let it finish first.
-    if (m_frames)
-        m_frames.release()->deleteLater();
-}
-
-bool AnimatedImageView::isAnimating() const
-{
-    return m_frames != nullptr;
+    log().warning([&]() -> QString { return u"cannot play " % m_url.toString() % u": " % reason; });
+    stop();
+    m_data.clear();
+    m_coder.reset();
+    update();
+    emit loadFailed();
 }
 
 qsizetype AnimatedImageView::bufferedBytes() const
 {
-    return (m_frames ? m_frames->bufferedBytes() : 0) + m_current.image.sizeInBytes();
+    return m_frames ? m_frames->bufferedBytes() : 0;
 }
 
-void AnimatedImageView::advance(qint64 nowMs)
+QImage AnimatedImageView::currentImage() const
+{
+    const ImageFrame* shown = m_frames ? m_frames->shown() : nullptr;
+    return shown ? shown->image : QImage();
+}
+
+int AnimatedImageView::currentFrameIndex() const
+{
+    const ImageFrame* shown = m_frames ? m_frames->shown() : nullptr;
+    return shown ? shown->index : -1;
+}
+
+void AnimatedImageView::tick(qint64 nowMs)
 {
     if (m_loading) {
         m_spinnerAngle = (m_spinnerAngle + 12) % 360;
         update();
-        return;
+    } else if (!isInSight()) {
+        stop();
+    } else {
+        showDueFrame(nowMs);
     }
-    if (!m_frames || (!m_current.image.isNull() && nowMs < m_nextFrameAtMs))
+}
+
+void AnimatedImageView::showDueFrame(qint64 nowMs)
+{
+    if (!m_frames)
         return;
-    auto next = m_frames->take();
-    if (!next)
-        return; // the decoder is behind; this frame stays a little longer
-    const bool first = m_current.image.isNull();
-    m_current = std::move(*next);
-    m_nextFrameAtMs = nowMs + std::max<qint64>(m_current.duration.count(), AnimationClock::interval.count());
+    const bool first = !m_frames->shown();
+    if (!m_frames->advanceTo(m_startMs ? nowMs - *m_startMs : 0))
+        return;
+    if (!m_startMs)
+        m_startMs = nowMs;
     update();
     if (first)
         emit firstFrameShown();
-    if (m_current.duration.count() == 0) {
-        dropFrames(); // a still: nothing more to decode
-        listenToClock(false);
-    }
+}
+
+// Nothing of it can be seen: hidden, in a minimised window, or clipped away by a scroll area.
+bool AnimatedImageView::isInSight() const
+{
+    return isVisible() && !window()->isMinimized() && !visibleRegion().isEmpty();
 }
 
 void AnimatedImageView::listenToClock(bool listen)
@@ -128,13 +163,12 @@ void AnimatedImageView::listenToClock(bool listen)
     if (listen == m_listening)
         return;
     m_listening = listen;
-    auto& clock = AnimationClock::shared();
     if (listen) {
-        clock.subscribe(this);
-        connect(&clock, &AnimationClock::tick, this, &AnimatedImageView::advance);
+        m_clock.subscribe(this);
+        connect(&m_clock, &AnimationClock::tick, this, &AnimatedImageView::tick);
     } else {
-        clock.unsubscribe(this);
-        disconnect(&clock, &AnimationClock::tick, this, &AnimatedImageView::advance);
+        m_clock.unsubscribe(this);
+        disconnect(&m_clock, &AnimationClock::tick, this, &AnimatedImageView::tick);
     }
 }
 
@@ -152,11 +186,14 @@ void AnimatedImageView::hideEvent(QHideEvent* event)
 
 void AnimatedImageView::paintEvent(QPaintEvent*)
 {
+    play(); // scrolled back into sight, or the window shown again
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage& image = m_current.image.isNull() ? m_placeholder : m_current.image;
+    const QImage current = currentImage();
+    const QImage& image = current.isNull() ? m_placeholder : current;
     if (!image.isNull()) {
-        QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+        const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
+        if (fitted != image.size())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         painter.drawImage(target, image);
     }

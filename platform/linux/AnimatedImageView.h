@@ -2,21 +2,24 @@
 
 #include "platform/ImageCoder.h"
 
-#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
+class AnimationClock;
+class FrameBudget;
 class FrameBuffer;
 class ImageLoader;
 
 // Shows a still placeholder, loads an image from its address through the image loader (a grey
-// spinner meanwhile), and plays it, each frame for its own time, on the shared clock. Out of
-// sight it stops and frees its frames; back in sight it starts again from the compressed bytes.
+// spinner meanwhile), and plays it with the loader's coders, each frame for its own time, on the
+// shared clock. While nothing of it can be seen it stops and frees its frames; back in sight it
+// goes on with the frame due then, from the compressed bytes.
 class AnimatedImageView : public QWidget
 {
     Q_OBJECT
 public:
     explicit AnimatedImageView(ImageLoader& loader, QWidget* parent = nullptr);
+    AnimatedImageView(ImageLoader& loader, AnimationClock& clock, FrameBudget& budget, QWidget* parent = nullptr);
     ~AnimatedImageView() override;
 
     void setPlaceholder(const QImage& image);
@@ -24,10 +27,12 @@ public:
     void setImageUrl(const QUrl& url);
 
     bool isLoading() const { return m_loading; }
-    bool isAnimating() const;
-    bool showsPlaceholder() const { return m_current.image.isNull(); }
+    bool isAnimating() const { return m_frames != nullptr; }
+    bool showsPlaceholder() const { return currentImage().isNull(); }
     qsizetype bufferedBytes() const;
-    QImage currentImage() const { return m_current.image; }
+    QImage currentImage() const;
+    // The shown frame's place in the loop; -1 for the placeholder.
+    int currentFrameIndex() const;
 
 signals:
     void firstFrameShown();
@@ -42,19 +47,23 @@ private:
     void received(const std::optional<QByteArray>& data);
     void play();
     void stop();
-    void dropFrames();
-    void advance(qint64 nowMs);
+    void fail(const QString& reason);
+    void tick(qint64 nowMs);
+    void showDueFrame(qint64 nowMs);
+    bool isInSight() const;
     void listenToClock(bool listen);
 
     ImageLoader& m_loader;
+    AnimationClock& m_clock;
+    FrameBudget& m_budget;
     QImage m_placeholder;
     QUrl m_url;
     QByteArray m_data;
+    std::shared_ptr<const ImageCoder> m_coder;
     quint64 m_generation = 0;
     bool m_loading = false;
     int m_spinnerAngle = 0;
     std::unique_ptr<FrameBuffer> m_frames;
-    ImageFrame m_current;
-    qint64 m_nextFrameAtMs = 0;
+    std::optional<qint64> m_startMs; // when the first frame began, on the clock; kept while out of sight
     bool m_listening = false;
 };

@@ -6,12 +6,17 @@ AnimationClock& AnimationClock::shared()
     return *clock;
 }
 
-AnimationClock::AnimationClock()
+AnimationClock::AnimationClock(TimeSource source, QObject* parent)
+    : QObject(parent)
+    , m_source(std::move(source))
 {
-    m_elapsed.start();
+    if (!m_source) {
+        m_elapsed.start();
+        m_source = [this] { return m_elapsed.elapsed(); };
+    }
     m_timer.setInterval(interval);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] { emit tick(nowMs()); });
+    connect(&m_timer, &QTimer::timeout, this, &AnimationClock::tickNow);
 }
 
 void AnimationClock::subscribe(QObject* listener)

@@ -1,79 +1,162 @@
 #include "linux/FrameBuffer.h"
 
+#include "linux/FrameBudget.h"
 #include "linux/WebPAnimation.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
+using std::chrono::milliseconds;
+
 // Shared with the decoding task, so a view that goes away mid-frame leaves it nothing dangling.
 struct FrameBuffer::Decoder
 {
+    std::shared_ptr<const ImageCoder> coder;
     QByteArray data;
-    std::unique_ptr<WebPAnimation> animation;
-    QImage still; // what is not a WebP decodes once, through Qt
+    std::unique_ptr<FrameDecoder> frames; // opened by the first task
+    QList<milliseconds> durations; // played, by index; from the header, else learnt in the first loop
+    int index = 0; // of the next frame
+    qint64 time = 0; // when the next frame starts
 
-    std::expected<ImageFrame, QString> next()
+    qint64 loopLength() const
+    {
+        if (durations.size() < frames->header().frameCount)
+            return 0;
+        qint64 total = 0;
+        for (const milliseconds duration : durations)
+            total += duration.count();
+        return total;
+    }
+
+    void moveOn(milliseconds duration)
+    {
+        time += duration.count();
+        index = (index + 1) % frames->header().frameCount;
+    }
+
+    // The first frame still showing at target; those over by then are decoded only as far as the
+    // frames after them need.
+    std::expected<Timed, QString> next(qint64 target)
     {
         QString error;
-        if (!animation && still.isNull()) {
-            animation = WebPAnimation::open(data, &error);
-            if (!animation) {
-                still = QImage::fromData(data).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                if (still.isNull())
-                    return std::unexpected(error);
-            }
+        if (!frames) {
+            auto opened = coder->open(data);
+            if (!opened)
+                return std::unexpected(opened.error());
+            frames = std::move(*opened);
+            for (const milliseconds duration : frames->header().durations)
+                durations.append(playedDuration(duration));
         }
-        if (!animation)
-            return ImageFrame {still, std::chrono::milliseconds(0)};
-        auto frame = animation->nextFrame(&error);
-        if (!frame)
-            return std::unexpected(error);
-        return std::move(*frame);
+        if (const qint64 loop = loopLength(); loop > 0 && target - time >= loop)
+            time += (target - time) / loop * loop; // whole loops pass without decoding
+        for (;;) {
+            if (index < durations.size() && time + durations[index].count() <= target) {
+                if (!frames->skipFrame(&error))
+                    return std::unexpected(error);
+                moveOn(durations[index]);
+                continue;
+            }
+            auto frame = frames->nextFrame(&error);
+            if (!frame)
+                return std::unexpected(error);
+            const milliseconds played = playedDuration(frame->duration);
+            if (index == durations.size()) // frames come in order from the first, so it is the next one
+                durations.append(played);
+            const Timed timed {std::move(*frame), time, time + played.count()};
+            moveOn(played);
+            if (timed.end > target)
+                return timed;
+        }
     }
 };
 
-FrameBuffer::FrameBuffer(QByteArray data, int capacity, QObject* parent)
+milliseconds FrameBuffer::playedDuration(milliseconds stored)
+{
+    return stored <= milliseconds(10) ? milliseconds(100) : stored;
+}
+
+FrameBuffer::FrameBuffer(
+    std::shared_ptr<const ImageCoder> coder, QByteArray data, FrameBudget& budget, int ahead, QObject* parent)
     : QObject(parent)
     , m_decoder(std::make_shared<Decoder>())
-    , m_capacity(capacity)
+    , m_budget(budget)
+    , m_ahead(ahead)
 {
+    m_decoder->coder = std::move(coder);
     m_decoder->data = std::move(data);
 }
 
-FrameBuffer::~FrameBuffer() = default;
-
-void FrameBuffer::start()
+FrameBuffer::~FrameBuffer()
 {
+    m_budget.release(m_held * m_frameBytes);
+    m_budget.leave(this);
+}
+
+void FrameBuffer::start(qint64 time)
+{
+    auto header = m_decoder->coder->inspectForPlaying(m_decoder->data);
+    if (!header) {
+        fail(header.error());
+        return;
+    }
+    m_header = std::move(*header);
+    m_frameBytes = qsizetype(m_header.canvas.width()) * m_header.canvas.height() * 4;
+    if (m_frameBytes > m_budget.limit()) {
+        fail(QStringLiteral("a frame of %1 bytes is more than the whole frame budget").arg(m_frameBytes));
+        return;
+    }
+    m_target = time;
     decodeMore();
 }
 
-std::optional<ImageFrame> FrameBuffer::take()
+bool FrameBuffer::advanceTo(qint64 time)
 {
-    if (m_frames.isEmpty())
-        return std::nullopt;
-    ImageFrame frame = m_frames.dequeue();
+    m_target = time;
+    int stale = 0;
+    while (m_queue.size() > stale && m_queue[stale].end <= time)
+        ++stale;
+    // Late frames are dropped, as video players do; but a view with nothing shows the latest.
+    if (stale == m_queue.size() && stale > 0 && !m_shown)
+        --stale;
+    drop(stale);
+    const bool due = !m_queue.isEmpty() && m_queue.head().start <= time;
+    if (due) {
+        if (m_shown)
+            giveBack(1);
+        m_shown = m_queue.dequeue();
+    }
     decodeMore();
-    return frame;
+    return due;
 }
 
 qsizetype FrameBuffer::bufferedBytes() const
 {
-    qsizetype total = 0;
-    for (const ImageFrame& frame : m_frames)
-        total += frame.image.sizeInBytes();
-    return total;
+    return (m_shown ? m_shown->frame.image.sizeInBytes() : 0) + m_queue.size() * m_frameBytes;
+}
+
+void FrameBuffer::drop(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        m_queue.dequeue();
+    giveBack(frames);
+}
+
+void FrameBuffer::giveBack(int frames)
+{
+    m_budget.release(frames * m_frameBytes);
+    m_held -= frames;
 }
 
 void FrameBuffer::decodeMore()
 {
-    if (m_decoding || m_failed || m_frames.size() >= m_capacity)
+    if (m_decoding || m_failed || !m_decoder || m_held > m_ahead || m_frameBytes == 0 || !reserve())
         return;
     m_decoding = true;
     QPointer<FrameBuffer> self(this);
     std::shared_ptr<Decoder> decoder = m_decoder;
-    QThreadPool::globalInstance()->start([self, decoder] {
-        auto frame = decoder->next();
+    QThreadPool::globalInstance()->start([self, decoder, target = m_target] {
+        auto frame = decoder->next(target);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, frame = std::move(frame)]() mutable {
@@ -84,21 +167,32 @@ void FrameBuffer::decodeMore()
     });
 }
 
-void FrameBuffer::received(std::expected<ImageFrame, QString> frame)
+bool FrameBuffer::reserve()
+{
+    const bool granted = m_held == 0 ? m_budget.acquireFirst(this, m_frameBytes) : m_budget.acquireAhead(m_frameBytes);
+    m_held += granted ? 1 : 0;
+    return granted;
+}
+
+void FrameBuffer::received(std::expected<Timed, QString> frame)
 {
     m_decoding = false;
     if (!frame) {
-        m_failed = true;
-        emit failed(frame.error());
+        fail(frame.error());
         return;
     }
-    ++m_decoded;
-    // A still needs no second frame. Read before telling anyone: a listener may take the frame.
-    const bool animated = frame->duration.count() > 0;
-    const bool wasEmpty = m_frames.isEmpty();
-    m_frames.enqueue(std::move(*frame));
-    if (wasEmpty)
+    m_queue.enqueue(std::move(*frame));
+    if (m_header.frameCount == 1)
+        m_decoder.reset(); // a still needs it no more
+    decodeMore();
+    if (!m_shown)
         emit frameAvailable();
-    if (animated)
-        decodeMore();
+}
+
+void FrameBuffer::fail(const QString& reason)
+{
+    m_failed = true;
+    // Told from the event loop, so a listener may delete the buffer.
+    QMetaObject::invokeMethod(
+        this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
 }

@@ -8,40 +8,66 @@
 
 #include <memory>
 
-class WebPAnimation;
+class FrameBudget;
 
-// The few decoded frames ahead of a playing view. Decoding runs on the thread pool, one frame at
-// a time, with one decoder that loops; the compressed bytes are all that is kept beyond that.
+// The decoded frames of a playing view: the one it shows and a few ahead, each paid for from the
+// shared frame budget. Decoding runs on the thread pool, one frame at a time, with one decoder that
+// loops and passes over the frames whose time is gone; the compressed bytes are all that is kept
+// beyond that.
+//
+// Times are on the animation's own time line: milliseconds since its first frame began, running
+// on across loops.
 class FrameBuffer : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int defaultCapacity = 2;
+    static constexpr int defaultAhead = 2;
 
-    explicit FrameBuffer(QByteArray data, int capacity = defaultCapacity, QObject* parent = nullptr);
+    // Browsers play a frame of 10 ms or less for 100 ms, and files made for them count on it.
+    static std::chrono::milliseconds playedDuration(std::chrono::milliseconds stored);
+
+    FrameBuffer(std::shared_ptr<const ImageCoder> coder, QByteArray data, FrameBudget& budget, int ahead = defaultAhead,
+        QObject* parent = nullptr);
     ~FrameBuffer() override;
 
-    void start();
-    bool isEmpty() const { return m_frames.isEmpty(); }
-    // The next frame; frees its slot, so decoding goes on.
-    std::optional<ImageFrame> take();
+    // Starts with the frame due at this time.
+    void start(qint64 time);
+    // Shows the frame due at this time when it is here, dropping those whose time has passed, and
+    // decodes on; true when the frame shown changed.
+    bool advanceTo(qint64 time);
+    const ImageFrame* shown() const { return m_shown ? &m_shown->frame : nullptr; }
     qsizetype bufferedBytes() const;
-    // Frames decoded since the start, across loops.
-    int decodedCount() const { return m_decoded; }
 
 signals:
+    // A frame came while none was shown.
     void frameAvailable();
     void failed(const QString& reason);
 
 private:
     struct Decoder;
+    struct Timed
+    {
+        ImageFrame frame;
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+
     void decodeMore();
-    void received(std::expected<ImageFrame, QString> frame);
+    bool reserve();
+    void received(std::expected<Timed, QString> frame);
+    void drop(int frames);
+    void giveBack(int frames);
+    void fail(const QString& reason);
 
     std::shared_ptr<Decoder> m_decoder;
-    int m_capacity;
+    FrameBudget& m_budget;
+    ImageHeader m_header;
+    qsizetype m_frameBytes = 0;
+    int m_ahead;
+    qint64 m_target = 0;
+    int m_held = 0; // frames paid for: shown, queued and in the making
     bool m_decoding = false;
     bool m_failed = false;
-    int m_decoded = 0;
-    QQueue<ImageFrame> m_frames;
+    std::optional<Timed> m_shown;
+    QQueue<Timed> m_queue;
 };

@@ -7,9 +7,22 @@ WebPData webPData(QByteArrayView data)
 {
     return {reinterpret_cast<const uint8_t*>(data.data()), static_cast<size_t>(data.size())};
 }
+
+QList<std::chrono::milliseconds> durations(WebPDemuxer* demuxer, int frameCount)
+{
+    QList<std::chrono::milliseconds> list;
+    WebPIterator frame;
+    if (frameCount > WebPAnimation::maxFrames || !WebPDemuxGetFrame(demuxer, 1, &frame))
+        return list;
+    do {
+        list.append(std::chrono::milliseconds(frame.duration));
+    } while (WebPDemuxNextFrame(&frame));
+    WebPDemuxReleaseIterator(&frame);
+    return list;
+}
 } // namespace
 
-std::optional<WebPAnimation::Header> WebPAnimation::inspect(QByteArrayView data, QString* error)
+std::optional<ImageHeader> WebPAnimation::inspect(QByteArrayView data, QString* error)
 {
     const WebPData input = webPData(data);
     WebPDemuxer* demuxer = WebPDemux(&input);
@@ -17,9 +30,10 @@ std::optional<WebPAnimation::Header> WebPAnimation::inspect(QByteArrayView data,
         *error = QStringLiteral("not a WebP image, or a damaged one");
         return std::nullopt;
     }
-    const Header header {QSize(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
-                             static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT))),
-        static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_FRAME_COUNT))};
+    const int frameCount = static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_FRAME_COUNT));
+    const ImageHeader header {QSize(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
+                                  static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT))),
+        frameCount, durations(demuxer, frameCount)};
     WebPDemuxDelete(demuxer);
     if (header.canvas.width() > maxCanvasSide || header.canvas.height() > maxCanvasSide
         || header.frameCount > maxFrames) {
@@ -57,7 +71,7 @@ std::unique_ptr<WebPAnimation> WebPAnimation::open(QByteArray data, QString* err
     return std::unique_ptr<WebPAnimation>(new WebPAnimation(std::move(data), *header, decoder));
 }
 
-WebPAnimation::WebPAnimation(QByteArray data, Header header, WebPAnimDecoder* decoder)
+WebPAnimation::WebPAnimation(QByteArray data, ImageHeader header, WebPAnimDecoder* decoder)
     : m_data(std::move(data))
     , m_header(header)
     , m_decoder(decoder)
@@ -69,7 +83,7 @@ WebPAnimation::~WebPAnimation()
     WebPAnimDecoderDelete(m_decoder);
 }
 
-std::optional<ImageFrame> WebPAnimation::nextFrame(QString* error)
+uint8_t* WebPAnimation::decodeNext(std::chrono::milliseconds* duration, QString* error)
 {
     if (!WebPAnimDecoderHasMoreFrames(m_decoder)) {
         WebPAnimDecoderReset(m_decoder);
@@ -80,12 +94,29 @@ std::optional<ImageFrame> WebPAnimation::nextFrame(QString* error)
     int timestamp = 0;
     if (!WebPAnimDecoderGetNext(m_decoder, &pixels, &timestamp)) {
         *error = QStringLiteral("damaged WebP frame %1").arg(m_index);
-        return std::nullopt;
+        return nullptr;
     }
-    const int width = m_header.canvas.width();
-    const QImage canvas(pixels, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
-    ImageFrame frame {canvas.copy(), std::chrono::milliseconds(timestamp - m_previousTimestamp)};
+    *duration = std::chrono::milliseconds(timestamp - m_previousTimestamp);
     m_previousTimestamp = timestamp;
     ++m_index;
-    return frame;
+    return pixels;
+}
+
+std::optional<ImageFrame> WebPAnimation::nextFrame(QString* error)
+{
+    std::chrono::milliseconds duration {};
+    const uint8_t* pixels = decodeNext(&duration, error);
+    if (pixels == nullptr)
+        return std::nullopt;
+    const int width = m_header.canvas.width();
+    const QImage canvas(pixels, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
+    return ImageFrame {canvas.copy(), duration, m_index - 1};
+}
+
+std::optional<std::chrono::milliseconds> WebPAnimation::skipFrame(QString* error)
+{
+    std::chrono::milliseconds duration {};
+    if (decodeNext(&duration, error) == nullptr)
+        return std::nullopt;
+    return duration;
 }

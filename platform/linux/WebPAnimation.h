@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrameDecoder.h"
 #include "platform/ImageFrame.h"
 
 #include <QByteArray>
@@ -12,38 +13,33 @@ struct WebPAnimDecoder;
 
 // One playing WebP: decodes a frame at a time into premultiplied ARGB, and at the end of the loop
 // rewinds the same decoder rather than building a new one. The bytes are shared, not copied.
-class WebPAnimation
+class WebPAnimation : public FrameDecoder
 {
 public:
-    // Stickers are small; a larger canvas or a longer animation is hostile or broken input.
+    // Past these a file is hostile or broken, whatever the caller's own limits.
     static constexpr int maxCanvasSide = 4096;
     static constexpr int maxFrames = 1000;
 
-    struct Header
-    {
-        QSize canvas;
-        int frameCount = 0;
-    };
-
     // Reads only the container's header: nothing canvas-sized is allocated. On failure the reason
-    // goes to error. (No std::expected here: the fuzzer builds this file with clang, which cannot
-    // use libstdc++ 12's.)
-    static std::optional<Header> inspect(QByteArrayView data, QString* error);
+    // goes to error.
+    static std::optional<ImageHeader> inspect(QByteArrayView data, QString* error);
     static std::unique_ptr<WebPAnimation> open(QByteArray data, QString* error);
 
-    ~WebPAnimation();
+    ~WebPAnimation() override;
     WebPAnimation(const WebPAnimation&) = delete;
     WebPAnimation& operator=(const WebPAnimation&) = delete;
 
-    const Header& header() const { return m_header; }
-    // The next frame, after the last the first again; absent for a damaged frame.
-    std::optional<ImageFrame> nextFrame(QString* error);
+    const ImageHeader& header() const override { return m_header; }
+    std::optional<ImageFrame> nextFrame(QString* error) override;
+    std::optional<std::chrono::milliseconds> skipFrame(QString* error) override;
 
 private:
-    WebPAnimation(QByteArray data, Header header, WebPAnimDecoder* decoder);
+    WebPAnimation(QByteArray data, ImageHeader header, WebPAnimDecoder* decoder);
+    // The canvas after the next frame, and that frame's duration.
+    uint8_t* decodeNext(std::chrono::milliseconds* duration, QString* error);
 
     QByteArray m_data; // the decoder reads from these bytes
-    Header m_header;
+    ImageHeader m_header;
     WebPAnimDecoder* m_decoder;
     int m_previousTimestamp = 0;
     int m_index = 0;

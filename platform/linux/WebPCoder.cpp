@@ -7,18 +7,20 @@ bool WebPCoder::canDecode(QByteArrayView data) const
     return data.size() >= 12 && data.first(4) == "RIFF" && data.sliced(8, 4) == "WEBP";
 }
 
-std::expected<QList<ImageFrame>, QString> WebPCoder::decode(QByteArrayView data) const
+std::expected<ImageHeader, QString> WebPCoder::inspect(QByteArrayView data) const
 {
     QString error;
-    const auto animation = WebPAnimation::open(data.toByteArray(), &error);
+    auto header = WebPAnimation::inspect(data, &error);
+    if (!header)
+        return std::unexpected(error);
+    return std::move(*header);
+}
+
+std::expected<std::unique_ptr<FrameDecoder>, QString> WebPCoder::makeDecoder(QByteArray data) const
+{
+    QString error;
+    auto animation = WebPAnimation::open(std::move(data), &error);
     if (!animation)
         return std::unexpected(error);
-    QList<ImageFrame> frames;
-    for (int i = 0; i < animation->header().frameCount; ++i) {
-        auto frame = animation->nextFrame(&error);
-        if (!frame)
-            return std::unexpected(error);
-        frames.append(std::move(*frame));
-    }
-    return frames;
+    return animation;
 }

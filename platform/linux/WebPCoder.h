@@ -8,6 +8,8 @@ class WebPCoder : public ImageCoder
 public:
     QString name() const override { return QStringLiteral("webp"); }
     bool canDecode(QByteArrayView data) const override;
-    // Every frame of the loop.
-    std::expected<QList<ImageFrame>, QString> decode(QByteArrayView data) const override;
+    std::expected<ImageHeader, QString> inspect(QByteArrayView data) const override;
+
+protected:
+    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const override;
 };

@@ -1,5 +1,8 @@
 #include "linux/CachingImageLoader.h"
+#include "linux/GifCoder.h"
 #include "linux/WebPAnimation.h"
+#include "linux/WebPCoder.h"
+#include "support/GifFixtures.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/WebPFixtures.h"
 
@@ -20,6 +23,14 @@ class TestImageCaches : public QObject
 {
     Q_OBJECT
 private:
+    static HttpResponse ok(const QByteArray& body)
+    {
+        HttpResponse response;
+        response.status = 200;
+        response.body = body;
+        return response;
+    }
+
     static void age(const QString& folder, int secondsAgo)
     {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
@@ -62,6 +73,79 @@ private slots:
         QVERIFY(!WebPAnimation::inspect(data, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!WebPAnimation::open(data, &error));
+    }
+
+    void decodingEveryFrameStaysWithinItsBudget_data()
+    {
+        QTest::addColumn<std::shared_ptr<ImageCoder>>("coder");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("decoded");
+        const auto webP = std::make_shared<WebPCoder>();
+        const auto gif = std::make_shared<GifCoder>();
+        constexpr qint64 tenFrames = 10 * 32 * 32 * 4;
+        const QByteArray tenWebPFrames = animatedWebP(32, 32, QList<int>(10, 40), true);
+        const QByteArray tenGifFrames = animatedGif({32, 32}, QList<int>(10, 40));
+        QTest::newRow("WebP, within") << std::shared_ptr<ImageCoder>(webP) << tenWebPFrames << tenFrames << true;
+        QTest::newRow("WebP, a frame past")
+            << std::shared_ptr<ImageCoder>(webP) << tenWebPFrames << tenFrames - 1 << false;
+        QTest::newRow("GIF, within") << std::shared_ptr<ImageCoder>(gif) << tenGifFrames << tenFrames << true;
+        QTest::newRow("GIF, a frame past")
+            << std::shared_ptr<ImageCoder>(gif) << tenGifFrames << tenFrames - 1 << false;
+        QTest::newRow("844 bytes for 20 canvases of 4096 square, default budget")
+            << std::shared_ptr<ImageCoder>(webP) << sparseWebP({4096, 4096}, 20) << ImageCoder::defaultDecodeBudget
+            << false;
+        QTest::newRow("GIF screen of 4096 square, 20 frames, default budget")
+            << std::shared_ptr<ImageCoder>(gif) << animatedGif({16, 16}, QList<int>(20, 40), {4096, 4096})
+            << ImageCoder::defaultDecodeBudget << false;
+    }
+
+    void decodingEveryFrameStaysWithinItsBudget()
+    {
+        QFETCH(std::shared_ptr<ImageCoder>, coder);
+        QFETCH(QByteArray, data);
+        QFETCH(qint64, budget);
+        QFETCH(bool, decoded);
+        const auto frames = coder->decode(data, budget);
+        QCOMPARE(bool(frames), decoded);
+        if (decoded)
+            QCOMPARE(frames->size(), 10);
+        else
+            QVERIFY(frames.error().contains(u"need more than"_qs));
+    }
+
+    void aPlayingDecoderRefusesACanvasLargerThanASticker_data()
+    {
+        QTest::addColumn<std::shared_ptr<ImageCoder>>("coder");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("opened");
+        const auto webP = std::make_shared<WebPCoder>();
+        const auto gif = std::make_shared<GifCoder>();
+        QTest::newRow("WebP, 720 x 1280") << std::shared_ptr<ImageCoder>(webP) << sparseWebP({720, 1280}, 3) << true;
+        QTest::newRow("WebP, 720 x 1281") << std::shared_ptr<ImageCoder>(webP) << sparseWebP({720, 1281}, 3) << false;
+        QTest::newRow("WebP, 4096 square") << std::shared_ptr<ImageCoder>(webP) << sparseWebP({4096, 4096}, 3) << false;
+        QTest::newRow("GIF, 720 x 1280") << std::shared_ptr<ImageCoder>(gif)
+                                         << animatedGif({16, 16}, {40, 40}, {720, 1280}) << true;
+        QTest::newRow("GIF, 1281 x 720") << std::shared_ptr<ImageCoder>(gif)
+                                         << animatedGif({16, 16}, {40, 40}, {1281, 720}) << false;
+    }
+
+    void aPlayingDecoderRefusesACanvasLargerThanASticker()
+    {
+        QFETCH(std::shared_ptr<ImageCoder>, coder);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, opened);
+        QVERIFY(coder->canDecode(data));
+        auto decoder = coder->open(data);
+        QCOMPARE(bool(decoder), opened);
+        if (!opened) {
+            QVERIFY(decoder.error().contains(u"larger than any sticker"_qs));
+            return;
+        }
+        QString error;
+        const auto frame = (*decoder)->nextFrame(&error);
+        QVERIFY2(frame, qPrintable(error));
+        QCOMPARE(frame->image.size(), (*decoder)->header().canvas);
     }
 
     void memoryCacheKeepsTheRecentWithinItsBound()
@@ -134,6 +218,65 @@ private slots:
         QTRY_COMPARE(client.calls.size(), 2);
         client.answer(1, std::unexpected(HttpError {HttpError::Kind::status, u"404"_qs, 404}));
         QCOMPARE(answers.last(), std::nullopt);
+    }
+
+    void theLastWaiterLettingGoStopsTheTransfer()
+    {
+        QTemporaryDir folder;
+        ScriptedHttpClient client;
+        CachingImageLoader loader(client, folder.path(), {});
+        const QUrl url(u"https://x/a.webp"_qs);
+        auto first = std::make_unique<QObject>();
+        auto second = std::make_unique<QObject>();
+        int answers = 0;
+        loader.loadData(url, first.get(), [&](const auto&) { ++answers; });
+        loader.loadData(url, second.get(), [&](const auto&) { ++answers; });
+        QTRY_COMPARE(client.calls.size(), 1);
+        first.reset();
+        QTest::qWait(20);
+        QVERIFY(!client.calls[0].answered); // one still waits
+        second.reset();
+        QTRY_VERIFY(client.calls[0].answered); // the cancellation
+        QCOMPARE(answers, 0);
+        QTest::qWait(20);
+        QVERIFY(!loader.memoryCache().find(url.toString()));
+        QVERIFY(!loader.diskCache().find(url.toString()));
+    }
+
+    void aContextsNewLoadReplacesItsLast()
+    {
+        QTemporaryDir folder;
+        ScriptedHttpClient client;
+        CachingImageLoader loader(client, folder.path(), {});
+        QObject view;
+        QList<std::optional<QByteArray>> answers;
+        loader.loadData(QUrl(u"https://x/old.webp"_qs), &view, [&](const auto& data) { answers.append(data); });
+        QTRY_COMPARE(client.calls.size(), 1);
+        loader.loadData(QUrl(u"https://x/new.webp"_qs), &view, [&](const auto& data) { answers.append(data); });
+        QTRY_VERIFY(client.calls[0].answered); // the old transfer stopped, and answered nobody
+        QTRY_COMPARE(client.calls.size(), 2);
+        client.answer(1, ok("new"));
+        QCOMPARE(answers, (QList<std::optional<QByteArray>> {QByteArray("new")}));
+    }
+
+    void aLoadAfterACancelGetsATransferOfItsOwn()
+    {
+        QTemporaryDir folder;
+        ScriptedHttpClient client;
+        CachingImageLoader loader(client, folder.path(), {});
+        const QUrl url(u"https://x/a.webp"_qs);
+        QObject first;
+        QObject second;
+        QList<std::optional<QByteArray>> answers;
+        loader.loadData(url, &first, [&](const auto& data) { answers.append(data); });
+        QTRY_COMPARE(client.calls.size(), 1);
+        loader.cancelLoad(&first);
+        loader.loadData(url, &second, [&](const auto& data) { answers.append(data); });
+        QTRY_COMPARE(client.calls.size(), 2);
+        QTRY_VERIFY(client.calls[0].answered); // its cancellation must not reach the new waiter
+        QVERIFY(answers.isEmpty());
+        client.answer(1, ok("bytes"));
+        QCOMPARE(answers, (QList<std::optional<QByteArray>> {QByteArray("bytes")}));
     }
 
     void aGoneRequesterIsNotCalled()

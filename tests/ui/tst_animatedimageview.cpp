@@ -1,10 +1,120 @@
 #include "linux/AnimatedImageView.h"
 #include "linux/AnimationClock.h"
+#include "linux/FrameBudget.h"
+#include "linux/GifCoder.h"
+#include "linux/WebPCoder.h"
+#include "support/GifFixtures.h"
 #include "support/RecordingKits.h"
+#include "support/RecordingLogSink.h"
 #include "support/WebPFixtures.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace {
+
+// Counts the frames decoded through it, skipped ones too; decoding runs on the thread pool.
+class CountingDecoder : public FrameDecoder
+{
+public:
+    CountingDecoder(std::unique_ptr<FrameDecoder> decoder, std::atomic<int>& count)
+        : m_decoder(std::move(decoder))
+        , m_count(count)
+    {
+    }
+    const ImageHeader& header() const override { return m_decoder->header(); }
+    std::optional<ImageFrame> nextFrame(QString* error) override
+    {
+        ++m_count;
+        return m_decoder->nextFrame(error);
+    }
+    std::optional<std::chrono::milliseconds> skipFrame(QString* error) override
+    {
+        ++m_count;
+        return m_decoder->skipFrame(error);
+    }
+
+private:
+    std::unique_ptr<FrameDecoder> m_decoder;
+    std::atomic<int>& m_count;
+};
+
+// The WebP coder, counting what is decoded through it.
+class RecordingCoder : public WebPCoder
+{
+public:
+    mutable std::atomic<int> decoded {0};
+
+protected:
+    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const override
+    {
+        auto decoder = WebPCoder::makeDecoder(std::move(data));
+        if (!decoder)
+            return decoder;
+        return std::make_unique<CountingDecoder>(std::move(*decoder), decoded);
+    }
+};
+
+// Lets every decode under way finish and reach its view.
+void settle()
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    do {
+        pool->waitForDone();
+        QCoreApplication::sendPostedEvents();
+    } while (pool->activeThreadCount() > 0);
+}
+
+QImage placeholder()
+{
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::blue);
+    return image;
+}
+
+} // namespace
+
+// Views on a clock the test moves, with a frame budget of their own and the real coders.
+struct Stage
+{
+    explicit Stage(CallJournal& journal, qsizetype budgetBytes = FrameBudget::defaultLimit,
+        std::shared_ptr<ImageCoder> webPCoder = std::make_shared<WebPCoder>())
+        : loader(journal)
+        , budget(budgetBytes)
+    {
+        loader.addCoder(std::make_shared<GifCoder>());
+        loader.addCoder(std::move(webPCoder));
+    }
+
+    // A shown view playing these bytes, its first frame on screen at the time now.
+    std::unique_ptr<AnimatedImageView> play(const QByteArray& bytes, QWidget* parent = nullptr)
+    {
+        auto view = std::make_unique<AnimatedImageView>(loader, clock, budget, parent);
+        view->resize(40, 40);
+        view->show();
+        view->setImageUrl(QUrl(u"https://x/a"_qs));
+        loader.pendingLoads.last()(bytes);
+        settle();
+        return view;
+    }
+
+    void tickAt(qint64 time)
+    {
+        now = time;
+        clock.tickNow();
+        settle();
+    }
+
+    qint64 now = 0;
+    AnimationClock clock {[this] { return now; }};
+    RecordingImageLoader loader;
+    FrameBudget budget;
+};
 
 class TestAnimatedImageView : public QObject
 {
@@ -12,17 +122,11 @@ class TestAnimatedImageView : public QObject
 private:
     CallJournal m_journal;
 
-    static QImage placeholder()
-    {
-        QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::blue);
-        return image;
-    }
-
 private slots:
     void placeholderThenSpinnerThenFrames()
     {
         RecordingImageLoader loader(m_journal);
+        loader.addCoder(std::make_shared<WebPCoder>());
         AnimatedImageView view(loader);
         view.resize(100, 100);
         view.setPlaceholder(placeholder());
@@ -47,6 +151,7 @@ private slots:
     void hiddenViewsFreeTheirFramesAndResume()
     {
         RecordingImageLoader loader(m_journal);
+        loader.addCoder(std::make_shared<WebPCoder>());
         AnimatedImageView view(loader);
         view.show();
         view.setImageUrl(QUrl(u"https://x/a.webp"_qs));
@@ -64,6 +169,7 @@ private slots:
     void aNewAddressReplacesTheOldLoad()
     {
         RecordingImageLoader loader(m_journal);
+        loader.addCoder(std::make_shared<WebPCoder>());
         AnimatedImageView view(loader);
         view.show();
         view.setImageUrl(QUrl(u"https://x/old.webp"_qs));
@@ -79,14 +185,20 @@ private slots:
     void aFailedLoadKeepsThePlaceholder_data()
     {
         QTest::addColumn<std::optional<QByteArray>>("answer");
-        QTest::newRow("not fetched") << std::optional<QByteArray>();
-        QTest::newRow("not an image") << std::optional(QByteArray("garbage"));
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("not fetched") << std::optional<QByteArray>() << QString();
+        QTest::newRow("not an image") << std::optional(QByteArray("garbage")) << u"no coder"_qs;
+        QTest::newRow("844 bytes asking for a 4096 square canvas 20 times")
+            << std::optional(sparseWebP({4096, 4096}, 20)) << u"larger than any sticker"_qs;
     }
 
     void aFailedLoadKeepsThePlaceholder()
     {
         QFETCH(std::optional<QByteArray>, answer);
+        QFETCH(QString, logged);
+        ScopedLogRecorder log(LogLevel::warning);
         RecordingImageLoader loader(m_journal);
+        loader.addCoder(std::make_shared<WebPCoder>());
         AnimatedImageView view(loader);
         view.setPlaceholder(placeholder());
         view.show();
@@ -96,7 +208,141 @@ private slots:
         QTRY_COMPARE(failed.size(), 1);
         QVERIFY(!view.isLoading());
         QVERIFY(view.showsPlaceholder());
+        QCOMPARE(view.bufferedBytes(), 0);
         QCOMPARE(AnimationClock::shared().listenerCount(), 0);
+        if (!logged.isEmpty())
+            QVERIFY2(log.messages().join(u'\n').contains(logged), qPrintable(log.messages().join(u'\n')));
+    }
+
+    void aLoopKeepsTheFilesTime()
+    {
+        Stage stage(m_journal);
+        const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true));
+        QCOMPARE(view->currentFrameIndex(), 0);
+        // Ticks come every 16 ms, which no frame's time is a multiple of; over 100 loops the frame
+        // shown is still the one the file's time gives.
+        for (qint64 time = 0; time <= 100 * 1500; time += AnimationClock::interval.count()) {
+            stage.tickAt(time);
+            const int due = int(time / 50 % 30);
+            if (view->currentFrameIndex() != due)
+                QFAIL(qPrintable(QStringLiteral("at %1 ms frame %2 shows, not %3")
+                                     .arg(time)
+                                     .arg(view->currentFrameIndex())
+                                     .arg(due)));
+        }
+    }
+
+    void framesOfTenMillisecondsOrLessPlayForAHundred_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QTest::newRow("WebP, 0 ms") << animatedWebP(16, 16, {0, 0, 0}, true);
+        QTest::newRow("GIF, 0 ms") << animatedGif({16, 16}, {0, 0, 0});
+        QTest::newRow("GIF, 10 ms") << animatedGif({16, 16}, {10, 10, 10});
+    }
+
+    void framesOfTenMillisecondsOrLessPlayForAHundred()
+    {
+        QFETCH(QByteArray, image);
+        Stage stage(m_journal);
+        const auto view = stage.play(image);
+        const QList<QPair<qint64, int>> expected {{0, 0}, {99, 0}, {100, 1}, {199, 1}, {200, 2}, {300, 0}};
+        for (const auto& [time, index] : expected) {
+            stage.tickAt(time);
+            QCOMPARE(view->currentFrameIndex(), index);
+        }
+    }
+
+    void farBehindFramesAreSkippedNotQueued()
+    {
+        Stage stage(m_journal);
+        const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true));
+        QVERIFY(view->bufferedBytes() > 16 * 16 * 4); // frames 1 and 2 are ready
+        stage.tickAt(1025); // the main thread stalled a second
+        QCOMPARE(view->currentFrameIndex(), 0); // frames 1 and 2 were late: dropped, not shown
+        stage.tickAt(1030);
+        QCOMPARE(view->currentFrameIndex(), 20);
+        stage.tickAt(1050);
+        QCOMPARE(view->currentFrameIndex(), 21);
+    }
+
+    void aGifPlaysItsFramesInOrderWithTheirDurations()
+    {
+        Stage stage(m_journal);
+        const QList<int> delays {40, 80, 120, 60};
+        const auto view = stage.play(animatedGif({16, 16}, delays));
+        for (qint64 time = 0; time < 2 * 300; time += 10) {
+            stage.tickAt(time);
+            int due = 0;
+            for (qint64 left = time % 300; left >= delays[due]; left -= delays[due++]) { }
+            QCOMPARE(view->currentFrameIndex(), due);
+            QCOMPARE(view->currentImage().pixel(8, 8), QColor::fromHsv(due * 60, 255, 255).rgb());
+        }
+    }
+
+    void aViewScrolledOutOfSightStopsAndComesBackOnTime()
+    {
+        auto coder = std::make_shared<RecordingCoder>();
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        QScrollArea area;
+        area.resize(100, 100);
+        auto* page = new QWidget;
+        page->resize(80, 1000);
+        area.setWidget(page);
+        area.show();
+        const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true), page);
+        QVERIFY(!view->showsPlaceholder());
+        QVERIFY(coder->decoded > 0);
+
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        stage.tickAt(100);
+        QVERIFY(!view->isAnimating());
+        QCOMPARE(view->bufferedBytes(), 0);
+        const int decoded = coder->decoded;
+        for (qint64 time = 116; time < 1000; time += 16)
+            stage.tickAt(time);
+        QCOMPARE(coder->decoded, decoded); // nothing decodes out of sight
+
+        stage.now = 1000;
+        area.verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(view->isAnimating()); // painted again
+        settle();
+        stage.tickAt(1010);
+        QVERIFY(coder->decoded > decoded);
+        QCOMPARE(view->currentFrameIndex(), 1010 / 50 % 30);
+    }
+
+    void twoHundredViewsStayWithinOneBudgetAndNoneIsBlank()
+    {
+        constexpr qsizetype frameBytes = 8 * 8 * 4;
+        Stage stage(m_journal, 250 * frameBytes);
+        const QByteArray image = animatedWebP(8, 8, QList<int>(12, 50), true);
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        std::vector<std::unique_ptr<AnimatedImageView>> views;
+        const auto check = [&] {
+            qsizetype held = 0;
+            for (const auto& view : views)
+                held += view->bufferedBytes();
+            QVERIFY2(held <= stage.budget.limit(), qPrintable(QString::number(held)));
+            QVERIFY(stage.budget.usedBytes() <= stage.budget.limit());
+        };
+        // The first hundred fill the budget with frames ahead; the second hundred still get theirs.
+        for (int batch = 0; batch < 2; ++batch) {
+            for (int i = 0; i < 100; ++i) {
+                const int at = int(views.size());
+                views.push_back(stage.play(image, &window));
+                views.back()->setGeometry(at % 20 * 10, at / 20 * 10, 10, 10);
+                check();
+            }
+            for (int tick = 0; tick < 20; ++tick) {
+                stage.tickAt(stage.now + 16);
+                check();
+            }
+        }
+        for (const auto& view : views)
+            QVERIFY(!view->showsPlaceholder());
+        QVERIFY(stage.budget.peakBytes() > 200 * frameBytes); // the budget, not the views, set the limit
     }
 };
 

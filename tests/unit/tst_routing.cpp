@@ -17,7 +17,10 @@ class NamedCoder : public ImageCoder
 public:
     QString name() const override { return QStringLiteral("webp"); }
     bool canDecode(QByteArrayView) const override { return false; }
-    std::expected<QList<ImageFrame>, QString> decode(QByteArrayView) const override { return {}; }
+    std::expected<ImageHeader, QString> inspect(QByteArrayView) const override { return {}; }
+
+protected:
+    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray) const override { return nullptr; }
 };
 
 const QUrl facebookUrl(QStringLiteral("fb123://bridge?x=1"));
