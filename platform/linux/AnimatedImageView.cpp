@@ -20,6 +20,9 @@ AnimatedImageView::AnimatedImageView(ImageLoader& loader, AnimationClock& clock,
     , m_budget(budget)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(keepDecoderFor);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &AnimatedImageView::release);
 }
 
 AnimatedImageView::~AnimatedImageView()
@@ -36,7 +39,7 @@ void AnimatedImageView::setPlaceholder(const QImage& image)
 
 void AnimatedImageView::setImageUrl(const QUrl& url)
 {
-    stop();
+    release();
     m_data.clear();
     m_coder.reset();
     m_startMs.reset();
@@ -80,17 +83,33 @@ void AnimatedImageView::received(const std::optional<QByteArray>& data)
 
 void AnimatedImageView::play()
 {
-    if (!m_coder || m_frames || !isInSight())
+    if (!m_coder || m_playing || !isInSight())
         return;
-    m_frames = std::make_unique<FrameBuffer>(m_coder, m_data, m_budget);
-    connect(m_frames.get(), &FrameBuffer::frameAvailable, this, [this] { showDueFrame(m_clock.nowMs()); });
-    connect(m_frames.get(), &FrameBuffer::failed, this, &AnimatedImageView::fail);
+    m_releaseTimer.stop();
+    if (!m_frames) {
+        m_frames = std::make_unique<FrameBuffer>(m_coder, m_data, m_budget);
+        connect(m_frames.get(), &FrameBuffer::frameAvailable, this, [this] { showDueFrame(m_clock.nowMs()); });
+        connect(m_frames.get(), &FrameBuffer::failed, this, &AnimatedImageView::fail);
+    }
+    m_playing = true;
     listenToClock(true);
     m_frames->start(m_startMs ? m_clock.nowMs() - *m_startMs : 0);
 }
 
 void AnimatedImageView::stop()
 {
+    if (m_playing) {
+        m_playing = false;
+        m_frames->suspend();
+        m_releaseTimer.start();
+    }
+    listenToClock(m_loading);
+}
+
+void AnimatedImageView::release()
+{
+    m_playing = false;
+    m_releaseTimer.stop();
     // The buffer may be the one telling us of its failure right now: let it finish first.
     if (m_frames) {
         m_frames->disconnect(this);
@@ -102,7 +121,7 @@ void AnimatedImageView::stop()
 void AnimatedImageView::fail(const QString& reason)
 {
     log().warning([&]() -> QString { return u"cannot play " % m_url.toString() % u": " % reason; });
-    stop();
+    release();
     m_data.clear();
     m_coder.reset();
     update();
@@ -140,7 +159,7 @@ void AnimatedImageView::tick(qint64 nowMs)
 
 void AnimatedImageView::showDueFrame(qint64 nowMs)
 {
-    if (!m_frames)
+    if (!m_playing)
         return;
     const bool first = !m_frames->shown();
     if (!m_frames->advanceTo(m_startMs ? nowMs - *m_startMs : 0))

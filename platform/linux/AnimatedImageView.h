@@ -2,6 +2,7 @@
 
 #include "platform/ImageCoder.h"
 
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -18,6 +19,10 @@ class AnimatedImageView : public QWidget
 {
     Q_OBJECT
 public:
+    // Out of sight a view keeps its decoder this long, so a page scrolled back and forth does not
+    // decode every loop from its start again.
+    static constexpr std::chrono::milliseconds keepDecoderFor {1500};
+
     explicit AnimatedImageView(ImageLoader& loader, QWidget* parent = nullptr);
     AnimatedImageView(ImageLoader& loader, AnimationClock& clock, FrameBudget& budget, QWidget* parent = nullptr);
     ~AnimatedImageView() override;
@@ -27,7 +32,7 @@ public:
     void setImageUrl(const QUrl& url);
 
     bool isLoading() const { return m_loading; }
-    bool isAnimating() const { return m_frames != nullptr; }
+    bool isAnimating() const { return m_playing; }
     bool showsPlaceholder() const { return currentImage().isNull(); }
     qsizetype bufferedBytes() const;
     QImage currentImage() const;
@@ -47,6 +52,7 @@ private:
     void received(const std::optional<QByteArray>& data);
     void play();
     void stop();
+    void release();
     void fail(const QString& reason);
     void tick(qint64 nowMs);
     void showDueFrame(qint64 nowMs);
@@ -64,6 +70,8 @@ private:
     bool m_loading = false;
     int m_spinnerAngle = 0;
     std::unique_ptr<FrameBuffer> m_frames;
+    bool m_playing = false;
+    QTimer m_releaseTimer;
     std::optional<qint64> m_startMs; // when the first frame began, on the clock; kept while out of sight
     bool m_listening = false;
 };

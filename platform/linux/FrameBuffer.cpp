@@ -1,11 +1,10 @@
 #include "linux/FrameBuffer.h"
 
+#include "linux/DecodeBatch.h"
 #include "linux/FrameBudget.h"
 #include "linux/WebPAnimation.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 
 using std::chrono::milliseconds;
 
@@ -95,19 +94,38 @@ FrameBuffer::~FrameBuffer()
 
 void FrameBuffer::start(qint64 time)
 {
+    m_suspended = false;
+    m_target = time;
+    if (m_frameBytes == 0 && !readHeader())
+        return;
+    decodeMore();
+}
+
+bool FrameBuffer::readHeader()
+{
     auto header = m_decoder->coder->inspectForPlaying(m_decoder->data);
     if (!header) {
         fail(header.error());
-        return;
+        return false;
     }
     m_header = std::move(*header);
     m_frameBytes = qsizetype(m_header.canvas.width()) * m_header.canvas.height() * 4;
     if (m_frameBytes > m_budget.limit()) {
         fail(QStringLiteral("a frame of %1 bytes is more than the whole frame budget").arg(m_frameBytes));
-        return;
+        return false;
     }
-    m_target = time;
-    decodeMore();
+    return true;
+}
+
+void FrameBuffer::suspend()
+{
+    m_suspended = true;
+    ++m_epoch; // what is being decoded now comes too late
+    const int frames = (m_shown ? 1 : 0) + int(m_queue.size());
+    m_shown.reset();
+    m_queue.clear();
+    giveBack(frames);
+    m_budget.leave(this);
 }
 
 bool FrameBuffer::advanceTo(qint64 time)
@@ -148,23 +166,31 @@ void FrameBuffer::giveBack(int frames)
     m_held -= frames;
 }
 
+// Once the frames ahead are used up, one task decodes the next few: half the trips between threads.
 void FrameBuffer::decodeMore()
 {
-    if (m_decoding || m_failed || !m_decoder || m_held > m_ahead || m_frameBytes == 0 || !reserve())
+    if (m_inFlight > 0 || m_failed || m_suspended || !m_decoder || m_frameBytes == 0 || !m_queue.isEmpty())
         return;
-    m_decoding = true;
+    while (m_held <= m_ahead && reserve())
+        ++m_inFlight;
+    if (m_inFlight == 0)
+        return; // the budget is spent; the next advance asks again
     QPointer<FrameBuffer> self(this);
-    std::shared_ptr<Decoder> decoder = m_decoder;
-    QThreadPool::globalInstance()->start([self, decoder, target = m_target] {
-        auto frame = decoder->next(target);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, frame = std::move(frame)]() mutable {
+    DecodeBatch::shared().add(
+        [self, decoder = m_decoder, target = m_target, count = m_inFlight, epoch = m_epoch]() -> std::function<void()> {
+            std::expected<QList<Timed>, QString> frames {QList<Timed>()};
+            for (int i = 0; i < count && frames; ++i) {
+                auto frame = decoder->next(target);
+                if (frame)
+                    frames->append(std::move(*frame));
+                else
+                    frames = std::unexpected(frame.error());
+            }
+            return [self, frames = std::move(frames), epoch]() mutable {
                 if (self)
-                    self->received(std::move(frame));
-            },
-            Qt::QueuedConnection);
-    });
+                    self->received(std::move(frames), epoch);
+            };
+        });
 }
 
 bool FrameBuffer::reserve()
@@ -174,17 +200,23 @@ bool FrameBuffer::reserve()
     return granted;
 }
 
-void FrameBuffer::received(std::expected<Timed, QString> frame)
+void FrameBuffer::received(std::expected<QList<Timed>, QString> frames, quint64 epoch)
 {
-    m_decoding = false;
-    if (!frame) {
-        fail(frame.error());
+    const int count = std::exchange(m_inFlight, 0);
+    if (!frames) {
+        giveBack(count);
+        fail(frames.error());
         return;
     }
-    m_queue.enqueue(std::move(*frame));
+    if (epoch != m_epoch) {
+        giveBack(count);
+        decodeMore();
+        return;
+    }
+    for (Timed& frame : *frames)
+        m_queue.enqueue(std::move(frame));
     if (m_header.frameCount == 1)
         m_decoder.reset(); // a still needs it no more
-    decodeMore();
     if (!m_shown)
         emit frameAvailable();
 }

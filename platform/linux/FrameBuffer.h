@@ -30,8 +30,10 @@ public:
         QObject* parent = nullptr);
     ~FrameBuffer() override;
 
-    // Starts with the frame due at this time.
+    // Starts, or goes on after suspend(), with the frame due at this time.
     void start(qint64 time);
+    // Frees every frame and decodes no more, but keeps the decoder where it is.
+    void suspend();
     // Shows the frame due at this time when it is here, dropping those whose time has passed, and
     // decodes on; true when the frame shown changed.
     bool advanceTo(qint64 time);
@@ -52,9 +54,10 @@ private:
         qint64 end = 0;
     };
 
+    bool readHeader();
     void decodeMore();
     bool reserve();
-    void received(std::expected<Timed, QString> frame);
+    void received(std::expected<QList<Timed>, QString> frames, quint64 epoch);
     void drop(int frames);
     void giveBack(int frames);
     void fail(const QString& reason);
@@ -66,7 +69,9 @@ private:
     int m_ahead;
     qint64 m_target = 0;
     int m_held = 0; // frames paid for: shown, queued and in the making
-    bool m_decoding = false;
+    int m_inFlight = 0;
+    quint64 m_epoch = 0;
+    bool m_suspended = false;
     bool m_failed = false;
     std::optional<Timed> m_shown;
     QQueue<Timed> m_queue;

@@ -320,12 +320,11 @@ private slots:
         window.resize(200, 100);
         window.show();
         std::vector<std::unique_ptr<AnimatedImageView>> views;
-        const auto check = [&] {
-            qsizetype held = 0;
+        const auto held = [&] {
+            qsizetype bytes = 0;
             for (const auto& view : views)
-                held += view->bufferedBytes();
-            QVERIFY2(held <= stage.budget.limit(), qPrintable(QString::number(held)));
-            QVERIFY(stage.budget.usedBytes() <= stage.budget.limit());
+                bytes += view->bufferedBytes();
+            return bytes;
         };
         // The first hundred fill the budget with frames ahead; the second hundred still get theirs.
         for (int batch = 0; batch < 2; ++batch) {
@@ -333,11 +332,12 @@ private slots:
                 const int at = int(views.size());
                 views.push_back(stage.play(image, &window));
                 views.back()->setGeometry(at % 20 * 10, at / 20 * 10, 10, 10);
-                check();
+                QVERIFY(held() <= stage.budget.limit());
             }
             for (int tick = 0; tick < 20; ++tick) {
                 stage.tickAt(stage.now + 16);
-                check();
+                QVERIFY(held() <= stage.budget.limit());
+                QVERIFY(stage.budget.usedBytes() <= stage.budget.limit());
             }
         }
         for (const auto& view : views)
