@@ -1,10 +1,15 @@
 // The animated image path, on the generated grid WebPs (or synthetic 200 × 200 loops):
 // 1. decode cost per frame: our decoder, raw WebPAnimDecoder (the floor) and QMovie with Qt's
 //    WebP plugin (the peer);
-// 2. a page of 48 playing views for 10 s: CPU per second of playback and peak frame-buffer bytes;
+// 2. a phone page of 48 playing views scrolled up and down at 60 px a frame for 10 s: CPU against
+//    the decode floor (48 views x frames a second x the floor's cost a frame), peak frame bytes
+//    against the frame budget, and the loop's length as painted against the file's;
 // 3. time from setting a cached address to the first painted frame.
 #include "linux/AnimatedImageView.h"
+#include "linux/FrameBudget.h"
+#include "linux/FrameBuffer.h"
 #include "linux/WebPAnimation.h"
+#include "linux/WebPCoder.h"
 #include "platform/ImageLoader.h"
 #include "support/WebPFixtures.h"
 
@@ -15,6 +20,8 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QMovie>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <webp/demux.h>
@@ -22,6 +29,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <numeric>
 
 namespace {
 
@@ -117,16 +125,96 @@ public:
     {
     }
     void addCoder(std::shared_ptr<ImageCoder>) override { }
-    std::vector<std::shared_ptr<ImageCoder>> coders() const override { return {}; }
+    std::vector<std::shared_ptr<ImageCoder>> coders() const override { return {m_coder}; }
     void loadData(const QUrl& url, QObject*, std::function<void(const std::optional<QByteArray>&)> done) override
     {
         done(m_files[url.path().mid(1).toInt() % m_files.size()]);
     }
+    void cancelLoad(QObject*) override { }
     void clearMemoryCache() override { }
     void clearDiskCache() override { }
 
 private:
     QList<QByteArray> m_files;
+    std::shared_ptr<ImageCoder> m_coder = std::make_shared<WebPCoder>();
+};
+
+// Every frame each view paints, timed: how many frames reach the screen, and how long frames
+// stay there against their time in the file (summed over frames that follow each other on screen).
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(const QList<QByteArray>& files)
+    {
+        for (const QByteArray& file : files) {
+            QList<qint64> played;
+            const auto header = WebPCoder().inspect(file);
+            for (const auto duration : header->durations)
+                played.append(FrameBuffer::playedDuration(duration).count());
+            m_durations.append(played);
+        }
+        m_clock.start();
+    }
+
+    void watch(AnimatedImageView* view, int file)
+    {
+        m_views.insert(view, {file, -1, 0, false});
+        view->installEventFilter(this);
+    }
+
+    qint64 framesShown() const { return m_shown; }
+    double fileLoopMs() const
+    {
+        double total = 0;
+        for (const auto& loop : m_durations)
+            total += std::accumulate(loop.begin(), loop.end(), 0.0);
+        return total / m_durations.size();
+    }
+    double screenLoopMs() const { return fileLoopMs() * m_onScreenUs / std::max<qint64>(m_inFileUs, 1); }
+    double framesPerSecond() const
+    {
+        qint64 frames = 0;
+        for (const auto& loop : m_durations)
+            frames += loop.size();
+        return frames / m_durations.size() / (fileLoopMs() / 1000);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        Seen& seen = m_views[watched];
+        const int index = static_cast<AnimatedImageView*>(watched)->currentFrameIndex();
+        if (index < 0 || index == seen.index)
+            return false;
+        const qint64 now = m_clock.nsecsElapsed() / 1000;
+        const QList<qint64>& durations = m_durations[seen.file];
+        const bool next = seen.index >= 0 && index == (seen.index + 1) % durations.size();
+        // The frame before was seen from its start only if it too followed its own predecessor.
+        if (next && seen.followed) {
+            m_onScreenUs += now - seen.since;
+            m_inFileUs += durations[seen.index] * 1000;
+        }
+        seen = {seen.file, index, now, next};
+        ++m_shown;
+        return false;
+    }
+
+private:
+    struct Seen
+    {
+        int file = 0;
+        int index = -1;
+        qint64 since = 0; // µs
+        bool followed = false;
+    };
+    QList<QList<qint64>> m_durations;
+    QHash<QObject*, Seen> m_views;
+    QElapsedTimer m_clock;
+    qint64 m_shown = 0;
+    qint64 m_onScreenUs = 0;
+    qint64 m_inFileUs = 0;
 };
 
 } // namespace
@@ -149,34 +237,50 @@ int main(int argc, char** argv)
     std::printf("| QMovie + Qt webp plugin (peer) | %.1f | %.2f× |\n\n", peerUs, peerUs / floorUs);
 
     MemoryLoader loader(files);
-    QWidget page;
-    auto* grid = new QGridLayout(&page);
+    PaintLog paints(files);
+    QScrollArea area;
+    area.resize(360, 640);
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
     QList<AnimatedImageView*> views;
     for (int i = 0; i < 48; ++i) {
-        auto* view = new AnimatedImageView(loader, &page);
-        view->setFixedSize(118, 118);
-        grid->addWidget(view, i / 6, i % 6);
+        auto* view = new AnimatedImageView(loader, page);
+        view->setFixedSize(110, 110);
+        grid->addWidget(view, i / 3, i % 3);
+        paints.watch(view, i % int(files.size()));
         views.append(view);
     }
-    page.show();
+    area.setWidget(page);
+    area.show();
     for (int i = 0; i < views.size(); ++i)
         views[i]->setImageUrl(QUrl(QStringLiteral("mem:/%1").arg(i)));
-    qsizetype peakBytes = 0;
-    QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] {
-        qsizetype total = 0;
-        for (auto* view : views)
-            total += view->bufferedBytes();
-        peakBytes = std::max(peakBytes, total);
+    QScrollBar* bar = area.verticalScrollBar();
+    int step = 60;
+    QTimer scroller;
+    QObject::connect(&scroller, &QTimer::timeout, [&] {
+        if (bar->value() + step > bar->maximum() || bar->value() + step < 0)
+            step = -step;
+        bar->setValue(bar->value() + step);
     });
-    sampler.start(20);
+    scroller.start(16);
     const double cpuBefore = cpuSeconds();
     QTimer::singleShot(10000, &app, &QApplication::quit);
     QApplication::exec();
+    scroller.stop();
     const double cpuPerSecond = (cpuSeconds() - cpuBefore) / 10.0;
-    std::printf("| 48 playing views, 10 s | value |\n|---|---|\n");
-    std::printf("| CPU per second of playback | %.2f cores |\n", cpuPerSecond);
-    std::printf("| peak frame buffers | %.1f MB |\n\n", peakBytes / 1e6);
+    const double floorCores = 48 * paints.framesPerSecond() * floorUs / 1e6;
+    const double shownFloorCores = paints.framesShown() / 10.0 * floorUs / 1e6;
+    const FrameBudget& budget = FrameBudget::shared();
+    std::printf("| 48 playing views scrolled at 60 px a frame, 10 s | value |\n|---|---|\n");
+    std::printf(
+        "| CPU per second of playback | %.3f cores (%.2f× the floor) |\n", cpuPerSecond, cpuPerSecond / floorCores);
+    std::printf("| decode floor: 48 views × %.1f frames/s × %.1f µs | %.3f cores |\n", paints.framesPerSecond(),
+        floorUs, floorCores);
+    std::printf("| frames painted | %lld (%.3f cores at the floor's cost) |\n",
+        static_cast<long long>(paints.framesShown()), shownFloorCores);
+    std::printf("| peak frame bytes | %.1f MB (budget %.1f MB) |\n", budget.peakBytes() / 1e6, budget.limit() / 1e6);
+    std::printf("| loop on screen | %.1f ms (the file's %.1f ms, %+.2f %%) |\n\n", paints.screenLoopMs(),
+        paints.fileLoopMs(), (paints.screenLoopMs() / paints.fileLoopMs() - 1) * 100);
 
     AnimatedImageView single(loader);
     single.resize(118, 118);

@@ -1,4 +1,5 @@
-// Any bytes, as a WebP: opening, then a whole loop and one frame more (the rewind).
+// Any bytes, as a WebP: opening, then a whole loop and one frame more (the rewind), every other frame
+// passed over as a view far behind does.
 #include "linux/WebPAnimation.h"
 
 #include <cstddef>
@@ -12,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!animation)
         return 0;
     for (int i = 0; i <= animation->header().frameCount; ++i) {
-        if (!animation->nextFrame(&error))
+        const bool decoded = i % 2 == 0 ? bool(animation->nextFrame(&error)) : bool(animation->skipFrame(&error));
+        if (!decoded)
             break;
     }
     return 0;
