@@ -169,9 +169,10 @@ void FrameBuffer::giveBack(int frames)
 // Once the frames ahead are used up, one task decodes the next few: half the trips between threads.
 void FrameBuffer::decodeMore()
 {
-    if (m_inFlight > 0 || m_failed || m_suspended || !m_decoder || m_frameBytes == 0 || !m_queue.isEmpty())
+    if (m_inFlight > 0 || m_failed || m_suspended || m_frameBytes == 0 || !m_queue.isEmpty())
         return;
-    while (m_held <= m_ahead && reserve())
+    const int wanted = m_header.frameCount == 1 ? 1 : 1 + m_ahead; // a still needs its one frame
+    while (m_held < wanted && reserve())
         ++m_inFlight;
     if (m_inFlight == 0)
         return; // the budget is spent; the next advance asks again
@@ -216,7 +217,7 @@ void FrameBuffer::received(std::expected<QList<Timed>, QString> frames, quint64 
     for (Timed& frame : *frames)
         m_queue.enqueue(std::move(frame));
     if (m_header.frameCount == 1)
-        m_decoder.reset(); // a still needs it no more
+        m_decoder->frames.reset(); // a still frees its decoder while shown; back in sight it opens again
     if (!m_shown)
         emit frameAvailable();
 }

@@ -148,14 +148,22 @@ private slots:
         QTRY_VERIFY(view.currentImage() != shown); // it plays
     }
 
+    void hiddenViewsFreeTheirFramesAndResume_data()
+    {
+        QTest::addColumn<QList<int>>("durations");
+        QTest::newRow("animation") << QList<int> {40, 40, 40};
+        QTest::newRow("still") << QList<int> {40};
+    }
+
     void hiddenViewsFreeTheirFramesAndResume()
     {
+        QFETCH(QList<int>, durations);
         RecordingImageLoader loader(m_journal);
         loader.addCoder(std::make_shared<WebPCoder>());
         AnimatedImageView view(loader);
         view.show();
         view.setImageUrl(QUrl(u"https://x/a.webp"_qs));
-        loader.pendingLoads[0](animatedWebP(32, 32, {40, 40, 40}, true));
+        loader.pendingLoads[0](animatedWebP(32, 32, durations, true));
         QTRY_VERIFY(!view.showsPlaceholder());
         view.hide();
         QVERIFY(!view.isAnimating());
