@@ -44,8 +44,9 @@ struct FrameBuffer::Decoder
             if (!opened)
                 return std::unexpected(opened.error());
             frames = std::move(*opened);
-            for (const milliseconds duration : frames->header().durations)
-                durations.append(playedDuration(duration));
+            if (durations.isEmpty()) // a still opens again each time it comes back into sight
+                for (const milliseconds duration : frames->header().durations)
+                    durations.append(playedDuration(duration));
         }
         if (const qint64 loop = loopLength(); loop > 0 && target - time >= loop)
             time += (target - time) / loop * loop; // whole loops pass without decoding

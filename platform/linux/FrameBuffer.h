@@ -11,9 +11,9 @@
 class FrameBudget;
 
 // The decoded frames of a playing view: the one it shows and a few ahead, each paid for from the
-// shared frame budget. Decoding runs on the thread pool, one frame at a time, with one decoder that
-// loops and passes over the frames whose time is gone; the compressed bytes are all that is kept
-// beyond that.
+// shared frame budget. Decoding runs on the thread pool, batched with other views', with one
+// decoder that loops and passes over the frames whose time is gone; the compressed bytes are all
+// that is kept beyond that.
 //
 // Times are on the animation's own time line: milliseconds since its first frame began, running
 // on across loops.

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/ImageCoder.h"
+#include "linux/AnimationCoder.h"
+#include "linux/GifAnimation.h"
 
 // Still and animated GIF through Qt's reader, into premultiplied frames with their delays.
-class GifCoder : public ImageCoder
+class GifCoder : public AnimationCoder<GifAnimation>
 {
 public:
     QString name() const override { return QStringLiteral("gif"); }
     bool canDecode(QByteArrayView data) const override;
-    std::expected<ImageHeader, QString> inspect(QByteArrayView data) const override;
-
-protected:
-    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const override;
 };

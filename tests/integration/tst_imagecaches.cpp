@@ -243,37 +243,32 @@ private slots:
         QVERIFY(!loader.diskCache().find(url.toString()));
     }
 
-    void aContextsNewLoadReplacesItsLast()
+    void aLoadAfterACancelledOneGetsItsOwnTransfer_data()
     {
-        QTemporaryDir folder;
-        ScriptedHttpClient client;
-        CachingImageLoader loader(client, folder.path(), {});
-        QObject view;
-        QList<std::optional<QByteArray>> answers;
-        loader.loadData(QUrl(u"https://x/old.webp"_qs), &view, [&](const auto& data) { answers.append(data); });
-        QTRY_COMPARE(client.calls.size(), 1);
-        loader.loadData(QUrl(u"https://x/new.webp"_qs), &view, [&](const auto& data) { answers.append(data); });
-        QTRY_VERIFY(client.calls[0].answered); // the old transfer stopped, and answered nobody
-        QTRY_COMPARE(client.calls.size(), 2);
-        client.answer(1, ok("new"));
-        QCOMPARE(answers, (QList<std::optional<QByteArray>> {QByteArray("new")}));
+        QTest::addColumn<bool>("sameView");
+        QTest::addColumn<QUrl>("next");
+        QTest::newRow("the view asks for another address") << true << QUrl(u"https://x/new.webp"_qs);
+        QTest::newRow("another view asks for the address the first let go of") << false << QUrl(u"https://x/a.webp"_qs);
     }
 
-    void aLoadAfterACancelGetsATransferOfItsOwn()
+    void aLoadAfterACancelledOneGetsItsOwnTransfer()
     {
+        QFETCH(bool, sameView);
+        QFETCH(QUrl, next);
         QTemporaryDir folder;
         ScriptedHttpClient client;
         CachingImageLoader loader(client, folder.path(), {});
-        const QUrl url(u"https://x/a.webp"_qs);
         QObject first;
         QObject second;
         QList<std::optional<QByteArray>> answers;
-        loader.loadData(url, &first, [&](const auto& data) { answers.append(data); });
+        const auto record = [&](const std::optional<QByteArray>& data) { answers.append(data); };
+        loader.loadData(QUrl(u"https://x/a.webp"_qs), &first, record);
         QTRY_COMPARE(client.calls.size(), 1);
-        loader.cancelLoad(&first);
-        loader.loadData(url, &second, [&](const auto& data) { answers.append(data); });
+        if (!sameView)
+            loader.cancelLoad(&first);
+        loader.loadData(next, sameView ? &first : &second, record);
         QTRY_COMPARE(client.calls.size(), 2);
-        QTRY_VERIFY(client.calls[0].answered); // its cancellation must not reach the new waiter
+        QTRY_VERIFY(client.calls[0].answered); // stopped; its failure reaches nobody
         QVERIFY(answers.isEmpty());
         client.answer(1, ok("bytes"));
         QCOMPARE(answers, (QList<std::optional<QByteArray>> {QByteArray("bytes")}));

@@ -25,9 +25,12 @@ void setDurations(QByteArray& webp, const QList<int>& durations)
     }
 }
 
-QByteArray bytes(const WebPData& data)
+// The bytes libwebp assembled, its buffer freed.
+QByteArray takeBytes(WebPData& data)
 {
-    return QByteArray(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
+    QByteArray bytes(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
+    WebPDataClear(&data);
+    return bytes;
 }
 
 } // namespace
@@ -58,8 +61,7 @@ QByteArray animatedWebP(int width, int height, const QList<int>& durations, bool
     WebPData data;
     WebPDataInit(&data);
     WebPAnimEncoderAssemble(encoder, &data);
-    QByteArray webp = bytes(data);
-    WebPDataClear(&data);
+    QByteArray webp = takeBytes(data);
     WebPAnimEncoderDelete(encoder);
     setDurations(webp, durations);
     return webp;
@@ -87,8 +89,7 @@ QByteArray sparseWebP(QSize canvas, int frames)
     WebPData data;
     WebPDataInit(&data);
     WebPMuxAssemble(mux, &data);
-    QByteArray webp = bytes(data);
-    WebPDataClear(&data);
+    QByteArray webp = takeBytes(data);
     WebPMuxDelete(mux);
     WebPFree(encoded);
     return webp;

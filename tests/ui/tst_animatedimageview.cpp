@@ -60,14 +60,16 @@ protected:
     }
 };
 
-// Lets every decode under way finish and reach its view.
+// Lets every decode under way finish and reach its view. Events posted while posted events are
+// sent wait for the next round, so it takes two quiet rounds in a row.
 void settle()
 {
     QThreadPool* pool = QThreadPool::globalInstance();
-    do {
+    for (int quiet = 0; quiet < 2;) {
         pool->waitForDone();
         QCoreApplication::sendPostedEvents();
-    } while (pool->activeThreadCount() > 0);
+        quiet = pool->activeThreadCount() > 0 ? 0 : quiet + 1;
+    }
 }
 
 QImage placeholder()
