@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <ctime>
 #include <numeric>
 
 namespace {
@@ -53,17 +54,24 @@ double cpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// Microseconds per frame over a few loops of every sample.
+// This thread's CPU time: on a machine shared with other work, time waited for a core is not cost.
+double threadCpuMicroseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
+}
+
+// CPU microseconds per frame over a few loops of every sample.
 template <typename DecodeLoop>
 double perFrame(const QList<QByteArray>& files, DecodeLoop decodeLoop)
 {
     constexpr int loops = 5;
     qint64 frames = 0;
-    QElapsedTimer timer;
-    timer.start();
+    const double start = threadCpuMicroseconds();
     for (const QByteArray& file : files)
         frames += decodeLoop(file, loops);
-    return timer.nsecsElapsed() / 1000.0 / std::max<qint64>(frames, 1);
+    return (threadCpuMicroseconds() - start) / std::max<qint64>(frames, 1);
 }
 
 int ours(const QByteArray& file, int loops)
