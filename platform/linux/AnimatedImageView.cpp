@@ -27,8 +27,7 @@ AnimatedImageView::AnimatedImageView(ImageLoader& loader, AnimationClock& clock,
 
 AnimatedImageView::~AnimatedImageView()
 {
-    listenToClock(false);
-    m_loader.cancelLoad(this);
+    listenToClock(false); // the loader lets go of this view's load itself, as it is destroyed
 }
 
 void AnimatedImageView::setPlaceholder(const QImage& image)
