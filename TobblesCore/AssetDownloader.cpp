@@ -1,25 +1,59 @@
 #include "core/AssetDownloader.h"
 
+#include "core/AssetBytes.h"
+#include "core/FileNames.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
+#include "core/PrintableText.h"
+#include "core/StorageFolders.h"
 #include "platform/Platform.h"
 
+#include <QDir>
 #include <QPointer>
 
 namespace {
 
-HttpValidation validationFor(AssetConfig::Filetype filetype)
+// The file inside folder, or why there is none: a name read back from the store or the catalog
+// must never lead a download out of its folder.
+std::expected<QString, HttpError> destinationIn(const std::optional<QString>& folder, const Asset& asset)
 {
-    // Buckets and CDNs often label media they were not told about as a generic binary stream.
-    return {
-        {mimeType(filetype), QByteArrayLiteral("application/octet-stream"), QByteArrayLiteral("binary/octet-stream")}};
+    if (!folder) {
+        const QString wanted = StorageFolders::documentsFolder() + QLatin1StringView(StorageFolders::installFolderName)
+            + u'/' + asset.config.folderName();
+        return std::unexpected(
+            HttpError {HttpError::Kind::file, u"The download folder " % wanted % u" cannot be created.", 0});
+    }
+    const QString filename = asset.filename();
+    const QString destination = *folder + filename;
+    if (!FileNames::isPlainComponent(filename)
+        || QDir::cleanPath(destination) != QDir::cleanPath(*folder) + u'/' + filename) {
+        return std::unexpected(HttpError {HttpError::Kind::file,
+            u"The name \"" % PrintableText::escaped(filename) % u"\" cannot be a file name.", 0});
+    }
+    return destination;
 }
 
 } // namespace
 
-AssetDownloader::AssetDownloader(HttpClient& client, QObject* parent)
+qint64 AssetSizeCeilings::of(AssetConfig::Filetype filetype) const
+{
+    switch (filetype) {
+    case AssetConfig::Filetype::GIF:
+        return gif;
+    case AssetConfig::Filetype::PNG:
+        return png;
+    case AssetConfig::Filetype::MP4:
+        return mp4;
+    case AssetConfig::Filetype::WEBP:
+        break;
+    }
+    return webp;
+}
+
+AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings, QObject* parent)
     : QObject(parent)
     , m_client(client)
+    , m_ceilings(ceilings)
 {
     downloadFailureHandler = [](const std::optional<HttpError>& error) {
         log().error([] { return QStringLiteral("downloadFailureHandler:error"); });
@@ -34,17 +68,32 @@ AssetDownloader::AssetDownloader(HttpClient& client, QObject* parent)
     };
 }
 
+HttpValidation AssetDownloader::validationFor(AssetConfig::Filetype filetype) const
+{
+    // Buckets and CDNs often label media they were not told about as a generic binary stream, so
+    // the bytes themselves must show the type.
+    return {
+        {mimeType(filetype), QByteArrayLiteral("application/octet-stream"), QByteArrayLiteral("binary/octet-stream")},
+        m_ceilings.of(filetype), [filetype](const QByteArray& body) { return AssetBytes::problem(filetype, body); }};
+}
+
 void AssetDownloader::download(const Asset& asset, SuccessHandler success, FailureHandler failure)
 {
     const auto folder = asset.config.assetFolder();
     if (!folder) {
         log().error([] { return QStringLiteral("asset tempFolder is nil??"); });
         log().debug([&] { return nlohmann::ordered_json(asset).dump(); });
-        failure(std::nullopt); // a caller waiting for the file must hear that none comes
+    }
+    const auto destination = destinationIn(folder, asset);
+    if (!destination) {
+        // A caller waiting for the file must hear that none comes, and why.
+        log().error([&] { return destination.error().description; });
+        failure(destination.error());
+        hideProgress();
         return;
     }
-    download(asset.remoteURL(), *folder + asset.filename(), validationFor(asset.config.filetype), std::move(success),
-        std::move(failure));
+    download(
+        asset.remoteURL(), *destination, validationFor(asset.config.filetype), std::move(success), std::move(failure));
 }
 
 void AssetDownloader::download(const QString& remote, const QString& destination, const HttpValidation& validation,

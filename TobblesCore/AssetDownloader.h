@@ -10,6 +10,17 @@
 #include <memory>
 #include <optional>
 
+// The largest file taken per file type: a few MB, well above the largest real asset.
+struct AssetSizeCeilings
+{
+    qint64 gif = 8 << 20;
+    qint64 png = 2 << 20;
+    qint64 mp4 = 8 << 20;
+    qint64 webp = 4 << 20;
+
+    qint64 of(AssetConfig::Filetype filetype) const;
+};
+
 // Fetches an asset that has no local copy into the install folder: a probe checks the file on
 // the server, then the download writes it. A new download cancels a probe still in flight.
 class AssetDownloader : public QObject
@@ -19,7 +30,7 @@ public:
     using SuccessHandler = std::function<void(const QString& path)>;
     using FailureHandler = std::function<void(const std::optional<HttpError>& error)>;
 
-    explicit AssetDownloader(HttpClient& client, QObject* parent = nullptr);
+    explicit AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings = {}, QObject* parent = nullptr);
 
     void download(const Asset& asset, SuccessHandler success, FailureHandler failure);
     void download(const QString& remote, const QString& destination, const HttpValidation& validation,
@@ -34,12 +45,15 @@ public:
     static SharedSlot<AssetDownloader>::Scope install(AssetDownloader& downloader);
 
 private:
+    // The checks a file of this type passes before it is renamed into place.
+    HttpValidation validationFor(AssetConfig::Filetype filetype) const;
     void probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,
         const QString& destination, const HttpValidation& validation, const SuccessHandler& success,
         const FailureHandler& failure);
     void downloadAnswered(const HttpResult& result, const SuccessHandler& success, const FailureHandler& failure);
 
     HttpClient& m_client;
+    AssetSizeCeilings m_ceilings;
     std::shared_ptr<HttpTask> m_request;
     std::shared_ptr<HttpTask> m_download;
 };

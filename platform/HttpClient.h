@@ -8,6 +8,7 @@
 #include <expected>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct HttpResponse
 {
@@ -19,7 +20,7 @@ struct HttpResponse
 
 struct HttpError
 {
-    enum class Kind { transport, cancelled, status, contentType, file };
+    enum class Kind { transport, cancelled, status, contentType, content, timedOut, file };
     Kind kind = Kind::transport;
     QString description;
     int status = 0;
@@ -27,11 +28,23 @@ struct HttpError
 
 using HttpResult = std::expected<HttpResponse, HttpError>;
 
-// What makes a response acceptable: a 2xx status and, when the server names one, one of these
-// content types (any when the list is empty).
+// What makes a response acceptable: a 2xx status; when the server names one, one of these
+// content types (any when the list is empty); a body of at most maxBytes (0: no ceiling) that
+// checkBody, when set, finds whole (it answers why not).
 struct HttpValidation
 {
+    using BodyCheck = std::function<std::optional<QString>(const QByteArray& body)>;
+
+    HttpValidation(QList<QByteArray> acceptableContentTypes = {}, qint64 maxBytes = 0, BodyCheck checkBody = {})
+        : acceptableContentTypes(std::move(acceptableContentTypes))
+        , maxBytes(maxBytes)
+        , checkBody(std::move(checkBody))
+    {
+    }
+
     QList<QByteArray> acceptableContentTypes;
+    qint64 maxBytes = 0;
+    BodyCheck checkBody;
 };
 
 class HttpTask

@@ -1,6 +1,7 @@
 #include "linux/CurlHttpClient.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
@@ -36,16 +37,24 @@ QByteArray mediaType(const char* contentType)
     return (parameters >= 0 ? type.left(parameters) : type).trimmed().toLower();
 }
 
-size_t appendToBuffer(char* data, size_t size, size_t count, void* buffer)
+// The body as it arrives, held until it is complete and checked; never more than the ceiling.
+struct BodySink
 {
-    static_cast<QByteArray*>(buffer)->append(data, static_cast<qsizetype>(size * count));
-    return size * count;
-}
+    QByteArray* body;
+    qint64 maxBytes = 0;
+    bool overCeiling = false;
+};
 
-size_t appendToFile(char* data, size_t size, size_t count, void* file)
+size_t appendToBody(char* data, size_t size, size_t count, void* target)
 {
-    const auto written = static_cast<QSaveFile*>(file)->write(data, static_cast<qint64>(size * count));
-    return written < 0 ? 0 : static_cast<size_t>(written); // a short count makes curl fail the transfer
+    auto* sink = static_cast<BodySink*>(target);
+    const auto length = static_cast<qsizetype>(size * count);
+    if (sink->maxBytes > 0 && sink->body->size() + length > sink->maxBytes) {
+        sink->overCeiling = true;
+        return 0; // a short count makes curl fail the transfer
+    }
+    sink->body->append(data, length);
+    return size * count;
 }
 
 int checkCancelled(void* task, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -82,6 +91,7 @@ struct CurlHttpClient::Transfer
 
     void run(const CurlTimeouts& timeouts, const QByteArray& extraCaFile);
     std::optional<HttpError> validate(const HttpResponse& response) const;
+    HttpResult save(HttpResponse response) const;
 };
 
 CurlHttpClient::CurlHttpClient(CurlTimeouts timeouts, QObject* parent)
@@ -161,28 +171,33 @@ void CurlHttpClient::Transfer::run(const CurlTimeouts& timeouts, const QByteArra
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, task.get());
     curl_easy_setopt(handle, CURLOPT_NOBODY, method == Method::head ? 1L : 0L);
 
-    HttpResponse response;
-    std::unique_ptr<QSaveFile> file;
-    if (destination.isEmpty()) {
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBuffer);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &response.body);
-    } else {
-        // Written beside the destination and renamed into place only when complete and valid.
-        QDir().mkpath(QFileInfo(destination).absolutePath());
-        file = std::make_unique<QSaveFile>(destination);
-        if (!file->open(QIODevice::WriteOnly)) {
-            result = std::unexpected(HttpError {HttpError::Kind::file, file->errorString(), 0});
-            return;
-        }
-        curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToFile);
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, file.get());
-    }
+    if (validation.maxBytes > 0)
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(validation.maxBytes));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(timeouts.deadline.count()));
 
+    HttpResponse response;
+    BodySink sink {&response.body, validation.maxBytes};
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &sink);
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    QElapsedTimer clock;
+    clock.start();
     const CURLcode code = curl_easy_perform(handle);
     if (code == CURLE_ABORTED_BY_CALLBACK) {
         result = std::unexpected(cancelledError());
+        return;
+    }
+    if (sink.overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
+        result = std::unexpected(HttpError {HttpError::Kind::content,
+            QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(validation.maxBytes), 0});
+        return;
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT && clock.elapsed() >= timeouts.deadline.count()) {
+        result = std::unexpected(HttpError {HttpError::Kind::timedOut,
+            QStringLiteral("The download timed out: the server did not answer in full within %1 s.")
+                .arg(double(timeouts.deadline.count()) / 1000.0),
+            0});
         return;
     }
     if (code != CURLE_OK) {
@@ -198,16 +213,22 @@ void CurlHttpClient::Transfer::run(const CurlTimeouts& timeouts, const QByteArra
     response.contentType = mediaType(contentType);
     if (const auto invalid = validate(response)) {
         result = std::unexpected(*invalid);
-        return; // the unfinished save file is discarded
+        return;
     }
-    if (file) {
-        if (!file->commit()) {
-            result = std::unexpected(HttpError {HttpError::Kind::file, file->errorString(), 0});
-            return;
-        }
-        response.filePath = destination;
-    }
-    result = std::move(response);
+    result = destination.isEmpty() ? HttpResult(std::move(response)) : save(std::move(response));
+}
+
+HttpResult CurlHttpClient::Transfer::save(HttpResponse response) const
+{
+    // Written beside the destination and renamed into place only when whole, so no lookup ever
+    // finds a part of it.
+    QDir().mkpath(QFileInfo(destination).absolutePath());
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() || !file.commit())
+        return std::unexpected(HttpError {HttpError::Kind::file, file.errorString(), 0});
+    response.body.clear();
+    response.filePath = destination;
+    return response;
 }
 
 std::optional<HttpError> CurlHttpClient::Transfer::validate(const HttpResponse& response) const
@@ -221,6 +242,10 @@ std::optional<HttpError> CurlHttpClient::Transfer::validate(const HttpResponse& 
         return HttpError {HttpError::Kind::contentType,
             u"Response content type \"" % QString::fromUtf8(response.contentType) % u"\" was unacceptable.",
             response.status};
+    }
+    if (method == Method::get && validation.checkBody) {
+        if (const auto problem = validation.checkBody(response.body))
+            return HttpError {HttpError::Kind::content, *problem, response.status};
     }
     return std::nullopt;
 }

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <chrono>
+
 struct CurlTimeouts
 {
     long connectSeconds = 15;
     long lowSpeedSeconds = 30; // abort when under 1 byte/s for this long
+    std::chrono::milliseconds deadline = std::chrono::seconds(60); // for the whole transfer
 };
 
 // HTTPS through libcurl. Each transfer runs on a worker thread; results come back to the main

@@ -1,4 +1,5 @@
 #include "support/HttpsTestServer.h"
+#include "support/MediaFixtures.h"
 #include "support/TestCertificates.h"
 
 #include <QDir>
@@ -41,6 +42,11 @@ Run zibbitBeside(const QProcessEnvironment& environment, const QStringList& argu
     if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray gif(const QByteArray& tag)
+{
+    return MediaFixtures::wholeFile(AssetConfig::Filetype::GIF, tag);
 }
 
 // A private home for a command run against the test server.
@@ -156,8 +162,8 @@ private slots:
         HttpsTestServer server(certificates);
         QVERIFY(server.listen());
         server.setReply(
-            QStringLiteral("/assets/gif/facebook-matted/love-heart-eyes.gif"), {200, "image/gif", "GIF89a-1"});
-        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "GIF89a-2"});
+            QStringLiteral("/assets/gif/facebook-matted/love-heart-eyes.gif"), {200, "image/gif", gif("1")});
+        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("2")});
         QTemporaryDir home;
         const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
         const QStringList arguments {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"),
@@ -169,7 +175,7 @@ private slots:
         QVERIFY(first.out.endsWith("2 downloaded, 0 already local, 0 failed\n"));
         QFile file(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif")));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("GIF89a-2"));
+        QCOMPARE(file.readAll(), gif("2"));
 
         const Run again = zibbitBeside(environment, arguments);
         QCOMPARE(again.status, 0);
@@ -189,7 +195,7 @@ private slots:
         QVERIFY(certificates.isValid());
         HttpsTestServer server(certificates);
         QVERIFY(server.listen());
-        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "GIF89a-kiss"});
+        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
         QTemporaryDir home;
         const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
         const QStringList send {
@@ -200,7 +206,7 @@ private slots:
         QCOMPARE(first.out, QByteArray("✔ GIF Downloaded!\n"));
         QFile saved(home.filePath(QStringLiteral("Pictures/love-kiss.gif")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("GIF89a-kiss"));
+        QCOMPARE(saved.readAll(), gif("kiss"));
         const Run favorites = zibbitBeside(environment,
             {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
         QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "support/FakeHud.h"
 #include "support/HttpsTestServer.h"
+#include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/TestCertificates.h"
@@ -122,22 +123,34 @@ private slots:
         QCOMPARE(outcome.events, QStringList {u"failure connection reset"_qs});
     }
 
-    // The caller hears that no file comes (a share waiting for it would wait forever otherwise).
+    // The caller hears that no file comes, and why (a share waiting for it would wait forever
+    // otherwise); the default failure action shows the reason, and the spinner always goes.
     void aMissingInstallSubfolderFailsWithoutARequest()
     {
         ScopedLogRecorder log;
         const AssetConfig blocked {AssetConfig::Filetype::PNG, AssetConfig::Size::square, AssetConfig::Type::alpha};
         QDir().mkpath(StorageFolders::documentsFolder() + u"assets-app"_qs);
-        QFile blocker(StorageFolders::documentsFolder() + u"assets-app/"_qs + blocked.folderName());
+        const QString folder = StorageFolders::documentsFolder() + u"assets-app/"_qs + blocked.folderName();
+        QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
         blocker.close();
         ScriptedHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
+        showProgress();
         downloader.download(Asset(u"x"_qs, blocked), outcome.success(), outcome.failure());
-        QCOMPARE(outcome.events, QStringList {u"failure none"_qs});
+        const QString reason = u"The download folder "_qs + folder + u" cannot be created.";
+        QCOMPARE(outcome.events, QStringList {u"failure "_qs + reason});
         QVERIFY(client.calls.isEmpty());
         QVERIFY(log.messages().contains(u"asset tempFolder is nil??"_qs));
+        QTRY_COMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs}));
+
+        downloader.download(
+            Asset(u"x"_qs, blocked), downloader.downloadSuccessHandler, downloader.downloadFailureHandler);
+        QTRY_COMPARE_WITH_TIMEOUT(m_hud->whats().size(), 3, 3000);
+        QCOMPARE(m_hud->calls.last().what, u"error"_qs);
+        QCOMPARE(m_hud->calls.last().title, u"Download Error"_qs);
+        QCOMPARE(m_hud->calls.last().subtitle, reason);
         blocker.remove();
     }
 
@@ -161,7 +174,8 @@ private slots:
         HttpsTestServer server(certificates);
         QVERIFY(server.listen());
         qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
-        server.setReply(u"/assets/gif/facebook-matted/real.gif"_qs, {200, "image/gif", "GIF89a-real"});
+        const QByteArray real = MediaFixtures::wholeFile(AssetConfig::Filetype::GIF, "real");
+        server.setReply(u"/assets/gif/facebook-matted/real.gif"_qs, {200, "image/gif", real});
         CurlHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
@@ -170,7 +184,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(outcome.events.size(), 1, 20000);
         QCOMPARE(outcome.events.front(), u"success "_qs + destination(u"real"_qs));
         QCOMPARE(asset.installedFile(), destination(u"real"_qs));
-        QCOMPARE(asset.data(), QByteArray("GIF89a-real"));
+        QCOMPARE(asset.data(), real);
         QCOMPARE(server.requests(),
             (QStringList {
                 u"HEAD /assets/gif/facebook-matted/real.gif"_qs, u"GET /assets/gif/facebook-matted/real.gif"_qs}));

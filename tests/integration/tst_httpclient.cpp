@@ -62,11 +62,13 @@ private slots:
         m_server->setReply(QStringLiteral("/typed.gif"), {200, "image/gif; charset=binary", "GIF89a"});
         m_server->setReply(QStringLiteral("/untyped"), {200, {}, "raw"});
         m_server->setReply(QStringLiteral("/page"), {200, "text/html", "<html>"});
-        m_server->setReply(QStringLiteral("/cut.gif"), {200, "image/gif", QByteArray(64 * 1024, 'g'), 0, true});
+        m_server->setReply(QStringLiteral("/cut.gif"),
+            {200, "image/gif", QByteArray(64 * 1024, 'g'), 0, HttpsTestServer::Framing::cutOff});
         m_server->setReply(QStringLiteral("/slow.gif"), {200, "image/gif", "slow", 5000});
-        m_server->setReply(QStringLiteral("/to-http"), {302, "text/plain", {}, 0, false, "http://127.0.0.1:9/a.gif"});
-        m_server->setReply(
-            QStringLiteral("/to-https"), {302, "text/plain", {}, 0, false, url(QStringLiteral("/a.gif")).toEncoded()});
+        m_server->setReply(QStringLiteral("/to-http"),
+            {302, "text/plain", {}, 0, HttpsTestServer::Framing::whole, "http://127.0.0.1:9/a.gif"});
+        m_server->setReply(QStringLiteral("/to-https"),
+            {302, "text/plain", {}, 0, HttpsTestServer::Framing::whole, url(QStringLiteral("/a.gif")).toEncoded()});
     }
 
     void requests_data()

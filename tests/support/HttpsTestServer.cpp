@@ -62,20 +62,55 @@ void HttpsTestServer::readRequest(QSslSocket* socket)
     const QByteArray method = requestLine.value(0);
     const QString path = QString::fromUtf8(requestLine.value(1));
     m_requests.append(QString::fromUtf8(method) + u' ' + path);
-    const Reply reply = m_replies.value(path, Reply {404, "text/plain", "not here", 0, false, {}});
+    const Reply reply = m_replies.value(path, Reply {404, "text/plain", "not here"});
     QTimer::singleShot(reply.delayMs, socket, [this, socket, method, reply] { answer(socket, method, reply); });
 }
 
 void HttpsTestServer::answer(QSslSocket* socket, const QByteArray& method, const Reply& reply)
 {
+    const qsizetype half = reply.body.size() / 2;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     if (!reply.contentType.isEmpty())
         head += "Content-Type: " + reply.contentType + "\r\n";
     if (!reply.location.isEmpty())
         head += "Location: " + reply.location + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head);
-    if (method != "HEAD")
-        socket->write(reply.cutOff ? reply.body.left(reply.body.size() / 2) : reply.body);
+    if (reply.framing == Framing::longerThanAnnounced)
+        head += "Content-Length: " + QByteArray::number(half) + "\r\n";
+    else if (reply.framing != Framing::unannounced && reply.framing != Framing::unannouncedCutOff)
+        head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    socket->write(head + "Connection: close\r\n\r\n");
+    if (method == "HEAD") {
+        socket->disconnectFromHost();
+        return;
+    }
+    switch (reply.framing) {
+    case Framing::drip:
+        return drip(socket, reply.body);
+    case Framing::cutOff:
+    case Framing::unannouncedCutOff:
+        socket->write(reply.body.left(half));
+        break;
+    case Framing::whole:
+    case Framing::unannounced:
+    case Framing::longerThanAnnounced:
+        socket->write(reply.body);
+        break;
+    }
     socket->disconnectFromHost();
+}
+
+void HttpsTestServer::drip(QSslSocket* socket, const QByteArray& body)
+{
+    // The timer goes with the socket when the client gives up and the connection closes.
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent == body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(dripIntervalMs);
 }

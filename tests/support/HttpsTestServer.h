@@ -8,20 +8,32 @@ class TestCertificates;
 class QSslSocket;
 
 // A small HTTPS server on 127.0.0.1 for tests: serves programmed replies by path, answers 404 for
-// anything else, and can fail on purpose (slow answers, cut-off bodies, redirects).
+// anything else, and can fail on purpose (slow answers, bodies cut off or longer than announced,
+// bodies without a length, bodies that drip, redirects).
 class HttpsTestServer : public QObject
 {
     Q_OBJECT
 public:
+    // How the body goes out.
+    enum class Framing {
+        whole, // its length announced, all of it sent
+        cutOff, // the whole length announced, half sent, then the connection closed
+        unannounced, // no length, all of it sent, then the connection closed
+        unannouncedCutOff, // no length, half sent, then the connection closed
+        longerThanAnnounced, // half the length announced, all of it sent
+        drip, // its length announced, then one byte every dripIntervalMs
+    };
+    static constexpr int dripIntervalMs = 50;
+
     struct Reply
     {
-        Reply(int status = 200, QByteArray contentType = {}, QByteArray body = {}, int delayMs = 0, bool cutOff = false,
-            QByteArray location = {})
+        Reply(int status = 200, QByteArray contentType = {}, QByteArray body = {}, int delayMs = 0,
+            Framing framing = Framing::whole, QByteArray location = {})
             : status(status)
             , contentType(std::move(contentType))
             , body(std::move(body))
             , delayMs(delayMs)
-            , cutOff(cutOff)
+            , framing(framing)
             , location(std::move(location))
         {
         }
@@ -30,7 +42,7 @@ public:
         QByteArray contentType;
         QByteArray body;
         int delayMs = 0;
-        bool cutOff = false; // announce the whole body, send half, close
+        Framing framing = Framing::whole;
         QByteArray location;
     };
 
@@ -48,6 +60,7 @@ public:
 private:
     void readRequest(QSslSocket* socket);
     void answer(QSslSocket* socket, const QByteArray& method, const Reply& reply);
+    static void drip(QSslSocket* socket, const QByteArray& body);
 
     QSslServer m_server;
     QHash<QString, Reply> m_replies;

@@ -1,0 +1,165 @@
+#include "core/AssetBytes.h"
+
+namespace {
+
+enum class Verdict { whole, otherType, cutShort, trailing, damaged };
+
+quint64 bigEndian(const QByteArray& bytes, qsizetype at, int length)
+{
+    quint64 value = 0;
+    for (int i = 0; i < length; ++i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+quint32 littleEndian32(const QByteArray& bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// Where a container that claims to end at `end` stands against the bytes there are.
+Verdict endingAt(quint64 end, qsizetype size)
+{
+    if (end > static_cast<quint64>(size))
+        return Verdict::cutShort;
+    return end < static_cast<quint64>(size) ? Verdict::trailing : Verdict::whole;
+}
+
+// Data sub-blocks: a length byte, that many bytes, until a zero length. Leaves `at` past them.
+bool skipSubBlocks(const QByteArray& bytes, qsizetype& at)
+{
+    while (at < bytes.size()) {
+        const auto length = static_cast<quint8>(bytes[at++]);
+        if (length == 0)
+            return true;
+        at += length;
+    }
+    return false;
+}
+
+qsizetype colourTableSize(quint8 packed)
+{
+    return (packed & 0x80) != 0 ? 3 * (qsizetype(1) << ((packed & 0x07) + 1)) : 0;
+}
+
+Verdict gif(const QByteArray& bytes)
+{
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return Verdict::otherType;
+    constexpr qsizetype screenDescriptorEnd = 13;
+    if (bytes.size() < screenDescriptorEnd)
+        return Verdict::cutShort;
+    qsizetype at = screenDescriptorEnd + colourTableSize(static_cast<quint8>(bytes[10]));
+    while (at < bytes.size()) {
+        const auto introducer = static_cast<quint8>(bytes[at]);
+        if (introducer == 0x3B)
+            return endingAt(static_cast<quint64>(at) + 1, bytes.size());
+        if (introducer == 0x21) {
+            at += 2; // introducer and label
+        } else if (introducer == 0x2C) {
+            constexpr qsizetype imageDescriptorLength = 10;
+            if (at + imageDescriptorLength > bytes.size())
+                return Verdict::cutShort;
+            at += imageDescriptorLength + colourTableSize(static_cast<quint8>(bytes[at + 9])) + 1; // + code size
+        } else {
+            return Verdict::damaged;
+        }
+        if (!skipSubBlocks(bytes, at))
+            return Verdict::cutShort;
+    }
+    return Verdict::cutShort; // no trailer
+}
+
+Verdict png(const QByteArray& bytes)
+{
+    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
+    if (!bytes.startsWith(signature))
+        return Verdict::otherType;
+    quint64 at = signature.size();
+    constexpr quint64 chunkFrame = 12; // length, type, CRC
+    while (at + chunkFrame <= static_cast<quint64>(bytes.size())) {
+        const quint64 end = at + chunkFrame + bigEndian(bytes, static_cast<qsizetype>(at), 4);
+        if (bytes.mid(static_cast<qsizetype>(at) + 4, 4) == "IEND")
+            return endingAt(end, bytes.size());
+        at = end;
+    }
+    return Verdict::cutShort; // no IEND chunk
+}
+
+Verdict mp4(const QByteArray& bytes)
+{
+    if (bytes.size() < 8 || bytes.mid(4, 4) != "ftyp")
+        return Verdict::otherType;
+    quint64 at = 0;
+    const auto size = static_cast<quint64>(bytes.size());
+    while (at < size) {
+        if (at + 8 > size)
+            return Verdict::cutShort;
+        quint64 length = bigEndian(bytes, static_cast<qsizetype>(at), 4);
+        quint64 header = 8;
+        if (length == 0)
+            return Verdict::whole; // the last box runs to the end of the file
+        if (length == 1) {
+            header = 16;
+            if (at + header > size)
+                return Verdict::cutShort;
+            length = bigEndian(bytes, static_cast<qsizetype>(at) + 8, 8);
+        }
+        if (length < header)
+            return Verdict::damaged;
+        if (length > size - at)
+            return Verdict::cutShort;
+        at += length;
+    }
+    return Verdict::whole;
+}
+
+Verdict webp(const QByteArray& bytes)
+{
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WEBP")
+        return Verdict::otherType;
+    return endingAt(8 + quint64(littleEndian32(bytes, 4)), bytes.size());
+}
+
+Verdict verdict(AssetConfig::Filetype filetype, const QByteArray& bytes)
+{
+    switch (filetype) {
+    case AssetConfig::Filetype::GIF:
+        return gif(bytes);
+    case AssetConfig::Filetype::PNG:
+        return png(bytes);
+    case AssetConfig::Filetype::MP4:
+        return mp4(bytes);
+    case AssetConfig::Filetype::WEBP:
+        break;
+    }
+    return webp(bytes);
+}
+
+QString typeName(AssetConfig::Filetype filetype)
+{
+    return filetype == AssetConfig::Filetype::WEBP ? QStringLiteral("WebP") : rawValue(filetype).toUpper();
+}
+
+} // namespace
+
+std::optional<QString> AssetBytes::problem(AssetConfig::Filetype filetype, const QByteArray& bytes)
+{
+    const QString type = typeName(filetype);
+    switch (verdict(filetype, bytes)) {
+    case Verdict::whole:
+        return std::nullopt;
+    case Verdict::otherType:
+        return u"The server's answer is not a " % type % u" file.";
+    case Verdict::cutShort:
+        return u"The " % type % u" file arrived incomplete: it ends before its own structure does.";
+    case Verdict::trailing:
+        return u"The " % type % u" file has unexpected bytes after its end.";
+    case Verdict::damaged:
+        break;
+    }
+    return u"The " % type % u" file is damaged.";
+}
