@@ -5,8 +5,10 @@
 #include "app/SharingManager.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
+#include "core/PrintableText.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
+#include "linux/LinuxSharingKits.h"
 
 #include <QCoreApplication>
 
@@ -132,8 +134,8 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
                 QStringLiteral("%1  %2  %3  %4  %5")
                     .arg(firstSet + index, -3)
                     .arg(tobble.row, 4)
-                    .arg(tobble.name(), -28)
-                    .arg(tobble.localizedDescription, -32)
+                    .arg(PrintableText::escaped(tobble.name()), -28)
+                    .arg(PrintableText::escaped(tobble.localizedDescription), -32)
                     .arg(tobble.tones ? u"yes" : u"no"));
         }
     }
@@ -142,6 +144,8 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
 // The loaded catalog, or why a command cannot use it (the set asked for included).
 std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
+    if (catalog.setCount() == 0)
+        return QStringLiteral("zibbit: the catalog could not be read: it has no sets");
     if (set && *set >= catalog.setCount())
         return QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
             .arg(*set)

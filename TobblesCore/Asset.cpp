@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 std::optional<QString> fileIn(const std::optional<QString>& folder, const QString& filename, const char* label)
@@ -34,6 +36,13 @@ std::optional<QByteArray> readWhole(const QString& path)
 }
 
 } // namespace
+
+bool Asset::isPlainName(const QString& name)
+{
+    return FileNames::isPlainComponent(name) && std::ranges::all_of(AssetConfig::allFiletypes, [&](auto filetype) {
+        return FileNames::isPlainComponent(name % u'.' % rawValue(filetype));
+    });
+}
 
 QString Asset::filename() const
 {

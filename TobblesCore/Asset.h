@@ -29,6 +29,10 @@ struct Asset
 
     bool operator==(const Asset& other) const { return id == other.id; }
 
+    // Whether a tobble's name makes a plain file name with every file type's extension: the one
+    // rule for names from the catalog and from the store.
+    static bool isPlainName(const QString& name);
+
     QString filename() const;
     // The download address; the name is percent-encoded as a path segment.
     QString remoteURL() const;

@@ -1,22 +1,18 @@
 #include "core/CatalogItem.h"
 
-#include "core/FileNames.h"
+#include "core/Asset.h"
 #include "core/Plist.h"
+#include "core/PrintableText.h"
 
 namespace {
-std::unexpected<CatalogError> missing(const char* key, const char* type)
+std::unexpected<CatalogError> malformed(QString message)
 {
-    return std::unexpected(CatalogError {CatalogError::Code::malformed,
-        u"item lacks \"" % QLatin1StringView(key) % u"\" or it is not " % QLatin1StringView(type) % u"???"});
+    return std::unexpected(CatalogError {CatalogError::Code::malformed, std::move(message)});
 }
 
-// Control characters in a hostile name must not reach the log as they are.
-QString printable(const QString& text)
+std::unexpected<CatalogError> missing(const char* key, const char* type)
 {
-    QString shown;
-    for (const QChar c : text)
-        shown += c.isPrint() ? QString(c) : QString::asprintf("\\u%04x", c.unicode());
-    return shown;
+    return malformed(u"item lacks \"" % QLatin1StringView(key) % u"\" or it is not " % QLatin1StringView(type));
 }
 } // namespace
 
@@ -39,9 +35,9 @@ std::expected<Tobble, CatalogError> CatalogItem::read(plist_t item)
         return missing("tones", "a boolean");
 
     Tobble tobble {name->trimmed(), description->trimmed(), *set, *row, *tones};
-    // The name becomes a file name and a URL path later, so it must be one plain component.
-    if (!FileNames::isPlainComponent(tobble._name))
-        return std::unexpected(CatalogError {
-            CatalogError::Code::malformed, u"item name \"" % printable(tobble._name) % u"\" cannot be a file name???"});
+    // The name becomes file names and a URL path later, so with any extension it must be one plain
+    // component.
+    if (!Asset::isPlainName(tobble._name))
+        return malformed(u"item name \"" % PrintableText::escaped(tobble._name) % u"\" cannot be a file name");
     return tobble;
 }

@@ -6,6 +6,9 @@
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/Plist.h"
+#include "core/PrintableText.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -30,16 +33,12 @@ std::optional<qint64> setNumber(QString key)
     return ok ? std::optional(number) : std::nullopt;
 }
 
-// The error, written to the log as the loader reports it.
-std::unexpected<CatalogError> logged(CatalogError::Code code, QString message)
+// Why the catalog cannot be used, for the person; the loader's own log line goes to the log.
+std::unexpected<CatalogError> failed(CatalogError::Code code, const QString& logLine, QString problem)
 {
-    log().error([&]() -> QString { return message; });
-    return std::unexpected(CatalogError {code, std::move(message)});
-}
-
-std::unexpected<CatalogError> malformed(QString message)
-{
-    return logged(CatalogError::Code::malformed, std::move(message));
+    if (!logLine.isEmpty())
+        log().error([&]() -> QString { return logLine; });
+    return std::unexpected(CatalogError {code, std::move(problem)});
 }
 
 SharedSlot<Tobbles>& slot()
@@ -75,11 +74,17 @@ std::expected<void, CatalogError> Tobbles::load()
 std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
 {
     const QString path = Bundle::path(QLatin1StringView(catalogFileName), QStringLiteral("plist"));
-    if (path.isEmpty())
-        return logged(CatalogError::Code::missing, u"loadTobbles: " % fileName() % u" url missing???");
+    if (path.isEmpty()) {
+        return failed(CatalogError::Code::missing, u"loadTobbles: " % fileName() % u" url missing???",
+            u"there is no " % fileName() % u" in the bundle folder " % Bundle::root());
+    }
     const Plist::Owned root = Plist::readFile(path);
-    if (!Plist::isDictionary(root.get()))
-        return logged(CatalogError::Code::unreadable, u"loadTobbles: " % fileName() % u" result missing???");
+    if (!Plist::isDictionary(root.get())) {
+        return failed(CatalogError::Code::unreadable, u"loadTobbles: " % fileName() % u" result missing???",
+            path
+                % (QFileInfo(path).isReadable() ? u" is not a property list with a dictionary at its top"
+                                                : u" cannot be read"));
+    }
     const auto count = static_cast<qsizetype>(plist_dict_get_size(root.get()));
     QList<QList<Tobble>> sets(count);
     std::expected<void, CatalogError> loaded;
@@ -88,37 +93,43 @@ std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
         return loaded.has_value();
     });
     if (!loaded)
-        return std::unexpected(loaded.error());
+        return std::unexpected(CatalogError {loaded.error().code, path % u": " % loaded.error().message});
     return sets;
 }
 
 std::expected<void, CatalogError> Tobbles::loadSet(
     const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets)
 {
+    constexpr auto malformed = CatalogError::Code::malformed;
     log().info([&]() -> QString { return u"Tobbles:load:idx:" % key; });
     const auto number = setNumber(key);
-    if (!number) { // stops without a log line, as the catalog's loader always has
-        return std::unexpected(
-            CatalogError {CatalogError::Code::malformed, u"key " % key % u" of " % fileName() % u" is not a set"});
-    }
+    if (!number) // the loader stops here without a log line
+        return failed(malformed, {}, u"the key \"" % PrintableText::escaped(key) % u"\" names no set (tobble-set-N)");
     if (*number < 1 || *number > setCount) {
-        return malformed(u"loadTobbles: " % fileName() % u" key " % key % u" is not a set number from 1 to "
-            % QString::number(setCount) % u"???");
+        return failed(malformed,
+            u"loadTobbles: " % fileName() % u" key " % key % u" is not a set number from 1 to "
+                % QString::number(setCount) % u"???",
+            u"the key " % key % u" is not a set number from 1 to " % QString::number(setCount));
     }
     const qsizetype index = *number - 1;
-    if (!Plist::isDictionary(value))
-        return malformed(u"loadTobbles: " % fileName() % u" key/value pairs missing from set???");
+    if (!Plist::isDictionary(value)) {
+        return failed(malformed, u"loadTobbles: " % fileName() % u" key/value pairs missing from set???",
+            u"set " % key % u" is not a dictionary of items");
+    }
     QList<Tobble> set;
     std::expected<void, CatalogError> itemsRead;
     Plist::forEachEntry(value, [&](const QString& itemKey, plist_t item) {
+        const QString where = key % u'/' % PrintableText::escaped(itemKey);
         if (!Plist::isDictionary(item)) {
-            itemsRead = malformed(u"loadTobbles: items from " % fileName() % u" missing???");
+            itemsRead = failed(malformed, u"loadTobbles: items from " % fileName() % u" missing???",
+                u"item " % where % u" is not a dictionary");
             return false;
         }
         auto tobble = CatalogItem::read(item);
         if (!tobble) {
-            itemsRead = malformed(
-                u"loadTobbles: " % fileName() % u" " % key % u"/" % itemKey % u": " % tobble.error().message);
+            itemsRead = failed(malformed,
+                u"loadTobbles: " % fileName() % u" " % key % u"/" % itemKey % u": " % tobble.error().message % u"???",
+                u"item " % where % u": " % tobble.error().message);
             return false;
         }
         set.append(*tobble);

@@ -150,8 +150,8 @@ private slots:
         QTemporaryDir empty;
         const Run run = zibbit({QStringLiteral("list")}, empty.path());
         QCOMPARE(run.status, 1);
-        QVERIFY2(run.err.contains("zibbit: the catalog could not be read: loadTobbles: plist/tobbles-ZIBBIT.plist url "
-                                  "missing???"),
+        QVERIFY2(run.err.contains("zibbit: the catalog could not be read: there is no plist/tobbles-ZIBBIT.plist in "
+                                  "the bundle folder "),
             run.err.constData());
     }
 

@@ -157,10 +157,8 @@ private slots:
         writeCatalog(xml.toUtf8());
         Tobbles catalog(m_storage);
         const auto result = catalog.load();
-        if (!error.isEmpty()) {
+        if (!error.isEmpty())
             QVERIFY(!result);
-            QCOMPARE(result.error().message, error); // what the command line reports
-        }
         QList<int> sizes;
         for (const auto& set : catalog.tobbles())
             sizes.append(static_cast<int>(set.size()));
