@@ -1,12 +1,15 @@
 #include "core/DataStore.h"
 
+#include "core/Asset.h"
 #include "core/Logger.h"
 #include "core/MemoryController.h"
+#include "core/PrintableText.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SharedSlot.h"
+#include <mutex>
 
 namespace {
 
@@ -75,7 +78,17 @@ QList<Tobble> DataStore::favorites() const
     }
     try {
         const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
-        return json.get<QList<Tobble>>();
+        auto favorites = json.get<QList<Tobble>>();
+        // A stored name becomes file names and addresses just as a catalog name does.
+        favorites.removeIf([](const Tobble& tobble) {
+            if (Asset::isPlainName(tobble._name))
+                return false;
+            log().error([&]() -> QString {
+                return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
+            });
+            return true;
+        });
+        return favorites;
     } catch (const nlohmann::json::exception& failure) {
         log().error([&] { return std::string(failure.what()); }, "favorites");
         return {};
