@@ -4,7 +4,6 @@
 #include "core/AppEvents.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
-
 #include <QTimer>
 
 SendCommand::SendCommand(Tobble tobble, SharingService service, SharingManager& manager, std::FILE* err)
@@ -41,10 +40,26 @@ bool SendCommand::worksWithoutWindow(SharingService service)
 
 int SendCommand::run()
 {
+    if (const auto reason = unavailable()) {
+        std::fprintf(m_err, "zibbit: %s\n", qPrintable(*reason));
+        return CommandLine::failure;
+    }
     m_manager.errorDelegate.set(this);
     // Not awaited: the command's own event loop runs below, and the task's end stops it.
     QCoro::connect(send(), this, [this](bool delivered) { finish(delivered); });
     return QCoreApplication::exec();
+}
+
+// Why this desktop cannot serve the service, or nothing when it can. The manager offers the services
+// whose apps it found; Facebook's link share needs only a browser, and its kit answers when there is
+// none.
+std::optional<QString> SendCommand::unavailable() const
+{
+    if (m_service == SharingService::facebook || m_manager.sharingServices().contains(m_service))
+        return std::nullopt;
+    return u"cannot send to " % SharingServices::caseName(m_service)
+        % u": no application on this desktop takes it (none opens "
+        % SharingServices::urlSchemes(m_service).join(u":// or ") % u":// links)";
 }
 
 QCoro::Task<bool> SendCommand::send()
@@ -56,16 +71,19 @@ QCoro::Task<bool> SendCommand::send()
 
 void SendCommand::finish(bool delivered)
 {
-    // Notices appear after a short delay; the last possible one must be printed before exiting.
-    QTimer::singleShot(Notices::errorDelay + std::chrono::milliseconds(50), this, [this, delivered] {
-        const bool sent = delivered && !m_alerted;
-        if (!sent) {
-            std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error writes why to %s)\n",
-                qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)),
-                LoggerSettings::fromEnvironment().plainLogFile().c_str());
-        }
-        QCoreApplication::exit(sent ? CommandLine::success : CommandLine::failure);
-    });
+    // Command-line notices show without delay, and the share step asked for them before it ended:
+    // queued behind them, the outcome follows the notice it belongs to.
+    QMetaObject::invokeMethod(
+        this,
+        [this, delivered] {
+            const bool sent = delivered && !m_alerted;
+            if (!sent) {
+                std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)\n",
+                    qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)));
+            }
+            QCoreApplication::exit(sent ? CommandLine::success : CommandLine::failure);
+        },
+        Qt::QueuedConnection);
 }
 
 void SendCommand::showAlert(const QString& title, const QString& message)

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <cstdio>
+#include <optional>
 
 // `zibbit send`: what a tap on a sharing service does, from the command line. The notices are
 // printed by the terminal HUD; alerts go to the error stream.
@@ -17,7 +18,7 @@ public:
     SendCommand(Tobble tobble, SharingService service, SharingManager& manager, std::FILE* err);
 
     // Runs the event loop until the share step has finished and its notice is shown; returns the
-    // exit status.
+    // exit status. A service this desktop cannot serve is refused before anything else happens.
     int run();
 
     void showAlert(const QString& title, const QString& message) override;
@@ -26,6 +27,7 @@ public:
     static bool worksWithoutWindow(SharingService service);
 
 private:
+    std::optional<QString> unavailable() const;
     QCoro::Task<bool> send();
     void finish(bool delivered);
 

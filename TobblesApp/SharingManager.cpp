@@ -7,6 +7,7 @@
 #include "core/Notices.h"
 #include "core/QueryItems.h"
 #include "core/ZibbitConfig.h"
+#include "linux/LinuxSharingKits.h"
 
 #include <QRandomGenerator>
 
@@ -159,7 +160,7 @@ QCoro::Task<bool> SharingManager::shareNow(Asset asset, SharingService service)
     case SharingService::twitter:
         break;
     case SharingService::tiktok:
-        delivered = shareOnTikTok(asset);
+        delivered = co_await shareOnTikTok(asset);
         break;
     }
     hideProgress();
@@ -229,6 +230,7 @@ QCoro::Task<bool> SharingManager::shareOnSnapchat(Asset asset)
     const std::optional<QString> error = co_await sent;
     if (error) {
         log().severe([&] { return *error; });
+        alert(QStringLiteral("Snapchat Error"), *error);
         co_return false;
     }
     log().warning([] { return QStringLiteral("snap successful"); });
@@ -269,9 +271,14 @@ void SharingManager::sharerDidComplete(const QVariantMap& results)
 
 void SharingManager::sharerDidFail(const QString& errorDescription)
 {
-    if (SharingManagerErrorDelegate* delegate = errorDelegate.get())
-        delegate->showAlert(QStringLiteral("Facebook Error"), errorDescription);
+    alert(QStringLiteral("Facebook Error"), errorDescription);
     log().error([&]() -> QString { return u"Facebook share failed: " % errorDescription; });
+}
+
+void SharingManager::alert(const QString& title, const QString& message)
+{
+    if (SharingManagerErrorDelegate* delegate = errorDelegate.get())
+        delegate->showAlert(title, message);
 }
 
 void SharingManager::sharerDidCancel() { }

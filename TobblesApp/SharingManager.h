@@ -60,10 +60,11 @@ public:
     void saveAssetToPhotos(
         const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion);
 
-    // Instagram and TikTok pick the video up from the photo library.
+    // Instagram and TikTok pick the video up from the photo library. A kit's error answer means the
+    // share did not happen: the error delegate hears why.
     bool shareOnInstagram(const Asset& asset);
-    bool shareOnTikTok(const Asset& asset);
-    void shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType type);
+    QCoro::Task<bool> shareOnTikTok(Asset asset);
+    QCoro::Task<bool> shareAssetOnTikTok(PhotoAsset asset, TikTokMediaType type);
 
     // The web page that shares a tobble; token adds a fresh random "q" so every share is a new link.
     static std::optional<QUrl> shareLink(const QString& name, bool token);
@@ -86,6 +87,7 @@ private:
     QCoro::Task<bool> shareOnSnapchat(Asset asset);
     bool shareLinkOnFacebook(const Asset& asset);
     bool copyToPasteboard(const Asset& asset, const QString& typeIdentifier, const QString& notice);
+    void alert(const QString& title, const QString& message);
 
     SharingKits m_kits;
     AssetDownloader& m_downloader;

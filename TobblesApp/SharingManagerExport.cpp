@@ -1,5 +1,6 @@
 #include "app/SharingManager.h"
 
+#include "app/CallbackResult.h"
 #include "app/Extensions/MediaKind.h"
 #include "app/Extensions/PhotoAssetExtensions.h"
 #include "app/Extensions/PhotoLibraryExtensions.h"
@@ -99,6 +100,8 @@ bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
         log().error(
             [] { return QStringLiteral("photo library status == .notDetermined, but should have been requested"); });
     }
+    if (const auto problem = library.accessProblem())
+        log().error([&] { return *problem; });
     showError(QStringLiteral("Error"), QStringLiteral("Zibbit requires access to your Photo Library to save"));
     return false;
 }
@@ -162,29 +165,27 @@ bool SharingManager::shareOnInstagram(const Asset& asset)
     return shared;
 }
 
-bool SharingManager::shareOnTikTok(const Asset& asset)
+QCoro::Task<bool> SharingManager::shareOnTikTok(Asset asset)
 {
     if (mediaKind(asset.config.filetype) != MediaKind::video) {
         log().warning(
             [] { return QStringLiteral("TikTok can only share Video files, fall back to default iOS sharing"); });
-        return shareWithActivityView(asset);
+        co_return shareWithActivityView(asset);
     }
     if (!requestPhotoLibraryAccess(PhotoAccessLevel::readWrite))
-        return false;
-    bool shared = false;
-    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& saved) {
-        if (saved) {
-            shareAssetOnTikTok(*saved, TikTokMediaType::video);
-            shared = true;
-            return;
-        }
+        co_return false;
+    std::optional<std::optional<PhotoAsset>> saved; // outer: whether the save answered at all
+    saveAssetToPhotos(asset, true, [&](const std::optional<PhotoAsset>& answer) { saved = answer; });
+    if (saved && *saved)
+        co_return co_await shareAssetOnTikTok(**saved, TikTokMediaType::video);
+    if (saved) {
         log().warning([] { return QStringLiteral("saveAssetToPhotos: fallback()"); });
         shareWithActivityView(asset);
-    });
-    return shared;
+    }
+    co_return false;
 }
 
-void SharingManager::shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType type)
+QCoro::Task<bool> SharingManager::shareAssetOnTikTok(PhotoAsset asset, TikTokMediaType type)
 {
     log().info([&]() -> QString { return u"shareAssetOnTikTok: " % asset.localIdentifier; });
     TikTokShareRequest request;
@@ -192,17 +193,22 @@ void SharingManager::shareAssetOnTikTok(const PhotoAsset& asset, TikTokMediaType
     request.mediaType = type;
     request.redirectUri = QUrl(productSite() + u"/tiktok/");
     QPointer<SharingManager> self(this);
-    m_kits.tikTok.send(request, [self](const TikTokShareResponse& response) {
-        if (!self || !response.isShareResponse)
-            return;
-        const QString message = response.errorCode == 0
-            ? QStringLiteral("Share Succeeded!")
-            : QStringLiteral("Share Failed!\n Error Code: %1\n Error Message: %2")
-                  .arg(response.errorCode)
-                  .arg(response.errorDescription.value_or(QString()));
-        log().info([&] { return message; });
-        if (response.state)
-            log().info([&] { return *response.state; });
-        log().info([&] { return QString::number(response.shareState); });
-    });
+    CallbackResult<TikTokShareResponse> answered;
+    m_kits.tikTok.send(request, answered.callback());
+    const TikTokShareResponse response = co_await answered;
+    if (!self || !response.isShareResponse)
+        co_return false;
+    const QString description = response.errorDescription.value_or(QString());
+    const QString message = response.errorCode == 0
+        ? QStringLiteral("Share Succeeded!")
+        : QStringLiteral("Share Failed!\n Error Code: %1\n Error Message: %2").arg(response.errorCode).arg(description);
+    log().info([&] { return message; });
+    if (response.state)
+        log().info([&] { return *response.state; });
+    log().info([&] { return QString::number(response.shareState); });
+    if (response.errorCode != 0) {
+        alert(QStringLiteral("TikTok Error"),
+            description.isEmpty() ? u"error code "_qs % QString::number(response.errorCode) : description);
+    }
+    co_return response.errorCode == 0;
 }

@@ -5,16 +5,14 @@
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/Notices.h"
 #include "core/ZibbitConfig.h"
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
 #include "linux/GifCoder.h"
-#include "linux/GioUrlOpener.h"
-#include "linux/LinuxFacebookKit.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
-#include "linux/LinuxTikTokKit.h"
 #include "linux/SingleInstance.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
@@ -45,8 +43,13 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
 {
     QCoreApplication app(argc, argv);
     setApplicationNames();
-    // Standard output carries the command's result, so the logger's banner goes to stderr.
-    Logger::configureShared(LoggerSettings::fromEnvironment(), stderr);
+    // Standard output carries the command's result, so the logger's banner and lines go to stderr,
+    // written at once so that they keep their place among the command's own lines.
+    LoggerSettings logging = LoggerSettings::fromEnvironment();
+    logging.standardError = true;
+    logging.background = false;
+    Logger::configureShared(logging, stderr);
+    Notices::setDelays({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     TerminalHud hud;
     CurlHttpClient http;
     const auto installedHud = Platform::install(hud);

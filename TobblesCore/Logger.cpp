@@ -8,6 +8,7 @@
 #include <spdlog/async_logger.h>
 #include <spdlog/details/thread_pool.h>
 #include <spdlog/pattern_formatter.h>
+#include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/sinks/syslog_sink.h>
 #include <spdlog/version.h>
 
@@ -61,6 +62,8 @@ std::unique_ptr<spdlog::formatter> makeFormatter(const std::string& pattern)
 constexpr auto systemLogPattern = "[%*] [%s:%#] %! > %v";
 // Files: date, thread, level, file, line and function.
 constexpr auto filePattern = "%Y-%m-%d %H:%M:%S.%e [%*] [%t] [%s:%#] %! > %v";
+// The terminal: the level and the message.
+constexpr auto terminalPattern = "zibbit [%*] %v";
 
 // How the shared logger is made on first use.
 struct SharedSettings
@@ -132,6 +135,11 @@ Logger::Logger(LoggerSettings settings)
             std::fprintf(stderr, "zibbit: no log file: %s\n", failure.what());
         }
     }
+    if (settings.standardError) {
+        m_terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
+        m_terminal->set_formatter(makeFormatter(terminalPattern));
+        sinks.push_back(m_terminal);
+    }
     for (auto& sink : settings.extraSinks) {
         sink->set_formatter(makeFormatter(filePattern));
         sinks.push_back(sink);
@@ -183,6 +191,8 @@ void Logger::writeApplicationDetails(const std::string& details)
     const spdlog::details::log_msg message(spdlog::source_loc {__FILE__, __LINE__, "writeApplicationDetails"},
         m_logger->name(), spdlog::level::info, details);
     for (auto& sink : m_logger->sinks()) {
+        if (sink == m_terminal)
+            continue; // a record for the files and the system log, not for the person at the terminal
         // Sinks check their threshold in the logger, not in log(), so this reaches them all.
         sink->log(message);
         sink->flush();

@@ -30,6 +30,9 @@ struct LoggerSettings
     LogLevel threshold = LogLevel::severe;
     bool systemLog = true;
     bool ansiFile = false;
+    // Also to the error stream, for command-line runs: what ZIBBIT_LOG_LEVEL lets through shows on
+    // the terminal (never on standard output, which carries the command's result).
+    bool standardError = false;
     // Write on a background thread; tests write synchronously to read what was written at once.
     bool background = true;
     LogRotation rotation;
@@ -116,6 +119,7 @@ private:
     std::atomic<LogLevel> m_threshold;
     std::shared_ptr<spdlog::details::thread_pool> m_pool;
     std::shared_ptr<spdlog::logger> m_logger;
+    spdlog::sink_ptr m_terminal;
 };
 
 // The shared logger.

@@ -7,9 +7,23 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <atomic>
 #include <utility>
 
 namespace {
+
+// Read from any thread that asks for a notice.
+struct SharedDelays
+{
+    std::atomic<std::chrono::milliseconds::rep> success {Notices::successDelay.count()};
+    std::atomic<std::chrono::milliseconds::rep> error {Notices::errorDelay.count()};
+};
+
+SharedDelays& currentDelays()
+{
+    static SharedDelays current;
+    return current;
+}
 
 template <typename Work>
 void onMainThread(Work&& work)
@@ -23,6 +37,8 @@ void onMainThread(Work&& work)
 template <typename Work>
 void onMainThreadAfter(std::chrono::milliseconds delay, Work work)
 {
+    if (delay.count() <= 0)
+        return onMainThread(std::move(work));
     const QDeadlineTimer deadline(delay);
     onMainThread([deadline, work = std::move(work)] {
         QTimer::singleShot(std::chrono::milliseconds(deadline.remainingTime()), QCoreApplication::instance(), work);
@@ -30,6 +46,12 @@ void onMainThreadAfter(std::chrono::milliseconds delay, Work work)
 }
 
 } // namespace
+
+void Notices::setDelays(Delays delays)
+{
+    currentDelays().success = delays.success.count();
+    currentDelays().error = delays.error.count();
+}
 
 void showProgress()
 {
@@ -46,12 +68,12 @@ void hideProgress()
 
 void showSuccess(const std::optional<QString>& title, const std::optional<QString>& subtitle)
 {
-    onMainThreadAfter(Notices::successDelay,
+    onMainThreadAfter(std::chrono::milliseconds(currentDelays().success),
         [=] { Platform::hud().flash(Hud::Kind::success, title, subtitle, Notices::flashDuration); });
 }
 
 void showError(const std::optional<QString>& title, const std::optional<QString>& subtitle)
 {
-    onMainThreadAfter(
-        Notices::errorDelay, [=] { Platform::hud().flash(Hud::Kind::error, title, subtitle, Notices::flashDuration); });
+    onMainThreadAfter(std::chrono::milliseconds(currentDelays().error),
+        [=] { Platform::hud().flash(Hud::Kind::error, title, subtitle, Notices::flashDuration); });
 }

@@ -10,6 +10,15 @@ namespace Notices {
 inline constexpr std::chrono::milliseconds successDelay {333};
 inline constexpr std::chrono::milliseconds errorDelay {555};
 inline constexpr std::chrono::milliseconds flashDuration {2200};
+
+// How long success and error flashes wait. A command prints its outcome as soon as it is known,
+// so command-line runs set both to zero; a zero delay keeps the order in which notices were asked.
+struct Delays
+{
+    std::chrono::milliseconds success = successDelay;
+    std::chrono::milliseconds error = errorDelay;
+};
+void setDelays(Delays delays);
 } // namespace Notices
 
 void showProgress();

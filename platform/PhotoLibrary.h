@@ -27,6 +27,8 @@ public:
     virtual ~PhotoLibrary() = default;
     virtual PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) = 0;
     virtual PhotoAuthorizationStatus requestAuthorization(PhotoAccessLevel level) = 0;
+    // Why access is not granted, in words that name the place; nothing when it is.
+    virtual std::optional<QString> accessProblem() = 0;
     virtual std::expected<PhotoAsset, QString> saveFile(const QString& path, const std::optional<PhotoAlbum>& album)
         = 0;
     virtual std::optional<PhotoAlbum> findAlbum(const QString& title) = 0;

@@ -58,6 +58,29 @@ PhotoAuthorizationStatus PicturesFolderLibrary::requestAuthorization(PhotoAccess
     return status == PhotoAuthorizationStatus::authorized ? status : PhotoAuthorizationStatus::denied;
 }
 
+std::optional<QString> PicturesFolderLibrary::accessProblem()
+{
+    if (m_root.isEmpty())
+        return QStringLiteral("no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)");
+    const QString folder = u"the pictures folder " % m_root;
+    const QFileInfo root(m_root);
+    if (root.isDir() && !root.isWritable())
+        return folder % u" is not writable";
+    if (root.isDir())
+        return std::nullopt;
+    if (root.exists())
+        return folder % u" is a file, not a folder";
+    // The nearest thing that exists above it is what stops the folder from being made.
+    QFileInfo above(root.absolutePath());
+    while (!above.exists() && !above.isRoot())
+        above.setFile(above.absolutePath());
+    if (!above.isDir())
+        return folder % u" cannot be made: " % above.filePath() % u" is a file, not a folder";
+    if (!above.isWritable())
+        return folder % u" cannot be made: " % above.filePath() % u" is not writable";
+    return std::nullopt;
+}
+
 std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
     const QString& path, const std::optional<PhotoAlbum>& album)
 {

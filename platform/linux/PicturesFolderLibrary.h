@@ -13,6 +13,7 @@ public:
 
     PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) override;
     PhotoAuthorizationStatus requestAuthorization(PhotoAccessLevel level) override;
+    std::optional<QString> accessProblem() override;
     std::expected<PhotoAsset, QString> saveFile(const QString& path, const std::optional<PhotoAlbum>& album) override;
     std::optional<PhotoAlbum> findAlbum(const QString& title) override;
     std::expected<PhotoAlbum, QString> createAlbum(const QString& title) override;

@@ -491,23 +491,30 @@ private slots:
     {
         const auto manager = makeManager();
         ScopedLogRecorder recorder;
-        QVERIFY(manager->shareOnTikTok(Asset(present, SharingServices::assetConfig(SharingService::copyGif))));
+        QCOMPARE(
+            awaitTask(manager->shareOnTikTok(Asset(present, SharingServices::assetConfig(SharingService::copyGif)))),
+            std::optional(true));
         QCOMPARE(m_journal.calls, QStringList {u"activityView love-kiss.gif"_qs});
         QVERIFY(picturesSaved().isEmpty());
         QVERIFY(
             recorder.messages().contains(u"TikTok can only share Video files, fall back to default iOS sharing"_qs));
     }
 
+    // An error answer is logged, reaches the error delegate, and means the share did not happen.
     void tikTokAnswersAreLogged_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<std::optional<QString>>("description");
         QTest::addColumn<QString>("message");
-        QTest::newRow("success") << 0 << std::optional<QString>() << u"Share Succeeded!"_qs;
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<QStringList>("alerts");
+        QTest::newRow("success") << 0 << std::optional<QString>() << u"Share Succeeded!"_qs << true << QStringList {};
         QTest::newRow("failure") << -4 << std::optional(u"not installed"_qs)
-                                 << u"Share Failed!\n Error Code: -4\n Error Message: not installed"_qs;
+                                 << u"Share Failed!\n Error Code: -4\n Error Message: not installed"_qs << false
+                                 << QStringList {u"alert TikTok Error: not installed"_qs};
         QTest::newRow("failure without text")
-            << 2 << std::optional<QString>() << u"Share Failed!\n Error Code: 2\n Error Message: "_qs;
+            << 2 << std::optional<QString>() << u"Share Failed!\n Error Code: 2\n Error Message: "_qs << false
+            << QStringList {u"alert TikTok Error: error code 2"_qs};
     }
 
     void tikTokAnswersAreLogged()
@@ -515,14 +522,18 @@ private slots:
         QFETCH(int, code);
         QFETCH(std::optional<QString>, description);
         QFETCH(QString, message);
+        QFETCH(bool, delivered);
+        QFETCH(QStringList, alerts);
         m_tikTok.response = {true, code, description, u"state-1"_qs, 3};
         const auto manager = makeManager();
         ScopedLogRecorder recorder;
-        manager->shareAssetOnTikTok({u"Tobbles/a.mp4"_qs, {}}, TikTokMediaType::video);
+        QCOMPARE(awaitTask(manager->shareAssetOnTikTok({u"Tobbles/a.mp4"_qs, {}}, TikTokMediaType::video)),
+            std::optional(delivered));
         const QStringList messages = recorder.messages();
         const qsizetype at = messages.indexOf(message);
         QVERIFY2(at > 0, qPrintable(messages.join(u'\n')));
         QCOMPARE(messages.mid(at + 1, 2), (QStringList {u"state-1"_qs, u"3"_qs}));
+        QCOMPARE(m_journal.calls.filter(u"alert "_qs), alerts);
     }
 
     void snapchatErrorsAreLoggedOnly()
