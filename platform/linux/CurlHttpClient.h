@@ -1,26 +1,24 @@
 #pragma once
 
+#include "linux/CurlTransfer.h"
 #include "platform/HttpClient.h"
 
 #include <QObject>
-#include <QThreadPool>
 
-#include <chrono>
+#include <memory>
 
-struct CurlTimeouts
-{
-    long connectSeconds = 15;
-    long lowSpeedSeconds = 30; // abort when under 1 byte/s for this long
-    std::chrono::milliseconds deadline = std::chrono::seconds(60); // for the whole transfer
-};
+class CurlMulti;
 
-// HTTPS through libcurl. Each transfer runs on a worker thread; results come back to the main
+// HTTPS through libcurl. Transfers run on one thread of their own that keeps connections open and
+// reuses them with their TLS sessions, at most a few at once; results come back to the main
 // thread. TLS is always verified; ZIBBIT_CA_FILE adds a CA to trust (the development server's).
 // Redirects stay on https, at most a few.
 class CurlHttpClient : public QObject, public HttpClient
 {
     Q_OBJECT
 public:
+    static constexpr long maxConnections = 6;
+
     explicit CurlHttpClient(CurlTimeouts timeouts = {}, QObject* parent = nullptr);
     ~CurlHttpClient() override;
 
@@ -30,10 +28,7 @@ public:
         std::function<void(const HttpResult&)> handler) override;
 
 private:
-    struct Transfer;
-    std::shared_ptr<HttpTask> start(std::shared_ptr<Transfer> transfer);
+    std::shared_ptr<HttpTask> start(std::shared_ptr<CurlTransfer> transfer);
 
-    CurlTimeouts m_timeouts;
-    QByteArray m_extraCaFile;
-    QThreadPool m_workers;
+    std::shared_ptr<CurlMulti> m_multi;
 };

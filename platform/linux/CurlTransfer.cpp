@@ -1,0 +1,189 @@
+#include "linux/CurlTransfer.h"
+
+#include "linux/CurlMulti.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr long maxRedirects = 3;
+
+QByteArray mediaType(const char* contentType)
+{
+    if (contentType == nullptr)
+        return {};
+    QByteArray type(contentType);
+    const qsizetype parameters = type.indexOf(';');
+    return (parameters >= 0 ? type.left(parameters) : type).trimmed().toLower();
+}
+
+HttpError cancelledError()
+{
+    return {HttpError::Kind::cancelled, QStringLiteral("The request was cancelled."), 0};
+}
+
+} // namespace
+
+CurlTransfer::CurlTransfer(QUrl url, HttpClient::Method method, HttpValidation validation, QString destination,
+    std::function<void(const HttpResult&)> handler)
+    : m_url(std::move(url))
+    , m_method(method)
+    , m_validation(std::move(validation))
+    , m_destination(std::move(destination))
+    , m_handler(std::move(handler))
+{
+}
+
+CurlTransfer::~CurlTransfer()
+{
+    release();
+}
+
+void CurlTransfer::release()
+{
+    if (m_curl != nullptr)
+        curl_easy_cleanup(m_curl);
+    m_curl = nullptr;
+}
+
+void CurlTransfer::cancel()
+{
+    m_cancelled = true;
+    if (const auto multi = m_multi.lock())
+        multi->wake();
+}
+
+CURL* CurlTransfer::begin(const Options& options, CURLSH* share, std::weak_ptr<CurlMulti> multi)
+{
+    m_timeouts = options.timeouts;
+    m_multi = std::move(multi);
+    m_clock.start();
+    m_curl = curl_easy_init();
+    if (m_curl == nullptr) {
+        m_result = std::unexpected(HttpError {HttpError::Kind::transport, QStringLiteral("cannot start a request"), 0});
+        return nullptr;
+    }
+    CURL* handle = m_curl;
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(handle, CURLOPT_SHARE, share);
+    curl_easy_setopt(handle, CURLOPT_URL, m_url.toEncoded().constData()); // curl keeps a copy
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.extraCaFile.isEmpty()) {
+        // Both the system's CAs (the folder) and the extra one (the file) are trusted.
+        curl_easy_setopt(handle, CURLOPT_CAINFO, options.extraCaFile.constData());
+        curl_easy_setopt(handle, CURLOPT_CAPATH, "/etc/ssl/certs");
+    }
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, m_timeouts.connectSeconds);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, m_timeouts.lowSpeedSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(m_timeouts.deadline.count()));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, m_method == HttpClient::Method::head ? 1L : 0L);
+    if (m_validation.maxBytes > 0)
+        curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_validation.maxBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, m_errorText);
+    return handle;
+}
+
+size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* target)
+{
+    // The body is held until it is complete and checked, and never grows past the ceiling.
+    auto* transfer = static_cast<CurlTransfer*>(target);
+    const auto length = static_cast<qsizetype>(size * count);
+    const qint64 ceiling = transfer->m_validation.maxBytes;
+    if (ceiling > 0 && transfer->m_body.size() + length > ceiling) {
+        transfer->m_overCeiling = true;
+        return 0; // a short count makes curl fail the transfer
+    }
+    transfer->m_body.append(data, length);
+    return size * count;
+}
+
+void CurlTransfer::end(CURLcode code)
+{
+    m_result = finished(code);
+    release();
+}
+
+void CurlTransfer::endCancelled()
+{
+    m_result = std::unexpected(cancelledError());
+    release();
+}
+
+HttpResult CurlTransfer::finished(CURLcode code)
+{
+    if (m_overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
+        return std::unexpected(HttpError {HttpError::Kind::content,
+            QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(m_validation.maxBytes),
+            0});
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT && m_clock.elapsed() >= m_timeouts.deadline.count()) {
+        return std::unexpected(HttpError {HttpError::Kind::timedOut,
+            QStringLiteral("The download timed out: the server did not answer in full within %1 s.")
+                .arg(double(m_timeouts.deadline.count()) / 1000.0),
+            0});
+    }
+    if (code != CURLE_OK) {
+        const QString reason = QString::fromUtf8(m_errorText[0] != '\0' ? m_errorText : curl_easy_strerror(code));
+        return std::unexpected(HttpError {HttpError::Kind::transport, reason, 0});
+    }
+    HttpResponse response;
+    long status = 0;
+    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(m_curl, CURLINFO_CONTENT_TYPE, &contentType);
+    response.status = static_cast<int>(status);
+    response.contentType = mediaType(contentType);
+    response.body = std::exchange(m_body, {});
+    if (const auto invalid = validate(response))
+        return std::unexpected(*invalid);
+    return m_destination.isEmpty() ? HttpResult(std::move(response)) : save(std::move(response));
+}
+
+std::optional<HttpError> CurlTransfer::validate(const HttpResponse& response) const
+{
+    if (response.status < 200 || response.status > 299) {
+        return HttpError {HttpError::Kind::status,
+            QStringLiteral("Response status code was unacceptable: %1.").arg(response.status), response.status};
+    }
+    const auto& acceptable = m_validation.acceptableContentTypes;
+    if (!response.contentType.isEmpty() && !acceptable.isEmpty() && !acceptable.contains(response.contentType)) {
+        return HttpError {HttpError::Kind::contentType,
+            u"Response content type \"" % QString::fromUtf8(response.contentType) % u"\" was unacceptable.",
+            response.status};
+    }
+    if (m_method == HttpClient::Method::get && m_validation.checkBody) {
+        if (const auto problem = m_validation.checkBody(response.body))
+            return HttpError {HttpError::Kind::content, *problem, response.status};
+    }
+    return std::nullopt;
+}
+
+HttpResult CurlTransfer::save(HttpResponse response) const
+{
+    // Written beside the destination and renamed into place only when whole, so no lookup ever
+    // finds a part of it; the body is written once.
+    QDir().mkpath(QFileInfo(m_destination).absolutePath());
+    QSaveFile file(m_destination);
+    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() || !file.commit())
+        return std::unexpected(HttpError {HttpError::Kind::file, file.errorString(), 0});
+    response.body.clear();
+    response.filePath = m_destination;
+    return response;
+}
+
+void CurlTransfer::answer() const
+{
+    // A transfer cancelled after curl finished it still answers as cancelled, as promised.
+    m_handler(m_cancelled && m_result ? HttpResult(std::unexpected(cancelledError())) : m_result);
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <QElapsedTimer>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class CurlMulti;
+
+struct CurlTimeouts
+{
+    long connectSeconds = 15;
+    long lowSpeedSeconds = 30; // abort when under 1 byte/s for this long
+    std::chrono::milliseconds deadline = std::chrono::seconds(60); // for the whole transfer
+};
+
+// One request or download on a CurlMulti: its easy handle, the body held until it is complete and
+// checked, and the result its handler gets on the main thread. Everything but cancel() runs on the
+// multi's thread.
+class CurlTransfer : public HttpTask
+{
+public:
+    struct Options
+    {
+        CurlTimeouts timeouts;
+        QByteArray extraCaFile; // trusted besides the system's CAs
+    };
+
+    CurlTransfer(QUrl url, HttpClient::Method method, HttpValidation validation, QString destination,
+        std::function<void(const HttpResult&)> handler);
+    ~CurlTransfer() override;
+
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    void cancel() override;
+    bool isCancelled() const { return m_cancelled; }
+    CURL* handle() const { return m_curl; }
+
+    // The easy handle set up for the multi (it shares connections, DNS and TLS sessions through
+    // share); null when curl cannot make one, and then the result says so.
+    CURL* begin(const Options& options, CURLSH* share, std::weak_ptr<CurlMulti> multi);
+    // Turns curl's outcome into the result: checks status, type and body, writes the file.
+    void end(CURLcode code);
+    void endCancelled();
+
+    // Delivers the result; main thread.
+    void answer() const;
+
+private:
+    HttpResult finished(CURLcode code);
+    std::optional<HttpError> validate(const HttpResponse& response) const;
+    HttpResult save(HttpResponse response) const;
+    static size_t receive(char* data, size_t size, size_t count, void* transfer);
+    void release();
+
+    QUrl m_url;
+    HttpClient::Method m_method;
+    HttpValidation m_validation;
+    QString m_destination; // empty for a data request
+    std::function<void(const HttpResult&)> m_handler;
+    CurlTimeouts m_timeouts;
+    std::weak_ptr<CurlMulti> m_multi;
+    std::atomic<bool> m_cancelled = false;
+    CURL* m_curl = nullptr;
+    QByteArray m_body;
+    bool m_overCeiling = false;
+    QElapsedTimer m_clock;
+    char m_errorText[CURL_ERROR_SIZE] = {};
+    HttpResult m_result = std::unexpected(HttpError {});
+};
