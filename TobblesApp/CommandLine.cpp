@@ -9,6 +9,7 @@
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "linux/LinuxSharingKits.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 
@@ -194,7 +195,7 @@ int runPrefetch(const Tobbles& catalog, const Prefetch& prefetch, std::FILE* out
         for (const AssetConfig& config : configs)
             assets.append(Asset(name, config));
     }
-    PrefetchCommand command(assets, AssetDownloader::shared(), out, err);
+    PrefetchCommand command(assets, Platform::httpClient(), out, err);
     command.start();
     return QCoreApplication::exec();
 }

@@ -14,60 +14,85 @@ QList<AssetConfig> PrefetchCommand::sharedConfigs()
         {F::MP4, S::vertical, T::matted}};
 }
 
-PrefetchCommand::PrefetchCommand(QList<Asset> assets, AssetDownloader& downloader, std::FILE* out, std::FILE* err)
+PrefetchCommand::PrefetchCommand(QList<Asset> assets, HttpClient& client, std::FILE* out, std::FILE* err)
     : m_assets(std::move(assets))
-    , m_downloader(downloader)
     , m_out(out)
     , m_err(err)
+    , m_outcomes(m_assets.size())
 {
+    for (int lane = 0; lane < lanes; ++lane)
+        m_lanes.push_back(std::make_unique<AssetDownloader>(client));
 }
+
+PrefetchCommand::~PrefetchCommand() = default;
 
 void PrefetchCommand::start()
 {
-    QMetaObject::invokeMethod(this, &PrefetchCommand::next, Qt::QueuedConnection);
-}
-
-void PrefetchCommand::report(const Asset& asset, const QString& outcome)
-{
-    std::fprintf(m_out, "[%lld/%lld] %s (%s): %s\n", static_cast<long long>(m_position),
-        static_cast<long long>(m_assets.size()), qPrintable(asset.filename()), qPrintable(asset.config.folderName()),
-        qPrintable(outcome));
-    std::fflush(m_out);
-}
-
-void PrefetchCommand::next()
-{
-    if (m_position == m_assets.size()) {
-        std::fprintf(m_out, "%d downloaded, %d already local, %d failed\n", m_downloaded, m_local, m_failed);
-        if (m_failed > 0)
-            std::fprintf(m_err, "zibbit: %d of %lld files could not be downloaded\n", m_failed,
-                static_cast<long long>(m_assets.size()));
-        QCoreApplication::exit(m_failed == 0 ? 0 : 1);
-        return;
-    }
-    const Asset asset = m_assets[m_position++];
-    if (asset.localFile()) {
-        ++m_local;
-        report(asset, QStringLiteral("already local"));
-        next();
-        return;
-    }
-    if (!asset.config.assetFolder()) {
-        ++m_failed;
-        report(asset, QStringLiteral("failed: no install folder"));
-        next();
-        return;
-    }
-    m_downloader.download(
-        asset,
-        [this, asset](const QString&) {
-            ++m_downloaded;
-            report(asset, QStringLiteral("downloaded"));
-            next();
+    // Everything happens in the event loop that the caller runs next.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_assets.isEmpty())
+                return finish();
+            for (const auto& lane : m_lanes)
+                startNext(*lane);
         },
-        [this, asset](const std::optional<HttpError>& error) {
-            ++m_failed;
-            report(asset, u"failed: " % (error ? error->description : QStringLiteral("unknown error")));
-            next();
-        });
+        Qt::QueuedConnection);
+}
+
+// From the event loop, never inside the downloader's own call.
+void PrefetchCommand::continueOn(AssetDownloader& lane)
+{
+    QMetaObject::invokeMethod(
+        this, [this, &lane] { startNext(lane); }, Qt::QueuedConnection);
+}
+
+void PrefetchCommand::startNext(AssetDownloader& lane)
+{
+    while (m_started < m_assets.size()) {
+        const qsizetype index = m_started++;
+        const Asset& asset = m_assets[index];
+        if (asset.localFile()) {
+            ++m_local;
+            settle(index, QStringLiteral("already local"));
+            continue;
+        }
+        lane.download(
+            asset,
+            [this, index, &lane](const QString&) {
+                ++m_downloaded;
+                settle(index, QStringLiteral("downloaded"));
+                continueOn(lane);
+            },
+            [this, index, &lane](const std::optional<HttpError>& error) {
+                ++m_failed;
+                settle(index, u"failed: " % (error ? error->description : QStringLiteral("unknown error")));
+                continueOn(lane);
+            });
+        return;
+    }
+}
+
+// Lines come out in the order of the assets, each as soon as it and those before it are done.
+void PrefetchCommand::settle(qsizetype index, const QString& outcome)
+{
+    m_outcomes[index] = outcome;
+    for (; m_reported < m_outcomes.size() && m_outcomes[m_reported]; ++m_reported) {
+        const Asset& asset = m_assets[m_reported];
+        std::fprintf(m_out, "[%lld/%lld] %s (%s): %s\n", static_cast<long long>(m_reported + 1),
+            static_cast<long long>(m_assets.size()), qPrintable(asset.filename()),
+            qPrintable(asset.config.folderName()), qPrintable(*m_outcomes[m_reported]));
+    }
+    std::fflush(m_out);
+    if (m_reported == m_outcomes.size())
+        finish();
+}
+
+void PrefetchCommand::finish()
+{
+    std::fprintf(m_out, "%d downloaded, %d already local, %d failed\n", m_downloaded, m_local, m_failed);
+    if (m_failed > 0)
+        std::fprintf(m_err, "zibbit: %d of %lld files could not be downloaded\n", m_failed,
+            static_cast<long long>(m_assets.size()));
+    QCoreApplication::exit(m_failed == 0 ? 0 : 1);
 }
