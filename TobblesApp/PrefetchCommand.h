@@ -20,8 +20,10 @@ class PrefetchCommand : public QObject
 {
     Q_OBJECT
 public:
-    // Downloads at once, each with its own downloader (one holds one probe at a time).
-    static constexpr int lanes = 6;
+    // Downloads asked for at once, each with its own downloader (one holds one probe at a time):
+    // twice the client's connections, so the next one waits in its line while an answer travels
+    // to this thread and back.
+    static constexpr int lanes = 12;
 
     // The variants the sharing services send.
     static QList<AssetConfig> sharedConfigs();

@@ -144,6 +144,11 @@ QString typeName(AssetConfig::Filetype filetype)
     return filetype == AssetConfig::Filetype::WEBP ? QStringLiteral("WebP") : rawValue(filetype).toUpper();
 }
 
+QString withArticle(AssetConfig::Filetype filetype)
+{
+    return (filetype == AssetConfig::Filetype::MP4 ? u"an "_qs : u"a "_qs) % typeName(filetype);
+}
+
 } // namespace
 
 std::optional<QString> AssetBytes::problem(AssetConfig::Filetype filetype, const QByteArray& bytes)
@@ -153,7 +158,7 @@ std::optional<QString> AssetBytes::problem(AssetConfig::Filetype filetype, const
     case Verdict::whole:
         return std::nullopt;
     case Verdict::otherType:
-        return u"The server's answer is not a " % type % u" file.";
+        return u"The server's answer is not " % withArticle(filetype) % u" file.";
     case Verdict::cutShort:
         return u"The " % type % u" file arrived incomplete: it ends before its own structure does.";
     case Verdict::trailing:

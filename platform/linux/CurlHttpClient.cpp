@@ -9,17 +9,22 @@ CurlHttpClient::CurlHttpClient(CurlTimeouts timeouts, QObject* parent)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    m_finishing.setMaxThreadCount(int(maxConnections));
     // Answers are posted to this object, so none is delivered once it is gone.
     m_multi = std::make_shared<CurlMulti>(CurlTransfer::Options {timeouts, qgetenv("ZIBBIT_CA_FILE")}, maxConnections,
         [this](std::shared_ptr<CurlTransfer> transfer) {
-            QMetaObject::invokeMethod(
-                this, [transfer] { transfer->answer(); }, Qt::QueuedConnection);
+            m_finishing.start([this, transfer] {
+                transfer->complete();
+                QMetaObject::invokeMethod(
+                    this, [transfer] { transfer->answer(); }, Qt::QueuedConnection);
+            });
         });
 }
 
 CurlHttpClient::~CurlHttpClient()
 {
     m_multi->stop();
+    m_finishing.waitForDone();
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::request(

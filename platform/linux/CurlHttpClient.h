@@ -4,14 +4,16 @@
 #include "platform/HttpClient.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <memory>
 
 class CurlMulti;
 
 // HTTPS through libcurl. Transfers run on one thread of their own that keeps connections open and
-// reuses them with their TLS sessions, at most a few at once; results come back to the main
-// thread. TLS is always verified; ZIBBIT_CA_FILE adds a CA to trust (the development server's).
+// reuses them with their TLS sessions, at most a few at once. Finished bodies are checked and
+// written on a few other threads, so a slow disk never holds the network up; results come back to
+// the main thread. TLS is always verified; ZIBBIT_CA_FILE adds a CA to trust (the development server's).
 // Redirects stay on https, at most a few.
 class CurlHttpClient : public QObject, public HttpClient
 {
@@ -30,5 +32,6 @@ public:
 private:
     std::shared_ptr<HttpTask> start(std::shared_ptr<CurlTransfer> transfer);
 
+    QThreadPool m_finishing;
     std::shared_ptr<CurlMulti> m_multi;
 };

@@ -110,8 +110,18 @@ size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* target
 
 void CurlTransfer::end(CURLcode code)
 {
-    m_result = finished(code);
+    m_result = received(code);
     release();
+}
+
+void CurlTransfer::complete()
+{
+    if (!m_result)
+        return;
+    if (const auto invalid = validate(*m_result))
+        m_result = std::unexpected(*invalid);
+    else if (!m_destination.isEmpty())
+        m_result = save(std::move(*m_result));
 }
 
 void CurlTransfer::endCancelled()
@@ -120,14 +130,17 @@ void CurlTransfer::endCancelled()
     release();
 }
 
-HttpResult CurlTransfer::finished(CURLcode code)
+HttpResult CurlTransfer::received(CURLcode code)
 {
     if (m_overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
         return std::unexpected(HttpError {HttpError::Kind::content,
             QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(m_validation.maxBytes),
             0});
     }
-    if (code == CURLE_OPERATION_TIMEDOUT && m_clock.elapsed() >= m_timeouts.deadline.count()) {
+    // The deadline's timeout, not the stall limit's or the connection's: curl rounds its own clock
+    // up, so it may call time a few milliseconds before ours does.
+    constexpr qint64 clockSlackMs = 10;
+    if (code == CURLE_OPERATION_TIMEDOUT && m_clock.elapsed() + clockSlackMs >= m_timeouts.deadline.count()) {
         return std::unexpected(HttpError {HttpError::Kind::timedOut,
             QStringLiteral("The download timed out: the server did not answer in full within %1 s.")
                 .arg(double(m_timeouts.deadline.count()) / 1000.0),
@@ -145,9 +158,7 @@ HttpResult CurlTransfer::finished(CURLcode code)
     response.status = static_cast<int>(status);
     response.contentType = mediaType(contentType);
     response.body = std::exchange(m_body, {});
-    if (const auto invalid = validate(response))
-        return std::unexpected(*invalid);
-    return m_destination.isEmpty() ? HttpResult(std::move(response)) : save(std::move(response));
+    return response;
 }
 
 std::optional<HttpError> CurlTransfer::validate(const HttpResponse& response) const

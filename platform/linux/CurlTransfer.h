@@ -21,8 +21,8 @@ struct CurlTimeouts
 };
 
 // One request or download on a CurlMulti: its easy handle, the body held until it is complete and
-// checked, and the result its handler gets on the main thread. Everything but cancel() runs on the
-// multi's thread.
+// checked, and the result its handler gets on the main thread. begin() and end() run on the multi's
+// thread, complete() after them on any, answer() on the main thread; cancel() from anywhere.
 class CurlTransfer : public HttpTask
 {
 public:
@@ -46,15 +46,17 @@ public:
     // The easy handle set up for the multi (it shares connections, DNS and TLS sessions through
     // share); null when curl cannot make one, and then the result says so.
     CURL* begin(const Options& options, CURLSH* share, std::weak_ptr<CurlMulti> multi);
-    // Turns curl's outcome into the result: checks status, type and body, writes the file.
+    // Takes curl's outcome and lets the easy handle go; call once the multi has let go of it.
     void end(CURLcode code);
     void endCancelled();
+    // Checks status, type and body and writes the file; any thread, after end().
+    void complete();
 
     // Delivers the result; main thread.
     void answer() const;
 
 private:
-    HttpResult finished(CURLcode code);
+    HttpResult received(CURLcode code);
     std::optional<HttpError> validate(const HttpResponse& response) const;
     HttpResult save(HttpResponse response) const;
     static size_t receive(char* data, size_t size, size_t count, void* transfer);
