@@ -1,3 +1,4 @@
+#include "core/AssetBytes.h"
 #include "core/FileNames.h"
 #include "core/Tobbles.h"
 #include "linux/WebPCoder.h"
@@ -204,6 +205,22 @@ private slots:
             QVERIFY(
                 head.indexOf("moov") >= 0 && (head.indexOf("mdat") < 0 || head.indexOf("moov") < head.indexOf("mdat")));
         }
+    }
+
+    // The downloader's checks take what the generator makes, so real media is never refused.
+    void everyGeneratedFileIsWholeToTheDownloader()
+    {
+        QDirIterator it(m_first.filePath(u"tree"_qs), QDir::Files, QDirIterator::Subdirectories);
+        int checked = 0;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const auto filetype = filetypeFromRawValue(it.fileInfo().suffix());
+            QVERIFY2(filetype, qPrintable(path));
+            const auto problem = AssetBytes::problem(*filetype, read(path));
+            QVERIFY2(!problem, qPrintable(path + u": " + problem.value_or(QString())));
+            ++checked;
+        }
+        QCOMPARE(checked, subset.size() * 7);
     }
 
     void theLocalServerServesTheTreeToTheApp()

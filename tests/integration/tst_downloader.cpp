@@ -11,6 +11,7 @@
 #include "support/TestCertificates.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -51,7 +52,22 @@ class TestDownloader : public QObject
 {
     Q_OBJECT
 private:
+    static constexpr qint64 ceiling = 4096; // lowered, so a small fixture goes over it
     std::optional<InstalledFakeHud> m_hud;
+
+    // Every file below HOME except the log files.
+    static QStringList filesUnderHome()
+    {
+        QStringList files;
+        QDirIterator entries(QDir::homePath(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            if (!path.endsWith(u".log"))
+                files.append(path);
+        }
+        files.sort();
+        return files;
+    }
 
     static QString destination(const QString& name)
     {
@@ -195,6 +211,101 @@ private slots:
         QVERIFY(missing.events.front().startsWith(u"failure"_qs));
         QVERIFY(!QFile::exists(destination(u"missing"_qs)));
         qputenv("ZIBBIT_ASSET_HOST", "localhost:1");
+    }
+
+    // What a broken or hostile server sends never lands: each case ends in one failure with its
+    // reason, the "Download Error" notice, the progress notice gone, and no file left anywhere.
+    void aBadAnswerNeverLands_data()
+    {
+        using F = AssetConfig::Filetype;
+        using Framing = HttpsTestServer::Framing;
+        QTest::addColumn<F>("filetype");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Framing>("framing");
+        QTest::addColumn<QString>("reason");
+        const QByteArray html = "<!DOCTYPE html><html><body>Sign in to continue</body></html>";
+        const QString notGif = u"The server's answer is not a GIF file."_qs;
+        const QByteArray gif = MediaFixtures::wholeFile(F::GIF, "tobble");
+        const QByteArray large = MediaFixtures::wholeFile(F::GIF, QByteArray(2 * ceiling, 'x'));
+        QTest::newRow("HTML as image/gif") << F::GIF << QByteArray("image/gif") << html << Framing::whole << notGif;
+        QTest::newRow("HTML as octet-stream")
+            << F::GIF << QByteArray("application/octet-stream") << html << Framing::whole << notGif;
+        QTest::newRow("HTML with no type") << F::GIF << QByteArray() << html << Framing::whole << notGif;
+        QTest::newRow("PNG bytes for a GIF")
+            << F::GIF << QByteArray("image/gif") << MediaFixtures::wholeFile(F::PNG) << Framing::whole << notGif;
+        QTest::newRow("GIF bytes for a PNG") << F::PNG << QByteArray("image/png") << gif << Framing::whole
+                                             << u"The server's answer is not a PNG file."_qs;
+        QTest::newRow("WebP bytes for an MP4") << F::MP4 << QByteArray("video/mp4") << MediaFixtures::wholeFile(F::WEBP)
+                                               << Framing::whole << u"The server's answer is not an MP4 file."_qs;
+        QTest::newRow("MP4 bytes for a WebP") << F::WEBP << QByteArray("image/webp") << MediaFixtures::wholeFile(F::MP4)
+                                              << Framing::whole << u"The server's answer is not a WebP file."_qs;
+        QTest::newRow("cut short with no length")
+            << F::GIF << QByteArray("image/gif") << gif << Framing::unannouncedCutOff
+            << u"The GIF file arrived incomplete: it ends before its own structure does."_qs;
+        QTest::newRow("MP4 cut short with no length")
+            << F::MP4 << QByteArray("video/mp4") << MediaFixtures::wholeFile(F::MP4, "tobble")
+            << Framing::unannouncedCutOff
+            << u"The MP4 file arrived incomplete: it ends before its own structure does."_qs;
+        QTest::newRow("longer than announced")
+            << F::GIF << QByteArray("image/gif") << gif << Framing::longerThanAnnounced
+            << u"The GIF file arrived incomplete: it ends before its own structure does."_qs;
+        QTest::newRow("WebP longer than announced")
+            << F::WEBP << QByteArray("image/webp") << MediaFixtures::wholeFile(F::WEBP, "tobble")
+            << Framing::longerThanAnnounced
+            << u"The WebP file arrived incomplete: it ends before its own structure does."_qs;
+        const QString tooLarge = u"The file is larger than %1 bytes, the most accepted for it."_qs.arg(ceiling);
+        QTest::newRow("over the size ceiling, announced")
+            << F::GIF << QByteArray("image/gif") << large << Framing::whole << tooLarge;
+        QTest::newRow("over the size ceiling, streamed")
+            << F::GIF << QByteArray("image/gif") << large << Framing::unannounced << tooLarge;
+        QTest::newRow("slow drip past the deadline")
+            << F::GIF << QByteArray("image/gif") << gif << Framing::drip
+            << u"The download timed out: the server did not answer in full within 1 s."_qs;
+    }
+
+    void aBadAnswerNeverLands()
+    {
+        QFETCH(AssetConfig::Filetype, filetype);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(HttpsTestServer::Framing, framing);
+        QFETCH(QString, reason);
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        qputenv("ZIBBIT_CA_FILE", certificates.caFile().toUtf8());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
+        const Asset asset(u"fault"_qs, {filetype, AssetConfig::Size::facebook, AssetConfig::Type::matted});
+        server.setReply(QUrl(asset.remoteURL()).path(), {200, contentType, body, 0, framing});
+        const QStringList before = filesUnderHome();
+        CurlHttpClient client({15, 30, std::chrono::seconds(1)});
+        AssetDownloader downloader(client, {ceiling, ceiling, ceiling, ceiling});
+        Outcome outcome;
+        showProgress();
+        downloader.download(asset, outcome.success(), [&](const std::optional<HttpError>& error) {
+            outcome.failure()(error);
+            downloader.downloadFailureHandler(error);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs, u"error"_qs}), 20000);
+        QCOMPARE(outcome.events, QStringList {u"failure "_qs + reason});
+        QCOMPARE(m_hud->calls.last().title, u"Download Error"_qs);
+        QCOMPARE(m_hud->calls.last().subtitle, reason);
+        QVERIFY(!asset.localFile());
+        QCOMPARE(filesUnderHome(), before);
+        qputenv("ZIBBIT_ASSET_HOST", "localhost:1");
+    }
+
+    // A name read back from the store never leads a download out of its folder.
+    void aNameThatIsNoPlainFileNameIsNeverFetched()
+    {
+        ScriptedHttpClient client;
+        AssetDownloader downloader(client);
+        Outcome outcome;
+        downloader.download(Asset(u"../../../escaped"_qs, gifConfig), outcome.success(), outcome.failure());
+        QCOMPARE(outcome.events, QStringList {u"failure The name \"../../../escaped.gif\" cannot be a file name."_qs});
+        QVERIFY(client.calls.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,12 @@ private slots:
         m_server->setReply(QStringLiteral("/cut.gif"),
             {200, "image/gif", QByteArray(64 * 1024, 'g'), 0, HttpsTestServer::Framing::cutOff});
         m_server->setReply(QStringLiteral("/slow.gif"), {200, "image/gif", "slow", 5000});
+        const QByteArray big(64 * 1024, 'b');
+        m_server->setReply(QStringLiteral("/big"), {200, "image/gif", big});
+        m_server->setReply(
+            QStringLiteral("/big-streamed"), {200, "image/gif", big, 0, HttpsTestServer::Framing::unannounced});
+        m_server->setReply(
+            QStringLiteral("/drip"), {200, "image/gif", QByteArray(100, 'd'), 0, HttpsTestServer::Framing::drip});
         m_server->setReply(QStringLiteral("/to-http"),
             {302, "text/plain", {}, 0, HttpsTestServer::Framing::whole, "http://127.0.0.1:9/a.gif"});
         m_server->setReply(QStringLiteral("/to-https"),
@@ -156,6 +163,60 @@ private slots:
         QVERIFY(result && !result->has_value());
         QCOMPARE(contents(destination), QByteArray("old"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("kept.gif")});
+    }
+
+    // A download stops at the size ceiling, announced or not, and a body its check refuses is not
+    // written; either way nothing is left behind.
+    void limitsAndBodyChecks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<bool>("refuseBody");
+        QTest::addColumn<QString>("error");
+        const QString tooLarge = QStringLiteral("The file is larger than 4096 bytes, the most accepted for it.");
+        QTest::newRow("over the ceiling, announced") << QStringLiteral("/big") << qint64(4096) << false << tooLarge;
+        QTest::newRow("over the ceiling, streamed")
+            << QStringLiteral("/big-streamed") << qint64(4096) << false << tooLarge;
+        QTest::newRow("body refused") << QStringLiteral("/a.gif") << qint64(0) << true << QStringLiteral("not whole");
+        QTest::newRow("within the ceiling") << QStringLiteral("/big") << qint64(64 * 1024) << false << QString();
+    }
+
+    void limitsAndBodyChecks()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, maxBytes);
+        QFETCH(bool, refuseBody);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString destination = folder.filePath(QStringLiteral("file.gif"));
+        const HttpValidation validation({}, maxBytes, [refuseBody](const QByteArray&) {
+            return refuseBody ? std::optional(QStringLiteral("not whole")) : std::nullopt;
+        });
+        const auto result = download(path, destination, validation);
+        QVERIFY(result);
+        if (error.isEmpty()) {
+            QVERIFY(result->has_value());
+            QCOMPARE(QFileInfo(destination).size(), 64 * 1024);
+            return;
+        }
+        QVERIFY(!result->has_value());
+        QCOMPARE(int(result->error().kind), int(HttpError::Kind::content));
+        QCOMPARE(result->error().description, error);
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A server that drips the body holds a transfer no longer than its deadline.
+    void aDeadlineEndsADrippingTransfer()
+    {
+        CurlHttpClient client({15, 30, std::chrono::milliseconds(500)});
+        std::optional<HttpResult> result;
+        client.request(url(QStringLiteral("/drip")), HttpClient::Method::get, {},
+            [&](const HttpResult& answer) { result = answer; });
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 4000); // well before the 5 s the whole drip takes
+        QVERIFY(!result->has_value());
+        QCOMPARE(int(result->error().kind), int(HttpError::Kind::timedOut));
+        QCOMPARE(result->error().description,
+            QStringLiteral("The download timed out: the server did not answer in full within 0.5 s."));
     }
 
     void cancelEndsWithACancellationError()

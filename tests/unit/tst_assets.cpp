@@ -1,6 +1,8 @@
 #include "core/Asset.h"
+#include "core/AssetBytes.h"
 #include "core/AssetServerConfig.h"
 #include "core/StorageFolders.h"
+#include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
 
 #include <QDir>
@@ -161,6 +163,98 @@ private slots:
         const Asset hostile(u"../escape"_qs, config);
         QVERIFY(!hostile.installedFile());
         QVERIFY(!hostile.localFile());
+    }
+
+    // The checks a download passes before it lands: the type's signature, and a container that
+    // ends exactly where the bytes do.
+    void onlyWholeFilesOfTheirTypePass_data()
+    {
+        QTest::addColumn<F>("filetype");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("problem");
+        const QString whole;
+        const auto typeName = [](F type) -> QString { return type == F::WEBP ? u"WebP"_qs : rawValue(type).toUpper(); };
+        const auto cut = [&](F type) -> QString {
+            return u"The "_qs + typeName(type) + u" file arrived incomplete: it ends before its own structure does.";
+        };
+        for (const F type : AssetConfig::allFiletypes) {
+            const QByteArray file = MediaFixtures::wholeFile(type, "tobble");
+            const QByteArray name = rawValue(type).toLatin1();
+            QTest::addRow("%s whole", name.constData()) << type << file << whole;
+            QTest::addRow("%s one byte short", name.constData()) << type << file.chopped(1) << cut(type);
+            // A stray byte after an MP4's last box is the start of a box that never came.
+            QTest::addRow("%s one byte more", name.constData())
+                << type << QByteArray(file + '\0')
+                << (type == F::MP4 ? cut(type)
+                                   : u"The "_qs + typeName(type) + u" file has unexpected bytes after its end.");
+        }
+        const QByteArray gif = MediaFixtures::wholeFile(F::GIF, "a;b");
+        QTest::newRow("GIF cut right after a trailer byte inside a block")
+            << F::GIF << gif.left(gif.indexOf(';') + 1) << cut(F::GIF);
+        QTest::newRow("GIF with an unknown block")
+            << F::GIF << QByteArray(MediaFixtures::wholeFile(F::GIF)).insert(19, '\x99')
+            << u"The GIF file is damaged."_qs;
+        QTest::newRow("GIF87a") << F::GIF << QByteArray(MediaFixtures::wholeFile(F::GIF)).replace(0, 6, "GIF87a")
+                                << whole;
+        QTest::newRow("empty body") << F::GIF << QByteArray() << u"The server's answer is not a GIF file."_qs;
+        const QByteArray png = MediaFixtures::wholeFile(F::PNG);
+        QTest::newRow("PNG without its end chunk") << F::PNG << png.left(png.indexOf("IEND") - 4) << cut(F::PNG);
+        const QByteArray ftyp("\x00\x00\x00\x10"
+                              "ftypisom\x00\x00\x02\x00",
+            16);
+        QTest::newRow("MP4 whose last box runs to the end") << F::MP4
+                                                            << ftyp
+                + QByteArray("\x00\x00\x00\x00"
+                             "mdat"
+                             "frames",
+                    14) << whole;
+        QTest::newRow("MP4 with a 64-bit box size") << F::MP4
+                                                    << ftyp
+                + QByteArray("\x00\x00\x00\x01"
+                             "mdat"
+                             "\x00\x00\x00\x00\x00\x00\x00\x12"
+                             "ab",
+                    18) << whole;
+        QTest::newRow("MP4 box smaller than its header") << F::MP4
+                                                         << ftyp
+                + QByteArray("\x00\x00\x00\x04"
+                             "mdat",
+                    8) << u"The MP4 file is damaged."_qs;
+        QTest::newRow("HTML for an MP4") << F::MP4 << QByteArray("<html><body>nothing here</body></html>")
+                                         << u"The server's answer is not an MP4 file."_qs;
+        QTest::newRow("RIFF that is not WebP")
+            << F::WEBP << QByteArray("RIFF\x04\x00\x00\x00WAVE", 12) << u"The server's answer is not a WebP file."_qs;
+    }
+
+    void onlyWholeFilesOfTheirTypePass()
+    {
+        QFETCH(F, filetype);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, problem);
+        QCOMPARE(AssetBytes::problem(filetype, bytes).value_or(QString()), problem);
+    }
+
+    // One limit for a tobble's name: with its longest extension (".webp") it is one plain file name.
+    void namesFitWithEveryExtension_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("plain") << u"love-kiss"_qs << true;
+        QTest::newRow("195 bytes, 200 with .webp") << QString(195, u'x') << true;
+        QTest::newRow("196 bytes, 201 with .webp") << QString(196, u'x') << false;
+        QTest::newRow("200 bytes") << QString(200, u'x') << false;
+        QTest::newRow("multibyte over the limit with .webp") << QString(98, QChar(0x00e9)) << false; // 196 bytes
+        QTest::newRow("dot") << u"."_qs << false;
+        QTest::newRow("dot dot") << u".."_qs << false;
+        QTest::newRow("a path out of the folder") << u"../../../escaped"_qs << false;
+        QTest::newRow("control character") << u"a\u001bb"_qs << false;
+    }
+
+    void namesFitWithEveryExtension()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(Asset::isPlainName(name), plain);
     }
 
     void imageDecodesTheLocalCopy()

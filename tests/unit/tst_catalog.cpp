@@ -1,4 +1,5 @@
 #include "core/AppEvents.h"
+#include "core/Bundle.h"
 #include "core/Tobbles.h"
 #include "support/RecordingLogSink.h"
 
@@ -105,47 +106,56 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QList<int>>("setSizes");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("problem"); // what the user is told, %1 the file
 
-        QTest::newRow("keys in any order")
-            << catalogXml({simpleSet(3, 1), simpleSet(1, 2), simpleSet(2, 3)}) << QList<int> {2, 3, 1} << QString();
+        QTest::newRow("keys in any order") << catalogXml({simpleSet(3, 1), simpleSet(1, 2), simpleSet(2, 3)})
+                                           << QList<int> {2, 3, 1} << QString() << QString();
         QTest::newRow("equal rows both kept") << catalogXml({setEntry(QStringLiteral("tobble-set-1"),
             {item(QStringLiteral("a"), QStringLiteral("x"), 4, 0),
                 item(QStringLiteral("b"), QStringLiteral("y"), 4, 0)})})
-                                              << QList<int> {2} << QString();
+                                              << QList<int> {2} << QString() << QString();
         QTest::newRow("remainder not a number stops silently")
             << catalogXml({simpleSet(1, 1), setEntry(QStringLiteral("tobble-set-two"), {})}) << QList<int> {}
-            << QString();
+            << QString() << QStringLiteral("%1: the key \"tobble-set-two\" names no set (tobble-set-N)");
         QTest::newRow("set number above the count")
             << catalogXml({simpleSet(1, 1), simpleSet(3, 1)}) << QList<int> {}
             << QStringLiteral(
-                   "loadTobbles: plist/tobbles-ZIBBIT.plist key tobble-set-3 is not a set number from 1 to 2???");
+                   "loadTobbles: plist/tobbles-ZIBBIT.plist key tobble-set-3 is not a set number from 1 to 2???")
+            << QStringLiteral("%1: the key tobble-set-3 is not a set number from 1 to 2");
         QTest::newRow("set number zero") << catalogXml({simpleSet(0, 1)}) << QList<int> {}
                                          << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist key tobble-set-0 "
-                                                           "is not a set number from 1 to 1???");
+                                                           "is not a set number from 1 to 1???")
+                                         << QStringLiteral("%1: the key tobble-set-0 is not a set number from 1 to 1");
         QTest::newRow("set value not a dictionary")
             << catalogXml({QStringLiteral("<key>tobble-set-1</key><string>oops</string>")}) << QList<int> {}
-            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist key/value pairs missing from set???");
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist key/value pairs missing from set???")
+            << QStringLiteral("%1: set tobble-set-1 is not a dictionary of items");
         QTest::newRow("item not a dictionary")
             << catalogXml({QStringLiteral("<key>tobble-set-1</key><dict><key>a</key><integer>1</integer></dict>")})
-            << QList<int> {} << QStringLiteral("loadTobbles: items from plist/tobbles-ZIBBIT.plist missing???");
+            << QList<int> {} << QStringLiteral("loadTobbles: items from plist/tobbles-ZIBBIT.plist missing???")
+            << QStringLiteral("%1: item tobble-set-1/a is not a dictionary");
         QTest::newRow("item lacks a key")
             << catalogXml({QStringLiteral("<key>tobble-set-1</key><dict><key>a</key><dict><key>name</key><string>x"
                                           "</string></dict></dict>")})
             << QList<int> {}
             << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist tobble-set-1/a: item lacks "
-                              "\"localizedDescription\" or it is not a string???");
+                              "\"localizedDescription\" or it is not a string???")
+            << QStringLiteral("%1: item tobble-set-1/a: item lacks \"localizedDescription\" or it is not a string");
         QString wrongType = item(QStringLiteral("a"), QStringLiteral("x"), 0, 1);
         wrongType.replace(QStringLiteral("<integer>0</integer>"), QStringLiteral("<string>0</string>"));
         QTest::newRow("row of the wrong type")
             << catalogXml({setEntry(QStringLiteral("tobble-set-1"), {wrongType})}) << QList<int> {}
             << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist tobble-set-1/a: item lacks \"row\" or it is "
-                              "not an integer???");
+                              "not an integer???")
+            << QStringLiteral("%1: item tobble-set-1/a: item lacks \"row\" or it is not an integer");
         QTest::newRow("root is an array")
             << QStringLiteral("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>") << QList<int> {}
-            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???");
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???")
+            << QStringLiteral("%1 is not a property list with a dictionary at its top");
         QTest::newRow("not a property list")
             << QStringLiteral("garbage \x01\x02") << QList<int> {}
-            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???");
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???")
+            << QStringLiteral("%1 is not a property list with a dictionary at its top");
     }
 
     void load()
@@ -153,12 +163,14 @@ private slots:
         QFETCH(QString, xml);
         QFETCH(QList<int>, setSizes);
         QFETCH(QString, error);
+        QFETCH(QString, problem);
         ScopedLogRecorder log;
         writeCatalog(xml.toUtf8());
         Tobbles catalog(m_storage);
         const auto result = catalog.load();
-        if (!error.isEmpty())
-            QVERIFY(!result);
+        const QString file = m_bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist"));
+        QCOMPARE(result ? std::nullopt : std::optional(result.error().message),
+            problem.isEmpty() ? std::nullopt : std::optional(problem.arg(file)));
         QList<int> sizes;
         for (const auto& set : catalog.tobbles())
             sizes.append(static_cast<int>(set.size()));
@@ -215,6 +227,8 @@ private slots:
         QTest::newRow("backslash") << QStringLiteral("a\\b");
         QTest::newRow("control character") << QStringLiteral("a\u0007b");
         QTest::newRow("over 200 bytes") << QString(101, QChar(0x00e9)); // 202 bytes in UTF-8
+        QTest::newRow("200 bytes, 205 with .webp") << QString(200, u'x');
+        QTest::newRow("196 bytes, 201 with .webp") << QString(196, u'x');
     }
 
     void loadRefusesNamesThatCannotBeFileNames()
@@ -229,10 +243,11 @@ private slots:
         QVERIFY(!log.messages().last().contains(QChar(0x7)));
     }
 
-    void loadAcceptsA200ByteName()
+    // The longest name whose every file name, ".webp" the longest, fits in 200 bytes.
+    void loadAcceptsA195ByteName()
     {
         const auto catalog = loaded(catalogXml(
-            {setEntry(QStringLiteral("tobble-set-1"), {item(QStringLiteral("a"), QString(200, u'x'), 0, 0)})}));
+            {setEntry(QStringLiteral("tobble-set-1"), {item(QStringLiteral("a"), QString(195, u'x'), 0, 0)})}));
         QCOMPARE(catalog->setCount(), 1);
     }
 
@@ -259,10 +274,14 @@ private slots:
         ScopedLogRecorder log;
         QFile::remove(m_bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
         Tobbles catalog(m_storage);
-        catalog.load();
+        const auto result = catalog.load();
         QCOMPARE(catalog.setCount(), 0);
         QCOMPARE(
             log.messages(), QStringList {QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist url missing???")});
+        QVERIFY(!result);
+        QCOMPARE(result.error().code, CatalogError::Code::missing);
+        QCOMPARE(result.error().message,
+            u"there is no plist/tobbles-ZIBBIT.plist in the bundle folder "_qs + Bundle::root());
     }
 
     void storedFavoritesReplaceTheFileList()

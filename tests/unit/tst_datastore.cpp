@@ -72,6 +72,22 @@ private slots:
         QCOMPARE(m_store->previousTab(), expected);
     }
 
+    // A stored name becomes file names and addresses just as a catalog name does, so it obeys the
+    // same rule; a bad one is dropped with a log line and the others stay in order.
+    void storedNamesThatCannotBeFileNamesAreDropped()
+    {
+        const QList<Tobble> stored {tobble(u"love-kiss"_qs, 1, 0, false), tobble(u"../../../escaped"_qs, 1, 1, false),
+            tobble(QString(196, u'x'), 1, 2, false), tobble(u"red\u001b[31m"_qs, 1, 3, false),
+            tobble(u"love-heart-eyes"_qs, 1, 4, true)};
+        m_store->setFavorites(stored);
+        ScopedLogRecorder log;
+        QCOMPARE(m_store->favorites(), (QList<Tobble> {stored[0], stored[4]}));
+        QCOMPARE(log.messages(),
+            (QStringList {u"favorites: dropped \"../../../escaped\": not a plain file name"_qs,
+                u"favorites: dropped \""_qs + QString(196, u'x') + u"\": not a plain file name",
+                u"favorites: dropped \"red\\u001b[31m\": not a plain file name"_qs}));
+    }
+
     void favoritesRoundTripInTheirCodedForm()
     {
         const QList<Tobble> list {tobble(QStringLiteral("b"), 3, 1, true), tobble(QStringLiteral("a"), 2, 0, false)};

@@ -63,6 +63,21 @@ private slots:
             success ? std::optional<QString>() : std::optional(QStringLiteral("Error saving to Photo Library")));
     }
 
+    // A command prints its outcome as soon as it is known: without delays, the flashes come on the
+    // next pass of the event loop, in the order they were asked for.
+    void withoutDelaysFlashesComeOnTheNextPass()
+    {
+        Notices::setDelays({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+        showProgress();
+        showError(QStringLiteral("Download Error"), QStringLiteral("gone"));
+        showSuccess(QStringLiteral("GIF Copied!"));
+        QVERIFY(m_hud->calls.isEmpty()); // still queued
+        QCoreApplication::sendPostedEvents();
+        Notices::setDelays({});
+        QCOMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"error"_qs, u"success"_qs}));
+        QCOMPARE(m_hud->calls[1].title, std::optional(u"Download Error"_qs));
+    }
+
     void noticesFromAnotherThreadRunOnTheMainThread()
     {
         QThread* worker = QThread::create([] {

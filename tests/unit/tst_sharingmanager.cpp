@@ -472,11 +472,16 @@ private slots:
         m_opener.schemes = {u"instagram"_qs};
         const auto manager = makeManager();
         const auto sharing = *SharingServices::fromCaseName(service);
+        ScopedLogRecorder recorder(LogLevel::error);
         QCOMPARE(awaitTask(manager->shareNow(Asset(present, SharingServices::assetConfig(sharing)), sharing)),
             std::optional(false));
         QCOMPARE(notices(), QStringList {u"error Error|Zibbit requires access to your Photo Library to save"_qs});
         QVERIFY(m_journal.calls.isEmpty());
         QVERIFY(m_opener.opened.isEmpty());
+        // The log says which folder and why, in words.
+        QVERIFY2(recorder.messages().contains(u"the pictures folder "_qs + blocked + u"/Pictures cannot be made: "
+                     + blocked + u" is a file, not a folder"),
+            qPrintable(recorder.messages().join(u'\n')));
     }
 
     void instagramFallsBackToTheShareSheet()
@@ -536,7 +541,8 @@ private slots:
         QCOMPARE(m_journal.calls.filter(u"alert "_qs), alerts);
     }
 
-    void snapchatErrorsAreLoggedOnly()
+    // The kit's error answer is a failed share that the error delegate hears about.
+    void snapchatErrorsAreLoggedAndAlerted()
     {
         m_snapchat.error = u"Snapchat is not installed."_qs;
         const auto manager = makeManager();
@@ -546,6 +552,8 @@ private slots:
         QVERIFY2(
             recorder.messages().contains(u"Snapchat is not installed."_qs), qPrintable(recorder.messages().join(u"|")));
         QVERIFY(m_snapchat.animated);
+        QCOMPARE(
+            m_journal.calls.filter(u"alert "_qs), QStringList {u"alert Snapchat Error: Snapchat is not installed."_qs});
         QCOMPARE(awaitTask(manager->shareNow(Asset(missing, config), SharingService::snapchat)), std::optional(false));
         QVERIFY(recorder.messages().last().startsWith(u"can't resolve path for "));
         QVERIFY(notices().isEmpty());
