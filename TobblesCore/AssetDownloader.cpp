@@ -103,40 +103,46 @@ void AssetDownloader::download(const QString& remote, const QString& destination
         cancelRequests();
     log().warning([&]() -> QString { return u"remote:" % remote; });
     log().info([] { return QStringLiteral("download initialized"); });
-    const QUrl url(remote, QUrl::StrictMode);
-    // The probe is a HEAD request, so the file crosses the network once.
-    auto probe = std::make_shared<std::shared_ptr<HttpTask>>();
+    // One request: its status and content type are the probe and, once they pass, its body is the
+    // download. The file crosses the network once and no second request waits on the first.
+    auto fetch = std::make_shared<Fetch>();
     QPointer<AssetDownloader> self(this);
-    *probe = m_client.request(url, HttpClient::Method::head, validation, [=](const HttpResult& result) {
-        if (self)
-            self->probeAnswered(*probe, result, url, destination, validation, success, failure);
-    });
-    m_request = *probe;
+    fetch->task = m_client.download(
+        QUrl(remote, QUrl::StrictMode), destination, validation,
+        [=](const HttpResult& result) {
+            if (self)
+                self->fetchAnswered(*fetch, result, destination, success, failure);
+        },
+        [=] {
+            if (self)
+                self->probeAnswered(*fetch, destination);
+        });
+    m_request = fetch->task;
 }
 
-void AssetDownloader::probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,
-    const QString& destination, const HttpValidation& validation, const SuccessHandler& success,
-    const FailureHandler& failure)
+void AssetDownloader::probeAnswered(Fetch& fetch, const QString& destination)
 {
-    if (!result) {
-        log().error([&] { return result.error().description; });
-        failure(result.error());
-        hideProgress();
-    } else {
-        log().info([] { return QStringLiteral("response validated - download"); });
-        log().warning([&]() -> QString { return u"destURL:" % QUrl::fromLocalFile(destination).toString(); });
-        QPointer<AssetDownloader> self(this);
-        m_download
-            = m_client.download(url, destination, validation, [self, success, failure](const HttpResult& answer) {
-                  if (self)
-                      self->downloadAnswered(answer, success, failure);
-              });
-    }
-    // A probe cancelled by a newer download must not drop the newer one's references.
-    if (m_request == probe) {
-        m_download.reset();
+    fetch.probed = true;
+    log().info([] { return QStringLiteral("response validated - download"); });
+    log().warning([&]() -> QString { return u"destURL:" % QUrl::fromLocalFile(destination).toString(); });
+    // The download goes on without a held reference, so a newer download no longer cancels it; a
+    // probe cancelled by a newer download must not drop the newer one's reference.
+    if (m_request == fetch.task)
         m_request.reset();
-    }
+}
+
+void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, const QString& destination,
+    const SuccessHandler& success, const FailureHandler& failure)
+{
+    if (result && !fetch.probed)
+        probeAnswered(fetch, destination); // a client that never reports the headers on their own
+    if (fetch.probed)
+        return downloadAnswered(result, success, failure);
+    log().error([&] { return result.error().description; });
+    failure(result.error());
+    hideProgress();
+    if (m_request == fetch.task)
+        m_request.reset();
 }
 
 void AssetDownloader::downloadAnswered(
@@ -158,9 +164,6 @@ void AssetDownloader::cancelRequests()
     if (m_request)
         m_request->cancel();
     m_request.reset();
-    if (m_download)
-        m_download->cancel();
-    m_download.reset();
 }
 
 namespace {

@@ -22,7 +22,8 @@ struct AssetSizeCeilings
 };
 
 // Fetches an asset that has no local copy into the install folder: a probe checks the file on
-// the server, then the download writes it. A new download cancels a probe still in flight.
+// the server (the status and content type of the one request), then the download writes it (its
+// body). A new download cancels a probe still in flight.
 class AssetDownloader : public QObject
 {
     Q_OBJECT
@@ -45,15 +46,20 @@ public:
     static SharedSlot<AssetDownloader>::Scope install(AssetDownloader& downloader);
 
 private:
+    struct Fetch
+    {
+        std::shared_ptr<HttpTask> task;
+        bool probed = false;
+    };
+
     // The checks a file of this type passes before it is renamed into place.
     HttpValidation validationFor(AssetConfig::Filetype filetype) const;
-    void probeAnswered(const std::shared_ptr<HttpTask>& probe, const HttpResult& result, const QUrl& url,
-        const QString& destination, const HttpValidation& validation, const SuccessHandler& success,
-        const FailureHandler& failure);
+    void probeAnswered(Fetch& fetch, const QString& destination);
+    void fetchAnswered(Fetch& fetch, const HttpResult& result, const QString& destination,
+        const SuccessHandler& success, const FailureHandler& failure);
     void downloadAnswered(const HttpResult& result, const SuccessHandler& success, const FailureHandler& failure);
 
     HttpClient& m_client;
     AssetSizeCeilings m_ceilings;
-    std::shared_ptr<HttpTask> m_request;
-    std::shared_ptr<HttpTask> m_download;
+    std::shared_ptr<HttpTask> m_request; // the fetch while it is still a probe
 };

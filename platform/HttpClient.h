@@ -66,8 +66,10 @@ public:
         std::function<void(const HttpResult&)> handler)
         = 0;
     // Writes the body to destination only once it is complete and valid, replacing an older file
-    // and making missing folders.
+    // and making missing folders. `accepted`, when given, runs as soon as the status and the content
+    // type have passed, before the body is in: a probe that costs no request of its own.
     virtual std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination,
-        const HttpValidation& validation, std::function<void(const HttpResult&)> handler)
+        const HttpValidation& validation, std::function<void(const HttpResult&)> handler,
+        std::function<void()> accepted = {})
         = 0;
 };

@@ -50,8 +50,8 @@ public:
     {
         return fail(std::move(handler));
     }
-    std::shared_ptr<HttpTask> download(
-        const QUrl&, const QString&, const HttpValidation&, std::function<void(const HttpResult&)> handler) override
+    std::shared_ptr<HttpTask> download(const QUrl&, const QString&, const HttpValidation&,
+        std::function<void(const HttpResult&)> handler, std::function<void()>) override
     {
         return fail(std::move(handler));
     }

@@ -34,9 +34,16 @@ std::shared_ptr<HttpTask> CurlHttpClient::request(
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::download(const QUrl& url, const QString& destination,
-    const HttpValidation& validation, std::function<void(const HttpResult&)> handler)
+    const HttpValidation& validation, std::function<void(const HttpResult&)> handler, std::function<void()> accepted)
 {
-    return start(std::make_shared<CurlTransfer>(url, Method::get, validation, destination, std::move(handler)));
+    auto transfer = std::make_shared<CurlTransfer>(url, Method::get, validation, destination, std::move(handler));
+    if (accepted) {
+        // Posted before the answer, which comes only after the body, so it always arrives first.
+        transfer->onAccepted([this, accepted = std::move(accepted)] {
+            QMetaObject::invokeMethod(this, accepted, Qt::QueuedConnection);
+        });
+    }
+    return start(std::move(transfer));
 }
 
 std::shared_ptr<HttpTask> CurlHttpClient::start(std::shared_ptr<CurlTransfer> transfer)

@@ -27,7 +27,7 @@ public:
     std::shared_ptr<HttpTask> request(const QUrl& url, Method method, const HttpValidation& validation,
         std::function<void(const HttpResult&)> handler) override;
     std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination, const HttpValidation& validation,
-        std::function<void(const HttpResult&)> handler) override;
+        std::function<void(const HttpResult&)> handler, std::function<void()> accepted = {}) override;
 
 private:
     std::shared_ptr<HttpTask> start(std::shared_ptr<CurlTransfer> transfer);

@@ -88,6 +88,8 @@ CURL* CurlTransfer::begin(const Options& options, CURLSH* share, std::weak_ptr<C
     curl_easy_setopt(handle, CURLOPT_NOBODY, m_method == HttpClient::Method::head ? 1L : 0L);
     if (m_validation.maxBytes > 0)
         curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(m_validation.maxBytes));
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &CurlTransfer::header);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, m_errorText);
@@ -108,6 +110,37 @@ size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* target
     return size * count;
 }
 
+size_t CurlTransfer::header(char* data, size_t size, size_t count, void* target)
+{
+    // The empty line ends a response's headers; a redirect's or an interim response's are followed
+    // by the next response's.
+    auto* transfer = static_cast<CurlTransfer*>(target);
+    const QByteArrayView line(data, static_cast<qsizetype>(size * count));
+    if (line != "\r\n" && line != "\n")
+        return size * count;
+    const HttpResponse response = transfer->head();
+    if (response.status < 200 || (response.status >= 300 && response.status < 400))
+        return size * count;
+    transfer->m_refused = transfer->validateHead(response);
+    if (transfer->m_refused)
+        return 0; // no body for an answer already refused
+    if (transfer->m_accepted)
+        transfer->m_accepted();
+    return size * count;
+}
+
+HttpResponse CurlTransfer::head() const
+{
+    HttpResponse response;
+    long status = 0;
+    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
+    const char* contentType = nullptr;
+    curl_easy_getinfo(m_curl, CURLINFO_CONTENT_TYPE, &contentType);
+    response.status = static_cast<int>(status);
+    response.contentType = mediaType(contentType);
+    return response;
+}
+
 void CurlTransfer::end(CURLcode code)
 {
     m_result = received(code);
@@ -118,7 +151,11 @@ void CurlTransfer::complete()
 {
     if (!m_result)
         return;
-    if (const auto invalid = validate(*m_result))
+    // Checked again: a redirect that was not followed never ended with a final response's headers.
+    auto invalid = validateHead(*m_result);
+    if (!invalid)
+        invalid = validateBody(*m_result);
+    if (invalid)
         m_result = std::unexpected(*invalid);
     else if (!m_destination.isEmpty())
         m_result = save(std::move(*m_result));
@@ -132,6 +169,8 @@ void CurlTransfer::endCancelled()
 
 HttpResult CurlTransfer::received(CURLcode code)
 {
+    if (m_refused)
+        return std::unexpected(*m_refused);
     if (m_overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
         return std::unexpected(HttpError {HttpError::Kind::content,
             QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(m_validation.maxBytes),
@@ -150,18 +189,12 @@ HttpResult CurlTransfer::received(CURLcode code)
         const QString reason = QString::fromUtf8(m_errorText[0] != '\0' ? m_errorText : curl_easy_strerror(code));
         return std::unexpected(HttpError {HttpError::Kind::transport, reason, 0});
     }
-    HttpResponse response;
-    long status = 0;
-    curl_easy_getinfo(m_curl, CURLINFO_RESPONSE_CODE, &status);
-    const char* contentType = nullptr;
-    curl_easy_getinfo(m_curl, CURLINFO_CONTENT_TYPE, &contentType);
-    response.status = static_cast<int>(status);
-    response.contentType = mediaType(contentType);
+    HttpResponse response = head();
     response.body = std::exchange(m_body, {});
     return response;
 }
 
-std::optional<HttpError> CurlTransfer::validate(const HttpResponse& response) const
+std::optional<HttpError> CurlTransfer::validateHead(const HttpResponse& response) const
 {
     if (response.status < 200 || response.status > 299) {
         return HttpError {HttpError::Kind::status,
@@ -173,6 +206,11 @@ std::optional<HttpError> CurlTransfer::validate(const HttpResponse& response) co
             u"Response content type \"" % QString::fromUtf8(response.contentType) % u"\" was unacceptable.",
             response.status};
     }
+    return std::nullopt;
+}
+
+std::optional<HttpError> CurlTransfer::validateBody(const HttpResponse& response) const
+{
     if (m_method == HttpClient::Method::get && m_validation.checkBody) {
         if (const auto problem = m_validation.checkBody(response.body))
             return HttpError {HttpError::Kind::content, *problem, response.status};

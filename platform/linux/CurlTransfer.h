@@ -39,6 +39,9 @@ public:
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
+    // Called on the multi's thread once the status and content type have passed.
+    void onAccepted(std::function<void()> accepted) { m_accepted = std::move(accepted); }
+
     void cancel() override;
     bool isCancelled() const { return m_cancelled; }
     CURL* handle() const { return m_curl; }
@@ -57,9 +60,12 @@ public:
 
 private:
     HttpResult received(CURLcode code);
-    std::optional<HttpError> validate(const HttpResponse& response) const;
+    std::optional<HttpError> validateHead(const HttpResponse& response) const;
+    std::optional<HttpError> validateBody(const HttpResponse& response) const;
     HttpResult save(HttpResponse response) const;
     static size_t receive(char* data, size_t size, size_t count, void* transfer);
+    static size_t header(char* data, size_t size, size_t count, void* transfer);
+    HttpResponse head() const;
     void release();
 
     QUrl m_url;
@@ -67,6 +73,8 @@ private:
     HttpValidation m_validation;
     QString m_destination; // empty for a data request
     std::function<void(const HttpResult&)> m_handler;
+    std::function<void()> m_accepted;
+    std::optional<HttpError> m_refused; // the status or type refused as soon as the headers were in
     CurlTimeouts m_timeouts;
     std::weak_ptr<CurlMulti> m_multi;
     std::atomic<bool> m_cancelled = false;

@@ -79,6 +79,7 @@ private slots:
     void init() { m_hud.emplace(); }
     void cleanup() { m_hud.reset(); }
 
+    // One request: its status and type are the probe, its body the download.
     void probeThenDownloadIntoTheInstallFolder()
     {
         ScopedLogRecorder log;
@@ -87,20 +88,22 @@ private slots:
         Outcome outcome;
         downloader.download(Asset(u"love-kiss"_qs, gifConfig), outcome.success(), outcome.failure());
         const QString remote = u"https://tobbles.localhost:1/assets/gif/facebook-matted/love-kiss.gif"_qs;
-        QCOMPARE(client.whats(), QStringList {u"HEAD "_qs + remote});
+        QCOMPARE(client.whats(), QStringList {u"DOWNLOAD "_qs + remote + u" -> " + destination(u"love-kiss"_qs)});
         QVERIFY(client.lastValidation.acceptableContentTypes.contains("image/gif"));
-        client.answer(0, ok());
-        QCOMPARE(client.whats().last(), u"DOWNLOAD " % remote % u" -> " % destination(u"love-kiss"_qs));
-        client.answer(1, ok(destination(u"love-kiss"_qs)));
+        QCOMPARE(log.messages(), (QStringList {u"remote:"_qs + remote, u"download initialized"_qs}));
+        client.accept(0);
+        QCOMPARE(log.messages().mid(2),
+            (QStringList {u"response validated - download"_qs, u"destURL:file://"_qs + destination(u"love-kiss"_qs)}));
+        QVERIFY(outcome.events.isEmpty());
+        client.answer(0, ok(destination(u"love-kiss"_qs)));
         QCOMPARE(outcome.events, QStringList {u"success "_qs + destination(u"love-kiss"_qs)});
-        QCOMPARE(log.messages(),
-            (QStringList {u"remote:"_qs + remote, u"download initialized"_qs, u"response validated - download"_qs,
-                u"destURL:file://"_qs + destination(u"love-kiss"_qs)}));
+        QCOMPARE(client.calls.size(), 1);
         QTRY_COMPARE(m_hud->calls.size(), 0); // the hide only acts on a visible HUD
     }
 
     void aFailedProbeReachesTheFailureActionOnce()
     {
+        ScopedLogRecorder log;
         ScriptedHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
@@ -108,7 +111,7 @@ private slots:
         downloader.download(Asset(u"gone"_qs, gifConfig), outcome.success(), outcome.failure());
         client.answer(0, notFound());
         QCOMPARE(outcome.events, QStringList {u"failure Response status code was unacceptable: 404."_qs});
-        QCOMPARE(client.calls.size(), 1); // nothing downloaded
+        QVERIFY(!log.messages().contains(u"response validated - download"_qs));
         QTRY_COMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs}));
     }
 
@@ -121,22 +124,38 @@ private slots:
         downloader.download(Asset(u"first"_qs, gifConfig), first.success(), first.failure());
         downloader.download(Asset(u"second"_qs, gifConfig), second.success(), second.failure());
         QTRY_COMPARE(first.events, QStringList {u"failure cancelled"_qs});
-        client.answer(1, ok());
-        client.answer(2, ok(destination(u"second"_qs)));
+        client.accept(1);
+        client.answer(1, ok(destination(u"second"_qs)));
         QCOMPARE(second.events, QStringList {u"success "_qs + destination(u"second"_qs)});
-        // The cancelled probe's answer did not drop the second probe: a third cancels nothing new.
-        QCOMPARE(client.calls.size(), 3);
+    }
+
+    // Once its probe has passed, a download is no longer held: a newer one leaves it to finish.
+    void aNewDownloadLeavesADownloadPastItsProbe()
+    {
+        ScriptedHttpClient client;
+        AssetDownloader downloader(client);
+        Outcome first;
+        Outcome second;
+        downloader.download(Asset(u"first"_qs, gifConfig), first.success(), first.failure());
+        client.accept(0);
+        downloader.download(Asset(u"second"_qs, gifConfig), second.success(), second.failure());
+        QTest::qWait(20); // a cancellation would answer from the event loop
+        QVERIFY(first.events.isEmpty());
+        client.answer(0, ok(destination(u"first"_qs)));
+        QCOMPARE(first.events, QStringList {u"success "_qs + destination(u"first"_qs)});
     }
 
     void aDownloadThatFailsAfterTheProbeIsReported()
     {
+        ScopedLogRecorder log;
         ScriptedHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
         downloader.download(Asset(u"flaky"_qs, gifConfig), outcome.success(), outcome.failure());
-        client.answer(0, ok());
-        client.answer(1, std::unexpected(HttpError {HttpError::Kind::transport, u"connection reset"_qs, 0}));
+        client.accept(0);
+        client.answer(0, std::unexpected(HttpError {HttpError::Kind::transport, u"connection reset"_qs, 0}));
         QCOMPARE(outcome.events, QStringList {u"failure connection reset"_qs});
+        QVERIFY(log.messages().contains(u"response.fileURL?.path nil??"_qs));
     }
 
     // The caller hears that no file comes, and why (a share waiting for it would wait forever
@@ -201,9 +220,7 @@ private slots:
         QCOMPARE(outcome.events.front(), u"success "_qs + destination(u"real"_qs));
         QCOMPARE(asset.installedFile(), destination(u"real"_qs));
         QCOMPARE(asset.data(), real);
-        QCOMPARE(server.requests(),
-            (QStringList {
-                u"HEAD /assets/gif/facebook-matted/real.gif"_qs, u"GET /assets/gif/facebook-matted/real.gif"_qs}));
+        QCOMPARE(server.requests(), QStringList {u"GET /assets/gif/facebook-matted/real.gif"_qs}); // fetched once
 
         Outcome missing;
         downloader.download(Asset(u"missing"_qs, gifConfig), missing.success(), missing.failure());

@@ -165,6 +165,32 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("kept.gif")});
     }
 
+    // The status and type are a probe of their own: accepted comes before the answer, and never for
+    // a status or type that is refused.
+    void acceptedComesFirstAndOnlyForAGoodHead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("file") << QStringLiteral("/a.gif") << QStringList {u"accepted"_qs, u"answer"_qs};
+        QTest::newRow("after a redirect") << QStringLiteral("/to-https") << QStringList {u"accepted"_qs, u"answer"_qs};
+        QTest::newRow("not found") << QStringLiteral("/missing.gif") << QStringList {u"error"_qs};
+        QTest::newRow("wrong type") << QStringLiteral("/page") << QStringList {u"error"_qs};
+    }
+
+    void acceptedComesFirstAndOnlyForAGoodHead()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, events);
+        QTemporaryDir folder;
+        QStringList seen;
+        m_client->download(
+            url(path), folder.filePath(QStringLiteral("a.gif")), {{"image/gif"}},
+            [&](const HttpResult& result) { seen.append(result ? u"answer"_qs : u"error"_qs); },
+            [&] { seen.append(u"accepted"_qs); });
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last() != u"accepted", 20000);
+        QCOMPARE(seen, events);
+    }
+
     // A download stops at the size ceiling, announced or not, and a body its check refuses is not
     // written; either way nothing is left behind.
     void limitsAndBodyChecks_data()

@@ -12,8 +12,9 @@ class ScriptedHttpClient : public HttpClient
 public:
     struct Call
     {
-        QString what; // "HEAD url" or "DOWNLOAD url -> path"
+        QString what; // "HEAD url", "GET url" or "DOWNLOAD url -> path"
         std::function<void(const HttpResult&)> handler;
+        std::function<void()> accepted; // a download's: its status and type have passed
         bool answered = false;
     };
 
@@ -23,10 +24,18 @@ public:
         lastValidation = validation;
         return record((method == Method::head ? u"HEAD "_qs : u"GET "_qs) + url.toString(), std::move(handler));
     }
-    std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination, const HttpValidation&,
-        std::function<void(const HttpResult&)> handler) override
+    std::shared_ptr<HttpTask> download(const QUrl& url, const QString& destination, const HttpValidation& validation,
+        std::function<void(const HttpResult&)> handler, std::function<void()> accepted) override
     {
-        return record(u"DOWNLOAD " % url.toString() % u" -> " % destination, std::move(handler));
+        lastValidation = validation;
+        return record(u"DOWNLOAD " % url.toString() % u" -> " % destination, std::move(handler), std::move(accepted));
+    }
+
+    // The download's headers have passed: what the real client reports before the body is in.
+    void accept(qsizetype index)
+    {
+        if (calls[index].accepted && !calls[index].answered)
+            calls[index].accepted();
     }
 
     void answer(qsizetype index, const HttpResult& result)
@@ -73,9 +82,10 @@ private:
         qsizetype m_index;
     };
 
-    std::shared_ptr<HttpTask> record(const QString& what, std::function<void(const HttpResult&)> handler)
+    std::shared_ptr<HttpTask> record(
+        const QString& what, std::function<void(const HttpResult&)> handler, std::function<void()> accepted = {})
     {
-        calls.append({what, std::move(handler)});
+        calls.append({what, std::move(handler), std::move(accepted)});
         return std::make_shared<Task>(*this, calls.size() - 1);
     }
 };
