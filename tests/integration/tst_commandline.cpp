@@ -1,3 +1,5 @@
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
 #include "support/HttpsTestServer.h"
 #include "support/MediaFixtures.h"
 #include "support/TestCertificates.h"
@@ -225,6 +227,160 @@ private slots:
         QVERIFY(failed.out.isEmpty());
         QVERIFY2(failed.err.contains("✘ Download Error: "), failed.err.constData());
         QVERIFY(failed.err.contains("zibbit: love-kiss was not sent to downloadVideo"));
+    }
+
+    // A service this desktop has no app for is refused before anything is downloaded, saved or
+    // made a favorite.
+    void sendToAServiceWithoutItsAppIsRefusedFirst_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::newRow("tiktok") << QStringLiteral("tiktok");
+        QTest::newRow("instagram") << QStringLiteral("instagram");
+        QTest::newRow("snapchat") << QStringLiteral("snapchat");
+    }
+
+    void sendToAServiceWithoutItsAppIsRefusedFirst()
+    {
+        QFETCH(QString, service);
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        QTemporaryDir home;
+        QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("no-apps")));
+        const Run run = zibbitBeside(
+            environment, {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), service});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains(
+                     QByteArray("zibbit: cannot send to " + service.toUtf8() + ": no application on this desktop")),
+            run.err.constData());
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(!QDir(home.filePath(QStringLiteral("Pictures"))).exists());
+        const Run favorites = zibbitBeside(environment,
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),
+            QStringLiteral("animals-dog-pant"));
+    }
+
+    // Whatever the server sends is no longer the sticker: a page served as a GIF is a failed send.
+    void aPageServedAsAGifIsAFailedSend()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        server.setReply(
+            QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "<html>Sign in</html>"});
+        QTemporaryDir home;
+        const Run run = zibbitBeside(serverEnvironment(home, server, certificates),
+            {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
+                QStringLiteral("downloadGif")});
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("✘ Download Error: The server's answer is not a GIF file.\n"), run.err.constData());
+        QVERIFY(run.err.contains("zibbit: love-kiss was not sent to downloadGif"));
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif"))));
+        QVERIFY(!QDir(home.filePath(QStringLiteral("Pictures"))).exists());
+    }
+
+    // A stored favorite whose name would lead out of the asset folder is dropped when read back.
+    void aStoredNameThatLeavesTheFolderIsNeverSent()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        QTemporaryDir home;
+        {
+            SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
+            SqlitePreferenceStore suite(home.filePath(QStringLiteral("config/zibbit/suite.sqlite")));
+            DataStore(standard, suite, nullptr, std::nullopt)
+                .setFavorites({{QStringLiteral("../../../escaped"), QStringLiteral("Out"), 1, 0, false}});
+        }
+        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        const Run run = zibbitBeside(environment,
+            {QStringLiteral("send"), QStringLiteral("../../../escaped"), QStringLiteral("--to"),
+                QStringLiteral("downloadGif")});
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains("there is no tobble named ../../../escaped"), run.err.constData());
+        QVERIFY(server.requests().isEmpty());
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("escaped.gif"))));
+        QVERIFY(!QFile::exists(QDir(home.path()).absoluteFilePath(QStringLiteral("../escaped.gif"))));
+    }
+
+    // Command-line runs log to the error stream at the chosen level; the result on standard output
+    // stays clean, and a catalog that cannot be read is named with what is wrong with it.
+    void logsShowOnTheErrorStreamAtTheChosenLevel()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZIBBIT_LOG_LEVEL"), QStringLiteral("info"));
+        environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), QStringLiteral(TEST_DATA_DIR "/bundle"));
+        const Run json = zibbitBeside(environment, {QStringLiteral("list"), QStringLiteral("--json")});
+        QCOMPARE(json.status, 0);
+        QCOMPARE(QJsonDocument::fromJson(json.out).array().size(), 2);
+        QVERIFY2(json.err.contains("Tobbles:load:idx:tobble-set-1"), json.err.constData());
+
+        QTemporaryDir bundle;
+        QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("plist")));
+        const QString catalog = bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist"));
+        QFile file(catalog);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html>not a catalog</html>");
+        file.close();
+        environment.insert(QStringLiteral("ZIBBIT_LOG_LEVEL"), QStringLiteral("error"));
+        environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), bundle.path());
+        const Run broken = zibbitBeside(environment, {QStringLiteral("list")});
+        QCOMPARE(broken.status, 1);
+        QVERIFY(broken.out.isEmpty());
+        QVERIFY2(
+            broken.err.contains("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???"), broken.err.constData());
+        QCOMPARE(broken.err.trimmed().split('\n').last(),
+            "zibbit: the catalog could not be read: " + catalog.toUtf8()
+                + " is not a property list with a dictionary at its top");
+    }
+
+    // A picture folder that cannot be used is named, with the reason, when errors are logged.
+    void aPictureFolderProblemSaysWhichFolderAndWhy()
+    {
+        TestCertificates certificates;
+        QVERIFY(certificates.isValid());
+        HttpsTestServer server(certificates);
+        QVERIFY(server.listen());
+        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("blocked")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        environment.insert(QStringLiteral("XDG_PICTURES_DIR"), blocker.fileName() + u"/Pictures");
+        environment.insert(QStringLiteral("ZIBBIT_LOG_LEVEL"), QStringLiteral("error"));
+        const Run run = zibbitBeside(environment,
+            {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
+                QStringLiteral("downloadGif")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QByteArray("the pictures folder " + blocker.fileName().toUtf8()
+                     + "/Pictures cannot be made: " + blocker.fileName().toUtf8() + " is a file, not a folder")),
+            run.err.constData());
+    }
+
+    // Descriptions reach the terminal with their control characters escaped.
+    void listEscapesControlCharacters()
+    {
+        QTemporaryDir bundle;
+        QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("plist")));
+        QFile file(bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>tobble-set-1</key>"
+                   "<dict><key>a</key><dict><key>name</key><string>love-kiss</string><key>localizedDescription</key>"
+                   "<string>Kiss &#27;[2J&#27;]0;owned&#7; &#x202E;txt</string><key>row</key><integer>0</integer>"
+                   "<key>set</key><integer>1</integer><key>tones</key><false/></dict></dict></dict></plist>");
+        file.close();
+        const Run run = zibbit({QStringLiteral("list")}, bundle.path());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.contains("Kiss \\u001b[2J\\u001b]0;owned\\u0007 \\u202etxt"), run.out.constData());
+        QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
     }
 
     void helpAndVersion()
