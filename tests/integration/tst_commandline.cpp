@@ -65,6 +65,16 @@ QProcessEnvironment serverEnvironment(
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     return environment;
 }
+// The test server on loopback and a private home for the commands run against it.
+struct ServedHome
+{
+    TestCertificates certificates;
+    HttpsTestServer server {certificates};
+    QTemporaryDir home;
+
+    bool ready() { return certificates.isValid() && server.listen(); }
+    QProcessEnvironment environment() const { return serverEnvironment(home, server, certificates); }
+};
 } // namespace
 
 class TestCommandLine : public QObject
@@ -159,15 +169,13 @@ private slots:
 
     void prefetchDownloadsOverHttpsOnce()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        server.setReply(
+        ServedHome served;
+        QVERIFY(served.ready());
+        served.server.setReply(
             QStringLiteral("/assets/gif/facebook-matted/love-heart-eyes.gif"), {200, "image/gif", gif("1")});
-        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("2")});
-        QTemporaryDir home;
-        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        served.server.setReply(
+            QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("2")});
+        const QProcessEnvironment environment = served.environment();
         const QStringList arguments {QStringLiteral("prefetch"), QStringLiteral("--set"), QStringLiteral("1"),
             QStringLiteral("--config"), QStringLiteral("gif,facebook,matted")};
 
@@ -175,7 +183,7 @@ private slots:
         QVERIFY2(first.status == 0, first.err.constData());
         QVERIFY(first.out.contains("[1/2] love-heart-eyes.gif (gif-matted-facebook): downloaded"));
         QVERIFY(first.out.endsWith("2 downloaded, 0 already local, 0 failed\n"));
-        QFile file(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif")));
+        QFile file(served.home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), gif("2"));
 
@@ -193,20 +201,18 @@ private slots:
 
     void sendDownloadsIntoThePicturesFolderAndMakesAFavorite()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
-        QTemporaryDir home;
-        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        ServedHome served;
+        QVERIFY(served.ready());
+        served.server.setReply(
+            QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
+        const QProcessEnvironment environment = served.environment();
         const QStringList send {
             QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), QStringLiteral("downloadGif")};
 
         const Run first = zibbitBeside(environment, send);
         QVERIFY2(first.status == 0, first.err.constData());
         QCOMPARE(first.out, QByteArray("✔ GIF Downloaded!\n"));
-        QFile saved(home.filePath(QStringLiteral("Pictures/love-kiss.gif")));
+        QFile saved(served.home.filePath(QStringLiteral("Pictures/love-kiss.gif")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), gif("kiss"));
         const Run favorites = zibbitBeside(environment,
@@ -215,10 +221,10 @@ private slots:
             QStringLiteral("love-kiss"));
 
         // Now local: no second transfer, and the first picture stays as it was.
-        const qsizetype requests = server.requests().size();
+        const qsizetype requests = served.server.requests().size();
         QCOMPARE(zibbitBeside(environment, send).status, 0);
-        QCOMPARE(server.requests().size(), requests);
-        QVERIFY(QFile::exists(home.filePath(QStringLiteral("Pictures/love-kiss 2.gif"))));
+        QCOMPARE(served.server.requests().size(), requests);
+        QVERIFY(QFile::exists(served.home.filePath(QStringLiteral("Pictures/love-kiss 2.gif"))));
 
         const Run failed = zibbitBeside(environment,
             {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
@@ -242,13 +248,10 @@ private slots:
     void sendToAServiceWithoutItsAppIsRefusedFirst()
     {
         QFETCH(QString, service);
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        QTemporaryDir home;
-        QProcessEnvironment environment = serverEnvironment(home, server, certificates);
-        environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("no-apps")));
+        ServedHome served;
+        QVERIFY(served.ready());
+        QProcessEnvironment environment = served.environment();
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), served.home.filePath(QStringLiteral("no-apps")));
         const Run run = zibbitBeside(
             environment, {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), service});
         QCOMPARE(run.status, 1);
@@ -256,8 +259,8 @@ private slots:
         QVERIFY2(run.err.contains(
                      QByteArray("zibbit: cannot send to " + service.toUtf8() + ": no application on this desktop")),
             run.err.constData());
-        QVERIFY(server.requests().isEmpty());
-        QVERIFY(!QDir(home.filePath(QStringLiteral("Pictures"))).exists());
+        QVERIFY(served.server.requests().isEmpty());
+        QVERIFY(!QDir(served.home.filePath(QStringLiteral("Pictures"))).exists());
         const Run favorites = zibbitBeside(environment,
             {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
         QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),
@@ -267,47 +270,42 @@ private slots:
     // Whatever the server sends is no longer the sticker: a page served as a GIF is a failed send.
     void aPageServedAsAGifIsAFailedSend()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        server.setReply(
+        ServedHome served;
+        QVERIFY(served.ready());
+        served.server.setReply(
             QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", "<html>Sign in</html>"});
-        QTemporaryDir home;
-        const Run run = zibbitBeside(serverEnvironment(home, server, certificates),
+        const Run run = zibbitBeside(served.environment(),
             {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
                 QStringLiteral("downloadGif")});
         QCOMPARE(run.status, 1);
         QVERIFY(run.out.isEmpty());
         QVERIFY2(run.err.contains("✘ Download Error: The server's answer is not a GIF file.\n"), run.err.constData());
         QVERIFY(run.err.contains("zibbit: love-kiss was not sent to downloadGif"));
-        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif"))));
-        QVERIFY(!QDir(home.filePath(QStringLiteral("Pictures"))).exists());
+        QVERIFY(!QFile::exists(
+            served.home.filePath(QStringLiteral("zibbit/assets-app/gif-matted-facebook/love-kiss.gif"))));
+        QVERIFY(!QDir(served.home.filePath(QStringLiteral("Pictures"))).exists());
     }
 
     // A stored favorite whose name would lead out of the asset folder is dropped when read back.
     void aStoredNameThatLeavesTheFolderIsNeverSent()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        QTemporaryDir home;
+        ServedHome served;
+        QVERIFY(served.ready());
         {
-            SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
-            SqlitePreferenceStore suite(home.filePath(QStringLiteral("config/zibbit/suite.sqlite")));
+            SqlitePreferenceStore standard(served.home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
+            SqlitePreferenceStore suite(served.home.filePath(QStringLiteral("config/zibbit/suite.sqlite")));
             DataStore(standard, suite, nullptr, std::nullopt)
                 .setFavorites({{QStringLiteral("../../../escaped"), QStringLiteral("Out"), 1, 0, false}});
         }
-        const QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        const QProcessEnvironment environment = served.environment();
         const Run run = zibbitBeside(environment,
             {QStringLiteral("send"), QStringLiteral("../../../escaped"), QStringLiteral("--to"),
                 QStringLiteral("downloadGif")});
         QCOMPARE(run.status, 2);
         QVERIFY2(run.err.contains("there is no tobble named ../../../escaped"), run.err.constData());
-        QVERIFY(server.requests().isEmpty());
-        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("escaped.gif"))));
-        QVERIFY(!QFile::exists(QDir(home.path()).absoluteFilePath(QStringLiteral("../escaped.gif"))));
+        QVERIFY(served.server.requests().isEmpty());
+        QVERIFY(!QFile::exists(served.home.filePath(QStringLiteral("escaped.gif"))));
+        QVERIFY(!QFile::exists(QDir(served.home.path()).absoluteFilePath(QStringLiteral("../escaped.gif"))));
     }
 
     // Command-line runs log to the error stream at the chosen level; the result on standard output
@@ -344,16 +342,14 @@ private slots:
     // A picture folder that cannot be used is named, with the reason, when errors are logged.
     void aPictureFolderProblemSaysWhichFolderAndWhy()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        server.setReply(QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
-        QTemporaryDir home;
-        QFile blocker(home.filePath(QStringLiteral("blocked")));
+        ServedHome served;
+        QVERIFY(served.ready());
+        served.server.setReply(
+            QStringLiteral("/assets/gif/facebook-matted/love-kiss.gif"), {200, "image/gif", gif("kiss")});
+        QFile blocker(served.home.filePath(QStringLiteral("blocked")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QProcessEnvironment environment = serverEnvironment(home, server, certificates);
+        QProcessEnvironment environment = served.environment();
         environment.insert(QStringLiteral("XDG_PICTURES_DIR"), blocker.fileName() + u"/Pictures");
         environment.insert(QStringLiteral("ZIBBIT_LOG_LEVEL"), QStringLiteral("error"));
         const Run run = zibbitBeside(environment,

@@ -46,6 +46,22 @@ struct Outcome
         };
     }
 };
+// The test server on loopback, trusted and the asset host while this lives.
+struct ServedAssets
+{
+    TestCertificates certificates;
+    HttpsTestServer server {certificates};
+
+    bool ready()
+    {
+        if (!certificates.isValid() || !server.listen())
+            return false;
+        qputenv("ZIBBIT_CA_FILE", certificates.caFile().toUtf8());
+        qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
+        return true;
+    }
+    ~ServedAssets() { qputenv("ZIBBIT_ASSET_HOST", "localhost:1"); }
+};
 } // namespace
 
 class TestDownloader : public QObject
@@ -203,12 +219,9 @@ private slots:
 
     void realDownloadOverHttps()
     {
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        qputenv("ZIBBIT_CA_FILE", certificates.caFile().toUtf8());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
+        ServedAssets served;
+        QVERIFY(served.ready());
+        HttpsTestServer& server = served.server;
         const QByteArray real = MediaFixtures::wholeFile(AssetConfig::Filetype::GIF, "real");
         server.setReply(u"/assets/gif/facebook-matted/real.gif"_qs, {200, "image/gif", real});
         CurlHttpClient client;
@@ -227,7 +240,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(missing.events.size(), 1, 20000);
         QVERIFY(missing.events.front().startsWith(u"failure"_qs));
         QVERIFY(!QFile::exists(destination(u"missing"_qs)));
-        qputenv("ZIBBIT_ASSET_HOST", "localhost:1");
     }
 
     // What a broken or hostile server sends never lands: each case ends in one failure with its
@@ -243,6 +255,9 @@ private slots:
         QTest::addColumn<QString>("reason");
         const QByteArray html = "<!DOCTYPE html><html><body>Sign in to continue</body></html>";
         const QString notGif = u"The server's answer is not a GIF file."_qs;
+        const auto incomplete = [](const QString& type) -> QString {
+            return u"The "_qs + type + u" file arrived incomplete: it ends before its own structure does.";
+        };
         const QByteArray gif = MediaFixtures::wholeFile(F::GIF, "tobble");
         const QByteArray large = MediaFixtures::wholeFile(F::GIF, QByteArray(2 * ceiling, 'x'));
         QTest::newRow("HTML as image/gif") << F::GIF << QByteArray("image/gif") << html << Framing::whole << notGif;
@@ -258,19 +273,15 @@ private slots:
         QTest::newRow("MP4 bytes for a WebP") << F::WEBP << QByteArray("image/webp") << MediaFixtures::wholeFile(F::MP4)
                                               << Framing::whole << u"The server's answer is not a WebP file."_qs;
         QTest::newRow("cut short with no length")
-            << F::GIF << QByteArray("image/gif") << gif << Framing::unannouncedCutOff
-            << u"The GIF file arrived incomplete: it ends before its own structure does."_qs;
+            << F::GIF << QByteArray("image/gif") << gif << Framing::unannouncedCutOff << incomplete(u"GIF"_qs);
         QTest::newRow("MP4 cut short with no length")
             << F::MP4 << QByteArray("video/mp4") << MediaFixtures::wholeFile(F::MP4, "tobble")
-            << Framing::unannouncedCutOff
-            << u"The MP4 file arrived incomplete: it ends before its own structure does."_qs;
+            << Framing::unannouncedCutOff << incomplete(u"MP4"_qs);
         QTest::newRow("longer than announced")
-            << F::GIF << QByteArray("image/gif") << gif << Framing::longerThanAnnounced
-            << u"The GIF file arrived incomplete: it ends before its own structure does."_qs;
+            << F::GIF << QByteArray("image/gif") << gif << Framing::longerThanAnnounced << incomplete(u"GIF"_qs);
         QTest::newRow("WebP longer than announced")
             << F::WEBP << QByteArray("image/webp") << MediaFixtures::wholeFile(F::WEBP, "tobble")
-            << Framing::longerThanAnnounced
-            << u"The WebP file arrived incomplete: it ends before its own structure does."_qs;
+            << Framing::longerThanAnnounced << incomplete(u"WebP"_qs);
         const QString tooLarge = u"The file is larger than %1 bytes, the most accepted for it."_qs.arg(ceiling);
         QTest::newRow("over the size ceiling, announced")
             << F::GIF << QByteArray("image/gif") << large << Framing::whole << tooLarge;
@@ -288,12 +299,9 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(HttpsTestServer::Framing, framing);
         QFETCH(QString, reason);
-        TestCertificates certificates;
-        QVERIFY(certificates.isValid());
-        qputenv("ZIBBIT_CA_FILE", certificates.caFile().toUtf8());
-        HttpsTestServer server(certificates);
-        QVERIFY(server.listen());
-        qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
+        ServedAssets served;
+        QVERIFY(served.ready());
+        HttpsTestServer& server = served.server;
         const Asset asset(u"fault"_qs, {filetype, AssetConfig::Size::facebook, AssetConfig::Type::matted});
         server.setReply(QUrl(asset.remoteURL()).path(), {200, contentType, body, 0, framing});
         const QStringList before = filesUnderHome();
@@ -311,7 +319,6 @@ private slots:
         QCOMPARE(m_hud->calls.last().subtitle, reason);
         QVERIFY(!asset.localFile());
         QCOMPARE(filesUnderHome(), before);
-        qputenv("ZIBBIT_ASSET_HOST", "localhost:1");
     }
 
     // A name read back from the store never leads a download out of its folder.
