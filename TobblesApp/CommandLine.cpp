@@ -8,7 +8,6 @@
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
-#include "linux/LinuxSharingKits.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>

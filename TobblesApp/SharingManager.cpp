@@ -7,7 +7,6 @@
 #include "core/Notices.h"
 #include "core/QueryItems.h"
 #include "core/ZibbitConfig.h"
-#include "linux/LinuxSharingKits.h"
 
 #include <QRandomGenerator>
 
