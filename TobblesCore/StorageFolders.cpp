@@ -2,13 +2,12 @@
 
 #include "core/Bundle.h"
 #include "core/Logger.h"
+#include "core/PrivateFolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -20,10 +19,20 @@ QString withSlash(const QString& path)
 
 std::optional<QString> makeFolder(const QString& path)
 {
-    if (QDir().mkpath(path))
-        return withSlash(path);
-    log().error([&]() -> QString { return u"cannot create folder " % path; });
-    return std::nullopt;
+    if (const auto made = PrivateFolder::make(path); !made) {
+        log().error([&] { return made.error(); });
+        return std::nullopt;
+    }
+    return withSlash(path);
+}
+
+// The system's temporary folder, never a relative path: QDir::tempPath() is empty when TMPDIR names
+// a folder that does not exist, and a relative TMPDIR would put our files in the working directory.
+QString systemTemporaryFolder()
+{
+    const QString temp = QDir::tempPath();
+    const bool usable = QDir::isAbsolutePath(temp) && QDir::isAbsolutePath(qEnvironmentVariable("TMPDIR", u"/"_qs));
+    return usable ? temp : QStringLiteral("/tmp");
 }
 
 } // namespace
@@ -49,22 +58,12 @@ std::optional<QString> StorageFolders::bundleAssetsFolder()
 
 std::optional<QString> StorageFolders::tempRootFolder()
 {
-    const QString path = QDir(QDir::tempPath()).filePath(u"zibbit-" % QString::number(::getuid()));
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), S_IRWXU) != 0 && errno != EEXIST) {
-        log().error([&]() -> QString { return u"cannot create the temporary folder " % path; });
+    const QString path = QDir(systemTemporaryFolder()).filePath(u"zibbit-" % QString::number(::getuid()));
+    // A link or someone else's folder planted in the shared temporary folder must not take our files.
+    if (const auto verified = PrivateFolder::ensure(path); !verified) {
+        log().error([&]() -> QString { return u"refusing the temporary folder: " % verified.error(); });
         return std::nullopt;
     }
-    struct stat info
-    {
-    };
-    // lstat: a link planted in the shared temporary folder must not redirect our files.
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
-        log().error([&]() -> QString { return u"refusing the temporary folder " % path % u": not our own folder"; });
-        return std::nullopt;
-    }
-    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        ::chmod(native.constData(), S_IRWXU);
     return withSlash(path);
 }
 

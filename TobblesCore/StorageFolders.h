@@ -15,8 +15,9 @@ QString documentsFolder();
 std::optional<QString> installFolder();
 // "assets-app" in the bundle, when the bundle has one.
 std::optional<QString> bundleAssetsFolder();
-// A private per-user folder in the system's temporary folder (mode 0700); absent, with the reason
-// logged, when it cannot be made or when what is there is a link or someone else's.
+// A private per-user folder in the system's temporary folder (/tmp when TMPDIR is unset, relative or
+// missing), mode 0700; absent, with the reason logged, when it cannot be made or when what is there
+// is a link, someone else's, or open to other users' writes.
 std::optional<QString> tempRootFolder();
 
 // A subfolder of parent; logged and absent when it does not exist / cannot be made.
