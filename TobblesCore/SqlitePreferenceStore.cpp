@@ -1,6 +1,7 @@
 #include "core/SqlitePreferenceStore.h"
 
 #include "core/Logger.h"
+#include "core/PrivateFolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,14 +17,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 
 namespace {
-
-constexpr int busyTimeoutMs = 5000;
 
 enum class StoredType { integer = 0, boolean = 1, string = 2, data = 3, stringList = 4 };
 
@@ -67,13 +68,18 @@ int retryWhileBusy(std::chrono::steady_clock::time_point deadline, const Step& s
     }
 }
 
+void rollback(sqlite3* db)
+{
+    if (sqlite3_get_autocommit(db) == 0)
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 int execute(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
         return SQLITE_OK;
     const int code = sqlite3_extended_errcode(db);
-    if (sqlite3_get_autocommit(db) == 0)
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    rollback(db);
     return code;
 }
 
@@ -167,10 +173,45 @@ std::optional<PreferenceValue> columnValue(sqlite3_stmt* statement)
     return std::nullopt;
 }
 
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Made private before SQLite sees it (SQLite gives its -wal and -shm files the same rights), and
+// never through a link: a planted one would hand the mode change and every write to its target.
+std::expected<void, QString> preparePrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+        S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return std::unexpected(errno == ELOOP ? QString(path % u" is a symbolic link") : path % u": " % systemError());
+    struct stat info
+    {
+    };
+    std::expected<void, QString> verdict;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        verdict = std::unexpected(path % u" is not a regular file");
+    else if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::close(fd);
+    return verdict;
+}
+
+// The file in the real path of its folder: links among the user's own folders are theirs to make,
+// and SQLite, told not to follow links, would refuse any on the way. The file itself stays unresolved.
+QString inRealFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    return folder.isEmpty() ? path : folder % u'/' % info.fileName();
+}
+
 } // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(QString path)
+SqlitePreferenceStore::SqlitePreferenceStore(QString path, std::chrono::milliseconds busyTimeout)
     : m_path(std::move(path))
+    , m_busyTimeout(busyTimeout)
 {
     open();
 }
@@ -199,7 +240,7 @@ void SqlitePreferenceStore::open()
         outcome = tryOpen();
     }
     if (outcome != Outcome::done) {
-        log().error([this]() -> QString { return u"preferences: cannot open " % m_path; });
+        log().error([this]() -> QString { return u"preferences: cannot open " % m_path % u": " % m_openError; });
         close();
     }
 }
@@ -207,27 +248,37 @@ void SqlitePreferenceStore::open()
 SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
 {
     close();
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    // Made private before SQLite sees it; SQLite gives its -wal and -shm files the same rights.
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd >= 0) {
-        ::fchmod(fd, S_IRUSR | S_IWUSR);
-        ::close(fd);
+    if (const auto folder = PrivateFolder::make(QFileInfo(m_path).absolutePath()); !folder) {
+        m_openError = folder.error();
+        return Outcome::failed;
     }
-    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const QString file = inRealFolder(m_path);
+    if (const auto prepared = preparePrivateFile(file); !prepared) {
+        m_openError = prepared.error();
+        return Outcome::failed;
+    }
+    const auto outcome = [this](int code) {
+        m_openError = QString::fromUtf8(sqlite3_errstr(code));
+        return isCorruption(code) ? Outcome::corrupt : Outcome::failed;
+    };
+    const int opened = sqlite3_open_v2(QFile::encodeName(file).constData(), &m_db,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (opened != SQLITE_OK)
-        return isCorruption(opened) ? Outcome::corrupt : Outcome::failed;
-    sqlite3_busy_timeout(m_db, busyTimeoutMs);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(busyTimeoutMs);
+        return outcome(opened);
+    sqlite3_busy_timeout(m_db, static_cast<int>(m_busyTimeout.count()));
+    const auto deadline = std::chrono::steady_clock::now() + m_busyTimeout;
     const int setUp = retryWhileBusy(deadline, [this] { return setUpSchema(m_db); });
     if (setUp != SQLITE_OK)
-        return isCorruption(setUp) ? Outcome::corrupt : Outcome::failed;
+        return outcome(setUp);
     std::string verdict;
     const int checked = retryWhileBusy(deadline, [this, &verdict] { return quickCheck(m_db, verdict); });
-    if (checked == SQLITE_ROW)
-        return verdict == "ok" ? Outcome::done : Outcome::corrupt;
-    return isCorruption(checked) ? Outcome::corrupt : Outcome::failed;
+    if (checked != SQLITE_ROW)
+        return outcome(checked);
+    if (verdict != "ok") {
+        m_openError = QString::fromStdString(verdict);
+        return Outcome::corrupt;
+    }
+    return Outcome::done;
 }
 
 void SqlitePreferenceStore::close()
@@ -259,18 +310,10 @@ std::optional<PreferenceValue> SqlitePreferenceStore::value(const QString& key) 
 {
     if (m_db == nullptr)
         return std::nullopt;
-    const Statement select = prepare(m_db, "SELECT type, value FROM preferences WHERE key = ?1");
-    if (!select) {
-        logFailure("read", key);
-        return std::nullopt;
-    }
-    bindKey(select.get(), key.toUtf8());
-    const int stepped = sqlite3_step(select.get());
-    if (stepped == SQLITE_ROW)
-        return columnValue(select.get());
-    if (stepped != SQLITE_DONE)
-        logFailure("read", key);
-    return std::nullopt;
+    std::optional<PreferenceValue> result;
+    if (const int code = select(key, result); code != SQLITE_OK)
+        failure("read", key, code);
+    return result;
 }
 
 bool SqlitePreferenceStore::setValue(const QString& key, const PreferenceValue& value)
@@ -283,40 +326,103 @@ bool SqlitePreferenceStore::removeValue(const QString& key)
     return write("remove", key, nullptr);
 }
 
-bool SqlitePreferenceStore::write(const char* what, const QString& key, const PreferenceValue* value)
+std::expected<std::optional<PreferenceValue>, PreferenceError> SqlitePreferenceStore::update(
+    const QString& key, const PreferenceChange& change)
 {
-    Outcome outcome = m_db != nullptr ? runWrite(key, value) : Outcome::failed;
-    if (outcome == Outcome::corrupt) {
-        moveAside();
-        open();
-        outcome = m_db != nullptr ? runWrite(key, value) : Outcome::failed;
-    }
-    if (outcome != Outcome::done)
-        logFailure(what, key);
-    return outcome == Outcome::done;
+    std::optional<PreferenceValue> result;
+    const int code = transact([&] { return runUpdate(key, change, result); });
+    if (code != SQLITE_OK)
+        return std::unexpected(failure("update", key, code));
+    return result;
 }
 
-SqlitePreferenceStore::Outcome SqlitePreferenceStore::runWrite(const QString& key, const PreferenceValue* value)
+// Runs a write step, again while another connection holds the store, until the busy timeout. Only
+// corruption moves the file aside; the step then runs once on the fresh store.
+template <typename Step>
+int SqlitePreferenceStore::transact(const Step& step)
+{
+    if (m_db == nullptr)
+        return SQLITE_CANTOPEN;
+    int code = retryWhileBusy(std::chrono::steady_clock::now() + m_busyTimeout, step);
+    if (isCorruption(code)) {
+        moveAside();
+        open();
+        code = m_db != nullptr ? retryWhileBusy(std::chrono::steady_clock::now() + m_busyTimeout, step)
+                               : SQLITE_CANTOPEN;
+    }
+    return code;
+}
+
+bool SqlitePreferenceStore::write(const char* what, const QString& key, const PreferenceValue* value)
+{
+    const int code = transact([&] { return runWrite(key, value); });
+    if (code != SQLITE_OK)
+        failure(what, key, code);
+    return code == SQLITE_OK;
+}
+
+int SqlitePreferenceStore::runWrite(const QString& key, const PreferenceValue* value)
 {
     const Statement statement = value != nullptr ? prepare(m_db,
                                     "INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3)"
                                     " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")
                                                  : prepare(m_db, "DELETE FROM preferences WHERE key = ?1");
     if (!statement)
-        return isCorruption(sqlite3_extended_errcode(m_db)) ? Outcome::corrupt : Outcome::failed;
+        return sqlite3_extended_errcode(m_db);
     bindKey(statement.get(), key.toUtf8());
     if (value != nullptr)
         bindValue(statement.get(), *value);
-    const int stepped = sqlite3_step(statement.get());
-    if (stepped == SQLITE_DONE)
-        return Outcome::done;
-    return isCorruption(stepped) ? Outcome::corrupt : Outcome::failed;
+    return sqlite3_step(statement.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(m_db);
 }
 
-void SqlitePreferenceStore::logFailure(const char* what, const QString& key) const
+// One write transaction from the read to the write: BEGIN IMMEDIATE takes the write lock first, so
+// no other writer can change the value between the two.
+int SqlitePreferenceStore::runUpdate(
+    const QString& key, const PreferenceChange& change, std::optional<PreferenceValue>& result)
 {
-    const QString reason = m_db != nullptr ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("store not open");
+    if (const int begun = execute(m_db, "BEGIN IMMEDIATE"); begun != SQLITE_OK)
+        return begun;
+    std::optional<PreferenceValue> stored;
+    int code = select(key, stored);
+    std::optional<PreferenceValue> changed;
+    if (code == SQLITE_OK) {
+        changed = change(stored);
+        if (changed)
+            code = runWrite(key, &*changed);
+    }
+    if (code != SQLITE_OK) {
+        rollback(m_db);
+        return code;
+    }
+    code = execute(m_db, "COMMIT");
+    if (code == SQLITE_OK)
+        result = changed ? changed : stored;
+    return code;
+}
+
+int SqlitePreferenceStore::select(const QString& key, std::optional<PreferenceValue>& result) const
+{
+    const Statement select = prepare(m_db, "SELECT type, value FROM preferences WHERE key = ?1");
+    if (!select)
+        return sqlite3_extended_errcode(m_db);
+    bindKey(select.get(), key.toUtf8());
+    const int stepped = sqlite3_step(select.get());
+    if (stepped == SQLITE_ROW)
+        result = columnValue(select.get());
+    else if (stepped != SQLITE_DONE)
+        return sqlite3_extended_errcode(m_db);
+    return SQLITE_OK;
+}
+
+PreferenceError SqlitePreferenceStore::failure(const char* what, const QString& key, int code) const
+{
+    const PreferenceError error = m_db == nullptr
+        ? PreferenceError {PreferenceError::Kind::unavailable, m_openError}
+        : PreferenceError {isBusy(code) ? PreferenceError::Kind::busy : PreferenceError::Kind::failed,
+            QString::fromUtf8(sqlite3_errstr(code))};
     log().error([&]() -> QString {
-        return u"preferences: cannot " % QLatin1StringView(what) % u" \"" % key % u"\" in " % m_path % u": " % reason;
+        return u"preferences: cannot " % QLatin1StringView(what) % u" \"" % key % u"\" in " % m_path % u": "
+            % error.description;
     });
+    return error;
 }

@@ -4,15 +4,20 @@
 
 #include <QString>
 
+#include <chrono>
+
 struct sqlite3;
 
 // A preference store in its own SQLite file. Every read goes to the file, so a value written by
-// another process is seen at once; every write is one transaction. A file SQLite reports as
-// corrupt or not a database is moved aside (never deleted) and a fresh one is used.
+// another process is seen at once; every write is one transaction, retried while another process
+// holds the file, up to the busy timeout. Only a file SQLite reports as corrupt or not a database
+// is moved aside (never deleted) and a fresh one used. The file is never opened through a link.
 class SqlitePreferenceStore : public PreferenceStore
 {
 public:
-    explicit SqlitePreferenceStore(QString path);
+    static constexpr std::chrono::milliseconds defaultBusyTimeout {5000};
+
+    explicit SqlitePreferenceStore(QString path, std::chrono::milliseconds busyTimeout = defaultBusyTimeout);
     ~SqlitePreferenceStore() override;
 
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -21,6 +26,8 @@ public:
     std::optional<PreferenceValue> value(const QString& key) const override;
     bool setValue(const QString& key, const PreferenceValue& value) override;
     bool removeValue(const QString& key) override;
+    std::expected<std::optional<PreferenceValue>, PreferenceError> update(
+        const QString& key, const PreferenceChange& change) override;
 
     const QString& path() const { return m_path; }
     bool isOpen() const { return m_db != nullptr; }
@@ -36,10 +43,16 @@ private:
     Outcome tryOpen();
     void close();
     void moveAside();
+    template <typename Step>
+    int transact(const Step& step);
     bool write(const char* what, const QString& key, const PreferenceValue* value);
-    Outcome runWrite(const QString& key, const PreferenceValue* value);
-    void logFailure(const char* what, const QString& key) const;
+    int runWrite(const QString& key, const PreferenceValue* value);
+    int runUpdate(const QString& key, const PreferenceChange& change, std::optional<PreferenceValue>& result);
+    int select(const QString& key, std::optional<PreferenceValue>& result) const;
+    PreferenceError failure(const char* what, const QString& key, int code) const;
 
     QString m_path;
+    std::chrono::milliseconds m_busyTimeout;
     sqlite3* m_db = nullptr;
+    QString m_openError; // why the store is not open
 };

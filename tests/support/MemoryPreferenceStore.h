@@ -23,6 +23,16 @@ public:
         m_values.remove(key);
         return true;
     }
+    std::expected<std::optional<PreferenceValue>, PreferenceError> update(
+        const QString& key, const PreferenceChange& change) override
+    {
+        const std::optional<PreferenceValue> stored = value(key);
+        const std::optional<PreferenceValue> changed = change(stored);
+        if (!changed)
+            return stored;
+        m_values.insert(key, *changed);
+        return changed;
+    }
     bool contains(const QString& key) const { return m_values.contains(key); }
 
 private:
