@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SharedSlot.h"
-#include <mutex>
 
 namespace {
 
@@ -38,6 +37,42 @@ SharedSlot<DataStore>& slot()
 {
     static SharedSlot<DataStore> shared([] { return std::make_unique<UserDataStore>(); });
     return shared;
+}
+
+QList<Tobble> decodedFavorites(const std::optional<PreferenceValue>& stored)
+{
+    if (!stored || !std::holds_alternative<QByteArray>(*stored)) {
+        log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
+        return {};
+    }
+    try {
+        const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
+        auto favorites = json.get<QList<Tobble>>();
+        // A stored name becomes file names and addresses just as a catalog name does.
+        favorites.removeIf([](const Tobble& tobble) {
+            if (Asset::isPlainName(tobble._name))
+                return false;
+            log().error([&]() -> QString {
+                return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
+            });
+            return true;
+        });
+        return favorites;
+    } catch (const nlohmann::json::exception& failure) {
+        log().error([&] { return std::string(failure.what()); }, "favorites");
+        return {};
+    }
+}
+
+// Names that are not valid UTF-8 cannot be encoded; the stored list then stays as it was.
+std::expected<QByteArray, QString> encodedFavorites(const QList<Tobble>& favorites)
+{
+    try {
+        return QByteArray::fromStdString(nlohmann::ordered_json(favorites).dump());
+    } catch (const nlohmann::json::exception& failure) {
+        log().error([&] { return std::string(failure.what()); }, "favorites");
+        return std::unexpected(QString::fromUtf8(failure.what()));
+    }
 }
 
 } // namespace
@@ -71,41 +106,30 @@ qint64 DataStore::previousTab() const
 
 QList<Tobble> DataStore::favorites() const
 {
-    const auto stored = m_standard.value(favoritesKey);
-    if (!stored || !std::holds_alternative<QByteArray>(*stored)) {
-        log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
-        return {};
-    }
-    try {
-        const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
-        auto favorites = json.get<QList<Tobble>>();
-        // A stored name becomes file names and addresses just as a catalog name does.
-        favorites.removeIf([](const Tobble& tobble) {
-            if (Asset::isPlainName(tobble._name))
-                return false;
-            log().error([&]() -> QString {
-                return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
-            });
-            return true;
-        });
-        return favorites;
-    } catch (const nlohmann::json::exception& failure) {
-        log().error([&] { return std::string(failure.what()); }, "favorites");
-        return {};
-    }
+    return decodedFavorites(m_standard.value(favoritesKey));
 }
 
 void DataStore::setFavorites(const QList<Tobble>& favorites)
 {
-    std::string encoded;
-    try {
-        encoded = nlohmann::ordered_json(favorites).dump();
-    } catch (const nlohmann::json::exception& failure) {
-        // Names that are not valid UTF-8 cannot be encoded; the stored list stays as it was.
-        log().error([&] { return std::string(failure.what()); }, "favorites");
-        return;
-    }
-    m_standard.setValue(favoritesKey, QByteArray::fromStdString(encoded));
+    if (const auto encoded = encodedFavorites(favorites))
+        m_standard.setValue(favoritesKey, *encoded);
+}
+
+std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const Change& change)
+{
+    QList<Tobble> changed;
+    std::optional<QString> unencodable;
+    const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
+        changed = change(decodedFavorites(value));
+        const auto encoded = encodedFavorites(changed);
+        unencodable = encoded ? std::nullopt : std::optional(encoded.error());
+        return encoded ? std::optional<PreferenceValue>(*encoded) : std::nullopt;
+    });
+    if (!stored)
+        return std::unexpected(stored.error());
+    if (unencodable)
+        return std::unexpected(PreferenceError {PreferenceError::Kind::failed, *unencodable});
+    return changed;
 }
 
 bool DataStore::reduceInstallSize() const

@@ -35,7 +35,7 @@ public:
     PreferenceStore& standardStore() const { return m_standard; }
 
     QList<Tobble> storedFavorites() const override { return favorites(); }
-    void storeFavorites(const QList<Tobble>& list) override { setFavorites(list); }
+    std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override;
 
     // The shared data store over the SQLite files of the user's config folder.
     static DataStore& shared();

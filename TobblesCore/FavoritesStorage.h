@@ -1,14 +1,23 @@
 #pragma once
 
+#include "core/PreferenceStore.h"
 #include "core/Tobble.h"
 
 #include <QList>
+
+#include <expected>
+#include <functional>
 
 // Where the catalog keeps the user's favorites list between launches.
 class FavoritesStorage
 {
 public:
+    // What a change makes of the stored list (empty when nothing is stored).
+    using Change = std::function<QList<Tobble>(QList<Tobble> stored)>;
+
     virtual ~FavoritesStorage() = default;
     virtual QList<Tobble> storedFavorites() const = 0;
-    virtual void storeFavorites(const QList<Tobble>& favorites) = 0;
+    // Reads, changes and stores the list as one step that no other writer can come between; the
+    // list now stored, or why it was not changed. The change may run more than once.
+    virtual std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) = 0;
 };

@@ -5,9 +5,9 @@
 #include "core/CatalogItem.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/Notices.h"
 #include "core/Plist.h"
 #include "core/PrintableText.h"
-
 #include <QFileInfo>
 
 #include <algorithm>
@@ -144,7 +144,7 @@ std::expected<void, CatalogError> Tobbles::loadSet(
         m_favorites = set;
         const QList<Tobble> stored = m_storage.storedFavorites();
         if (!stored.isEmpty())
-            set = stored;
+            set = stored.first(std::min(stored.size(), favoritesLimit));
     }
     sets[index] = std::move(set);
     return {};
@@ -178,15 +178,25 @@ void Tobbles::addFavorite(const Tobble& tobble)
         log().warning([&]() -> QString { return u"addFavorite: no sets loaded, " % tobble._name % u" not added"; });
         return;
     }
-    QList<Tobble> favorites = m_tobbles.front();
-    const auto same = std::ranges::find(favorites, tobble._name, &Tobble::_name);
-    if (same != favorites.end())
-        favorites.erase(same);
-    favorites.prepend(tobble);
-    if (favorites.size() > favoritesLimit)
-        favorites.resize(favoritesLimit);
-    m_tobbles.front() = favorites;
-    m_storage.storeFavorites(favorites);
+    const auto moveToFront = [this, &tobble](QList<Tobble> favorites) {
+        if (favorites.isEmpty())
+            favorites = m_favorites.value_or(QList<Tobble>());
+        const auto same = std::ranges::find(favorites, tobble._name, &Tobble::_name);
+        if (same != favorites.end())
+            favorites.erase(same);
+        favorites.prepend(tobble);
+        if (favorites.size() > favoritesLimit)
+            favorites.resize(favoritesLimit);
+        return favorites;
+    };
+    const auto stored = m_storage.updateFavorites(moveToFront);
+    if (stored) {
+        m_tobbles.front() = *stored;
+        return;
+    }
+    m_tobbles.front() = moveToFront(m_tobbles.front());
+    showError(QStringLiteral("Error"), QStringLiteral("Your favorites could not be saved"));
+    emit favoriteNotStored(tobble, stored.error().description);
 }
 
 Tobbles& Tobbles::shared()

@@ -33,6 +33,9 @@ public:
 
     std::optional<Tobble> tobbleFor(qsizetype set, const IndexPath& path) const;
     std::optional<Tobble> tobble(const QString& name) const;
+    // Moves the tobble to the front of the stored favorites list (another process may have added
+    // to it since the load) and shows that list as set 0. When the list cannot be stored, set 0
+    // still changes for this run, the error notice is shown and favoriteNotStored is emitted.
     void addFavorite(const Tobble& tobble);
 
     // The shared catalog, made and loaded on first use.
@@ -40,6 +43,9 @@ public:
     static SharedSlot<Tobbles>::Scope install(Tobbles& catalog);
     // The next use makes and loads a fresh catalog, as at start-up.
     static SharedSlot<Tobbles>::Scope renewShared();
+
+signals:
+    void favoriteNotStored(const Tobble& tobble, const QString& reason);
 
 private:
     std::expected<QList<QList<Tobble>>, CatalogError> readSets();

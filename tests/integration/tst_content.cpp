@@ -93,7 +93,10 @@ private slots:
         {
         public:
             QList<Tobble> storedFavorites() const override { return {}; }
-            void storeFavorites(const QList<Tobble>&) override { }
+            std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override
+            {
+                return change({});
+            }
         } storage;
         Tobbles catalog(storage);
         catalog.load();

@@ -51,12 +51,16 @@ public:
         ++reads;
         return stored;
     }
-    void storeFavorites(const QList<Tobble>& favorites) override
+    std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override
     {
-        stored = favorites;
+        if (failure)
+            return std::unexpected(*failure);
+        stored = change(stored);
         ++writes;
+        return stored;
     }
     QList<Tobble> stored;
+    std::optional<PreferenceError> failure;
     mutable int reads = 0;
     int writes = 0;
 };
