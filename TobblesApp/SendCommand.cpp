@@ -1,4 +1,9 @@
 #include "app/SendCommand.h"
+#include "app/CommandLine.h"
+#include "core/AppEvents.h"
+#include "core/Logger.h"
+#include "core/Notices.h"
+#include "core/Tobbles.h"
 
 #include "app/CommandLine.h"
 #include "core/AppEvents.h"
@@ -45,6 +50,8 @@ int SendCommand::run()
         return CommandLine::failure;
     }
     m_manager.errorDelegate.set(this);
+    connect(&tobbles(), &Tobbles::favoriteNotStored, this,
+        [this](const Tobble&, const QString& reason) { m_favoriteNotStored = reason; });
     // Not awaited: the command's own event loop runs below, and the task's end stops it.
     QCoro::connect(send(), this, [this](bool delivered) { finish(delivered); });
     return QCoreApplication::exec();
@@ -78,10 +85,19 @@ void SendCommand::finish(bool delivered)
         [this, delivered] {
             const bool sent = delivered && !m_alerted;
             if (!sent) {
-                std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)\n",
-                    qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)));
+                std::fprintf(m_err,
+                    "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)
+                    ",
+                    qPrintable(m_tobble.name()),
+                    qPrintable(SharingServices::caseName(m_service)));
             }
-            QCoreApplication::exit(sent ? CommandLine::success : CommandLine::failure);
+            if (m_favoriteNotStored) {
+                std::fprintf(m_err,
+                    "zibbit: %s could not be kept as a favorite: %s
+                    ", qPrintable(m_tobble.name()),
+                    qPrintable(*m_favoriteNotStored));
+            }
+            QCoreApplication::exit(sent && !m_favoriteNotStored ? CommandLine::success : CommandLine::failure);
         },
         Qt::QueuedConnection);
 }

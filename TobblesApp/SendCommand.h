@@ -36,4 +36,5 @@ private:
     SharingManager& m_manager;
     std::FILE* m_err;
     bool m_alerted = false;
+    std::optional<QString> m_favoriteNotStored; // why
 };
