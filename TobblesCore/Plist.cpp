@@ -15,14 +15,18 @@ plist_t child(plist_t dictionary, const char* key, plist_type type)
 }
 } // namespace
 
-Plist::Owned Plist::readFile(const QString& path)
+std::expected<Plist::Owned, Plist::ReadError> Plist::readFile(const QString& path, const PlistShape::Limits& limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
-        return nullptr;
+        return std::unexpected(ReadError {});
     const QByteArray data = file.readAll();
+    if (const auto shape = PlistShape::check(data, limits); !shape)
+        return std::unexpected(ReadError {ReadError::Kind::outOfShape, shape.error()});
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
+    if (root == nullptr)
+        return std::unexpected(ReadError {});
     return Owned(root);
 }
 

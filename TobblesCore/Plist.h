@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/PlistShape.h"
+
 #include <QString>
 
 #include <plist/plist.h>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,8 +20,16 @@ struct Free
 };
 using Owned = std::unique_ptr<void, Free>;
 
-// The parsed file, or null when it cannot be read or parsed.
-Owned readFile(const QString& path);
+struct ReadError
+{
+    enum class Kind { unreadable, outOfShape };
+    Kind kind = Kind::unreadable;
+    QString reason; // for outOfShape: what the file does beyond the limits
+};
+
+// The parsed file, or why not: it cannot be read or parsed, or its shape goes beyond the limits
+// (checked before parsing, see PlistShape).
+std::expected<Owned, ReadError> readFile(const QString& path, const PlistShape::Limits& limits);
 
 bool isDictionary(plist_t node);
 // Calls visit for every entry of a dictionary in the file's order until it returns false;

@@ -19,6 +19,10 @@ QString fileName()
     return QLatin1StringView(Tobbles::catalogFileName) + u".plist";
 }
 
+// Sets in the root, items in a set, values in an item: nothing nests deeper. A catalog of a few
+// thousand tobbles holds some tens of thousands of values.
+constexpr PlistShape::Limits catalogShape {3, 500000};
+
 // The set number in a root key: what is left after removing every "tobble-set-", as a decimal.
 std::optional<qint64> setNumber(QString key)
 {
@@ -78,18 +82,23 @@ std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
         return failed(CatalogError::Code::missing, u"loadTobbles: " % fileName() % u" url missing???",
             u"there is no " % fileName() % u" in the bundle folder " % Bundle::root());
     }
-    const Plist::Owned root = Plist::readFile(path);
-    if (!Plist::isDictionary(root.get())) {
+    const auto root = Plist::readFile(path, catalogShape);
+    if (!root && root.error().kind == Plist::ReadError::Kind::outOfShape) {
+        return failed(CatalogError::Code::malformed,
+            u"loadTobbles: " % fileName() % u" " % root.error().reason % u"???", path % u": " % root.error().reason);
+    }
+    if (!root || !Plist::isDictionary(root->get())) {
         return failed(CatalogError::Code::unreadable, u"loadTobbles: " % fileName() % u" result missing???",
             path
                 % (QFileInfo(path).isReadable() ? u" is not a property list with a dictionary at its top"
                                                 : u" cannot be read"));
     }
-    const auto count = static_cast<qsizetype>(plist_dict_get_size(root.get()));
+    const auto count = static_cast<qsizetype>(plist_dict_get_size(root->get()));
     QList<QList<Tobble>> sets(count);
+    QStringList keysOfSets(count);
     std::expected<void, CatalogError> loaded;
-    Plist::forEachEntry(root.get(), [&](const QString& key, plist_t value) {
-        loaded = loadSet(key, value, count, sets);
+    Plist::forEachEntry(root->get(), [&](const QString& key, plist_t value) {
+        loaded = loadSet(key, value, keysOfSets, sets);
         return loaded.has_value();
     });
     if (!loaded)
@@ -98,13 +107,14 @@ std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
 }
 
 std::expected<void, CatalogError> Tobbles::loadSet(
-    const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets)
+    const QString& key, void* value, QStringList& keysOfSets, QList<QList<Tobble>>& sets)
 {
     constexpr auto malformed = CatalogError::Code::malformed;
     log().info([&]() -> QString { return u"Tobbles:load:idx:" % key; });
     const auto number = setNumber(key);
     if (!number) // the loader stops here without a log line
         return failed(malformed, {}, u"the key \"" % PrintableText::escaped(key) % u"\" names no set (tobble-set-N)");
+    const auto setCount = keysOfSets.size();
     if (*number < 1 || *number > setCount) {
         return failed(malformed,
             u"loadTobbles: " % fileName() % u" key " % key % u" is not a set number from 1 to "
@@ -112,6 +122,14 @@ std::expected<void, CatalogError> Tobbles::loadSet(
             u"the key " % key % u" is not a set number from 1 to " % QString::number(setCount));
     }
     const qsizetype index = *number - 1;
+    // Two keys for one number ("tobble-set-1", "tobble-set-01") would leave another set missing.
+    if (!keysOfSets[index].isNull()) {
+        return failed(malformed,
+            u"loadTobbles: " % fileName() % u" keys " % keysOfSets[index] % u" and " % key % u" both name set "
+                % QString::number(*number) % u"???",
+            u"the keys " % keysOfSets[index] % u" and " % key % u" both name set " % QString::number(*number));
+    }
+    keysOfSets[index] = key;
     if (!Plist::isDictionary(value)) {
         return failed(malformed, u"loadTobbles: " % fileName() % u" key/value pairs missing from set???",
             u"set " % key % u" is not a dictionary of items");

@@ -50,7 +50,7 @@ signals:
 private:
     std::expected<QList<QList<Tobble>>, CatalogError> readSets();
     std::expected<void, CatalogError> loadSet(
-        const QString& key, void* value, qsizetype setCount, QList<QList<Tobble>>& sets);
+        const QString& key, void* value, QStringList& keysOfSets, QList<QList<Tobble>>& sets);
 
     FavoritesStorage& m_storage;
     QList<QList<Tobble>> m_tobbles;
