@@ -1,10 +1,15 @@
 #include "core/LogFileSink.h"
 
+#include "core/PrivateFolder.h"
+
+#include <QFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <vector>
@@ -50,21 +55,29 @@ LogFileSink::~LogFileSink()
 
 void LogFileSink::open()
 {
-    std::error_code ignored;
-    fs::create_directories(m_path.parent_path(), ignored);
-    const int fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    PrivateFolder::make(QFile::decodeName(m_path.parent_path().c_str())); // a failure shows in the open
+    // Never through a link: a planted one would take our lines, and the mode change, to its target.
+    const int fd = ::open(
+        m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0 && errno == ELOOP)
+        throw spdlog::spdlog_ex("refusing the log file " + m_path.string() + ": it is a symbolic link");
     if (fd < 0)
         throw spdlog::spdlog_ex("cannot open log file " + m_path.string(), errno);
-    ::fchmod(fd, S_IRUSR | S_IWUSR); // an older file may have been made with wider rights
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        throw spdlog::spdlog_ex("refusing the log file " + m_path.string() + ": not a regular file");
+    }
+    if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        ::fchmod(fd, S_IRUSR | S_IWUSR); // an older file may have been made with wider rights
     m_file = ::fdopen(fd, "a");
     if (m_file == nullptr) {
         ::close(fd);
         throw spdlog::spdlog_ex("cannot open log file " + m_path.string(), errno);
     }
-    struct stat info
-    {
-    };
-    m_size = ::fstat(fd, &info) == 0 ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    m_size = static_cast<std::uintmax_t>(info.st_size);
     m_openedAt = m_rotation.now();
     if (m_size > 0) {
         writeLine(appendMarker);

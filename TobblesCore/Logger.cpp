@@ -14,6 +14,7 @@
 
 #include <syslog.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
@@ -64,6 +65,34 @@ constexpr auto systemLogPattern = "[%*] [%s:%#] %! > %v";
 constexpr auto filePattern = "%Y-%m-%d %H:%M:%S.%e [%*] [%t] [%s:%#] %! > %v";
 // The terminal: the level and the message.
 constexpr auto terminalPattern = "zibbit [%*] %v";
+
+// "scheme://user:password@host/…" becomes "scheme://host/…": a password typed into a host setting
+// must not reach the log.
+std::string withoutUserInfo(std::string text)
+{
+    for (std::size_t from = text.find("://"); from != std::string::npos; from = text.find("://", from)) {
+        from += 3;
+        const std::size_t end = std::min(text.find_first_of("/?#\\ \t\r\n\"'<>", from), text.size());
+        const std::size_t at = text.rfind('@', end - 1);
+        if (at != std::string::npos && at >= from && end > from)
+            text.erase(from, at + 1 - from);
+    }
+    return text;
+}
+
+void addFileSink(std::vector<spdlog::sink_ptr>& sinks, const std::filesystem::path& path, const LogRotation& rotation,
+    bool ansiColours)
+{
+    try {
+        auto sink = std::make_shared<LogFileSink>(path, rotation, ansiColours);
+        sink->set_formatter(makeFormatter(filePattern));
+        sinks.push_back(std::move(sink));
+    } catch (const spdlog::spdlog_ex& failure) {
+        // A read-only or full home, or a refused file, must not stop the app; the other
+        // destinations still work.
+        std::fprintf(stderr, "zibbit: no log file: %s\n", failure.what());
+    }
+}
 
 // How the shared logger is made on first use.
 struct SharedSettings
@@ -120,20 +149,9 @@ Logger::Logger(LoggerSettings settings)
         sinks.push_back(std::move(sink));
     }
     if (!settings.directory.empty()) {
-        try {
-            if (settings.ansiFile) {
-                auto sink = std::make_shared<LogFileSink>(
-                    settings.directory / (settings.fileBaseName + "-ANSI.log"), settings.rotation, true);
-                sink->set_formatter(makeFormatter(filePattern));
-                sinks.push_back(std::move(sink));
-            }
-            auto sink = std::make_shared<LogFileSink>(settings.plainLogFile(), settings.rotation, false);
-            sink->set_formatter(makeFormatter(filePattern));
-            sinks.push_back(std::move(sink));
-        } catch (const spdlog::spdlog_ex& failure) {
-            // A read-only or full home must not stop the app; the other destinations still work.
-            std::fprintf(stderr, "zibbit: no log file: %s\n", failure.what());
-        }
+        if (settings.ansiFile)
+            addFileSink(sinks, settings.directory / (settings.fileBaseName + "-ANSI.log"), settings.rotation, true);
+        addFileSink(sinks, settings.plainLogFile(), settings.rotation, false);
     }
     if (settings.standardError) {
         m_terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
@@ -179,7 +197,7 @@ void Logger::record(LogLevel level, const std::string& text, const LogSite& site
     const auto decoration = logDecoration(level);
     std::string decorated;
     decorated.reserve(decoration.prefix.size() + text.size() + decoration.suffix.size());
-    decorated.append(decoration.prefix).append(text).append(decoration.suffix);
+    decorated.append(decoration.prefix).append(withoutUserInfo(text)).append(decoration.suffix);
     const char* function = site.function != nullptr ? site.function : site.where.function_name();
     const spdlog::source_loc location {site.where.file_name(), static_cast<int>(site.where.line()), function};
     m_logger->log(location, toSpdlog(level), decorated);
