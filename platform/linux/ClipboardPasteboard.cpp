@@ -1,15 +1,23 @@
 #include "linux/ClipboardPasteboard.h"
 
 #include "core/FileNames.h"
+#include "core/Logger.h"
+#include "core/PrivateFolder.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
+
+namespace {
+// Beside the copies: the name of the one on the clipboard, so the next copy, perhaps made by
+// another process, removes that file and nothing else.
+constexpr auto recordName = ".on-clipboard";
+} // namespace
 
 ClipboardPasteboard::ClipboardPasteboard(QString folder)
     : m_folder(std::move(folder))
@@ -26,17 +34,45 @@ bool ClipboardPasteboard::setFile(const QByteArray& data, const QString& mimeTyp
     // One visible file name: nothing that leaves the folder or hides in it.
     if (!FileNames::isPlainComponent(fileName) || fileName.startsWith(u'.'))
         return false;
-    QDir folder(m_folder);
-    if (!folder.mkpath(u"."_qs))
+    if (const auto verified = PrivateFolder::ensure(m_folder); !verified) {
+        log().error([&]() -> QString { return u"refusing the clipboard folder: " % verified.error(); });
         return false;
-    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // The previous copy is no longer on the clipboard once this one is.
-    for (const QFileInfo& old : folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-        QFile::remove(old.filePath());
+    }
+    const QDir folder(m_folder);
+    const std::optional<QString> previous = fileOnClipboard();
     QSaveFile file(folder.filePath(fileName));
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return false;
-    return offer(data, mimeType, file.fileName());
+    if (!offer(data, mimeType, file.fileName())) {
+        if (previous != fileName)
+            QFile::remove(file.fileName());
+        return false;
+    }
+    // The previous copy is no longer on the clipboard now that this one is.
+    if (previous && previous != fileName)
+        QFile::remove(folder.filePath(*previous));
+    recordFileOnClipboard(fileName);
+    return true;
+}
+
+std::optional<QString> ClipboardPasteboard::fileOnClipboard() const
+{
+    QFile record(QDir(m_folder).filePath(QLatin1StringView(recordName)));
+    if (!record.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString name = QString::fromUtf8(record.read(1024));
+    if (!FileNames::isPlainComponent(name) || name.startsWith(u'.'))
+        return std::nullopt;
+    return name;
+}
+
+void ClipboardPasteboard::recordFileOnClipboard(const QString& fileName) const
+{
+    QSaveFile record(QDir(m_folder).filePath(QLatin1StringView(recordName)));
+    if (record.open(QIODevice::WriteOnly)) {
+        record.write(fileName.toUtf8());
+        record.commit();
+    }
 }
 
 QMimeData* ClipboardPasteboard::mimeData(const QByteArray& data, const QString& mimeType, const QString& path)

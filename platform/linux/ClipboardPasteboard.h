@@ -2,12 +2,16 @@
 
 #include "platform/Pasteboard.h"
 
+#include <optional>
+
 class QMimeData;
 
 // The desktop clipboard. Linux applications paste files far more reliably than raw bytes, so a
 // copy offers the bytes under their MIME type and also the file itself (text/uri-list and the
 // file-manager form), pointing at a copy in a private folder that is kept until the next copy.
 // Never image data: that would add a PNG of the first frame, and apps would paste that.
+// The folder must be a real one of ours (no link, no one else's writes); the previous copy's file,
+// known by the name recorded beside it, goes only once the clipboard has taken the new one.
 class ClipboardPasteboard : public Pasteboard
 {
 public:
@@ -25,5 +29,8 @@ protected:
     virtual bool offer(const QByteArray& data, const QString& mimeType, const QString& path);
 
 private:
+    std::optional<QString> fileOnClipboard() const;
+    void recordFileOnClipboard(const QString& fileName) const;
+
     QString m_folder;
 };
