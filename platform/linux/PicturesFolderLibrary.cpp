@@ -11,12 +11,57 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
+// A relative XDG_PICTURES_DIR is invalid by the XDG rules (it would save into the working directory).
 QString defaultRoot()
 {
     const QString overridden = qEnvironmentVariable("XDG_PICTURES_DIR");
-    return overridden.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) : overridden;
+    return QDir::isAbsolutePath(overridden) ? overridden
+                                            : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool isRealFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+bool hardLinksUnsupported(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// The whole file under a name nobody holds yet (never through a link, never over a file), synced;
+// 0, EEXIST when the name is taken, or the error. A failed copy leaves nothing behind.
+int copyExclusively(const QByteArray& bytes, const QString& target)
+{
+    const QByteArray native = QFile::encodeName(target);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype written = 0; error == 0 && written < bytes.size();) {
+        const ssize_t step = ::write(fd, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (step > 0)
+            written += step;
+        else if (step == 0 || errno != EINTR)
+            error = step == 0 ? EIO : errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    ::close(fd);
+    if (error != 0)
+        ::unlink(native.constData());
+    return error;
 }
 
 // "name.gif", then "name 2.gif", "name 3.gif", …: the first that is free.
@@ -85,32 +130,42 @@ std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
     const QString& path, const std::optional<PhotoAlbum>& album)
 {
     const QDir folder(album ? QDir(m_root).filePath(album->localIdentifier) : m_root);
+    if (album && !isRealFolder(folder.path()))
+        return std::unexpected(u"refusing the album " % folder.path() % u": it is a link or not a folder");
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return std::unexpected(u"cannot read " % path % u": " % source.errorString());
+    const QByteArray bytes = source.readAll();
     // The copy is made whole under a temporary name, then linked to a free name: link() never
     // replaces an existing file, so a user's file is never overwritten, even by a racing save.
     QTemporaryFile copy(folder.filePath(u".zibbit-save-XXXXXX"_qs));
-    if (!copy.open() || copy.write(source.readAll()) != source.size() || !copy.flush())
+    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         return std::unexpected(u"cannot write to " % folder.path() % u": " % copy.errorString());
     ::fsync(copy.handle());
     // A temporary file is private; a saved picture reads like any other in the folder.
     copy.setPermissions(
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     const QFileInfo info(path);
+    bool linksWork = true;
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const QString target = candidate(folder, info, attempt);
-        if (::link(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) == 0)
+        int error = linksWork ? hardLink(QFile::encodeName(copy.fileName()), QFile::encodeName(target)) : 0;
+        if (linksWork && hardLinksUnsupported(error))
+            linksWork = false;
+        // Without hard links: an exclusive create at the free name, the bytes copied and synced.
+        if (!linksWork)
+            error = copyExclusively(bytes, target);
+        if (error == 0)
             return PhotoAsset {QDir(m_root).relativeFilePath(target), target};
-        if (errno != EEXIST)
-            return std::unexpected(u"cannot save " % target % u": " % QString::fromLocal8Bit(strerror(errno)));
+        if (error != EEXIST)
+            return std::unexpected(u"cannot save " % target % u": " % systemError(error));
     }
     return std::unexpected(u"no free name for " % info.fileName());
 }
 
 std::optional<PhotoAlbum> PicturesFolderLibrary::findAlbum(const QString& title)
 {
-    if (!FileNames::isPlainComponent(title) || !QFileInfo(QDir(m_root).filePath(title)).isDir())
+    if (!FileNames::isPlainComponent(title) || !isRealFolder(QDir(m_root).filePath(title)))
         return std::nullopt;
     return PhotoAlbum {title, title};
 }
@@ -119,8 +174,11 @@ std::expected<PhotoAlbum, QString> PicturesFolderLibrary::createAlbum(const QStr
 {
     if (!FileNames::isPlainComponent(title))
         return std::unexpected(u"not an album name: " % title);
-    if (!QDir(m_root).mkpath(title))
-        return std::unexpected(u"cannot create the album " % QDir(m_root).filePath(title));
+    const QString path = QDir(m_root).filePath(title);
+    QDir().mkpath(m_root);
+    QDir(m_root).mkdir(title);
+    if (!isRealFolder(path))
+        return std::unexpected(u"cannot create the album " % path % u": it cannot be made, or is a link or a file");
     return PhotoAlbum {title, title};
 }
 
@@ -131,4 +189,9 @@ std::optional<PhotoAsset> PicturesFolderLibrary::asset(const QString& localIdent
     if (!path.startsWith(m_root + u'/') || !QFileInfo(path).isFile())
         return std::nullopt;
     return PhotoAsset {localIdentifier, path};
+}
+
+int PicturesFolderLibrary::hardLink(const QByteArray& from, const QByteArray& to)
+{
+    return ::link(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
