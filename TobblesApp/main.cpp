@@ -67,9 +67,10 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     if (!instance.claim()) {
-        if (!start.url || instance.forward(*start.url))
+        const auto forwarded = start.url ? instance.forward(*start.url) : std::expected<void, QString>();
+        if (forwarded)
             return CommandLine::success;
-        std::fprintf(stderr, "zibbit: the running Zibbit did not take the URL\n");
+        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error()));
         return CommandLine::failure;
     }
 

@@ -1,16 +1,32 @@
 #include "linux/SingleInstance.h"
 
+#include "core/Logger.h"
+#include "core/PrivateFolder.h"
+#include "core/StorageFolders.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDir>
 #include <QLocalSocket>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
+
 constexpr int socketTimeoutMs = 1000;
-constexpr qint64 maxUrlBytes = 64 * 1024;
+
+// The peer's user as the kernel saw it connect (or listen), which it cannot fake.
+bool peerIsThisUser(const QLocalSocket& socket)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(QString serviceName, Transport transport, QObject* parent)
@@ -26,9 +42,17 @@ bool SingleInstance::useBus() const
     return m_transport == Transport::automatic && QDBusConnection::sessionBus().isConnected();
 }
 
-QString SingleInstance::socketName() const
+std::optional<QString> SingleInstance::socketPath() const
 {
-    return m_serviceName + u'-' + QString::number(::getuid());
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime)) {
+        const auto verified = PrivateFolder::verify(runtime);
+        if (verified)
+            return QDir(runtime).filePath(m_serviceName + u".instance");
+        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error(); });
+    }
+    const auto temporary = StorageFolders::tempRootFolder();
+    return temporary ? std::optional(*temporary + m_serviceName + u".instance") : std::nullopt;
 }
 
 bool SingleInstance::claim()
@@ -45,31 +69,47 @@ bool SingleInstance::claim()
 
 bool SingleInstance::claimSocket()
 {
+    const auto path = socketPath();
+    if (!path)
+        return true; // without a private folder, no channel: the app still starts
     QLocalSocket probe;
-    probe.connectToServer(socketName());
-    if (probe.waitForConnected(socketTimeoutMs))
-        return false;
-    // Nobody answers: whatever socket file is left belongs to an instance that died.
-    QLocalServer::removeServer(socketName());
+    probe.connectToServer(*path);
+    if (probe.waitForConnected(socketTimeoutMs)) {
+        if (peerIsThisUser(probe))
+            return false;
+        log().error([&]() -> QString { return u"the listener at " % *path % u" is another user's; replacing it"; });
+    }
+    // No instance of ours answers: whatever is left there belongs to one that died, or is not ours.
+    QLocalServer::removeServer(*path);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    return m_server.listen(socketName());
+    if (!m_server.listen(*path))
+        log().error([&]() -> QString { return u"cannot listen at " % *path % u": " % m_server.errorString(); });
+    return true;
 }
 
-bool SingleInstance::forward(const QUrl& url) const
+std::expected<void, QString> SingleInstance::forward(const QUrl& url) const
 {
     const QByteArray encoded = url.toEncoded();
+    if (encoded.size() > maxUrlBytes)
+        return std::unexpected(u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
     if (useBus()) {
         QDBusInterface running(m_serviceName, QStringLiteral("/"), QStringLiteral("com.diruzavedo.Zibbit.Instance"),
             QDBusConnection::sessionBus());
         const QDBusReply<void> reply = running.call(QStringLiteral("Open"), QString::fromUtf8(encoded));
-        return reply.isValid();
+        if (!reply.isValid())
+            return std::unexpected(u"the running Zibbit did not take the URL: " % reply.error().message());
+        return {};
     }
+    const auto path = socketPath();
     QLocalSocket socket;
-    socket.connectToServer(socketName());
-    if (!socket.waitForConnected(socketTimeoutMs))
-        return false;
+    if (path)
+        socket.connectToServer(*path);
+    if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
+        return std::unexpected(QStringLiteral("no running Zibbit of this user answered"));
     socket.write(encoded + '\n');
-    return socket.waitForBytesWritten(socketTimeoutMs);
+    if (!socket.waitForBytesWritten(socketTimeoutMs))
+        return std::unexpected(u"the running Zibbit did not take the URL: " % socket.errorString());
+    return {};
 }
 
 void SingleInstance::Open(const QString& url)
@@ -83,13 +123,22 @@ void SingleInstance::readConnection()
 {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!peerIsThisUser(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (socket->bytesAvailable() > maxUrlBytes) {
-                socket->abort();
-                return;
+            while (socket->canReadLine()) {
+                const QByteArray line = socket->readLine(maxUrlBytes + 2);
+                if (!line.endsWith('\n')) {
+                    socket->abort();
+                    return;
+                }
+                Open(QString::fromUtf8(line.trimmed()));
             }
-            while (socket->canReadLine())
-                Open(QString::fromUtf8(socket->readLine().trimmed()));
+            if (socket->bytesAvailable() > maxUrlBytes)
+                socket->abort();
         });
     }
 }

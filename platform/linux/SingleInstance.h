@@ -4,21 +4,35 @@
 #include <QObject>
 #include <QUrl>
 
+#include <expected>
+#include <optional>
+
+class QLocalSocket;
+
 // Keeps one running app per user. The first instance owns a well-known D-Bus name (a local socket
-// where there is no session bus); later starts hand their URL to it and exit.
+// where there is no session bus); later starts hand their URL to it and exit. The socket lives in
+// the user's private runtime folder, and each side talks only to a peer of the same user: a
+// listener of someone else's is never handed a URL, and does not stop the app from starting.
 class SingleInstance : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.diruzavedo.Zibbit.Instance")
 public:
     enum class Transport { automatic, localSocket };
+    // The longest URL handed over, in its encoded form.
+    static constexpr qsizetype maxUrlBytes = 64 * 1024;
 
     explicit SingleInstance(QString serviceName, Transport transport = Transport::automatic, QObject* parent = nullptr);
 
-    // True when this process is now the running instance; false when another one already is.
+    // True when this process is now the running instance, or runs without one because the channel
+    // cannot be set up; false when an instance of this user's already runs.
     bool claim();
-    // Hands a URL to the running instance; false when none answered.
-    bool forward(const QUrl& url) const;
+    // Hands a URL to the running instance; why not, when it did not take it.
+    std::expected<void, QString> forward(const QUrl& url) const;
+
+    // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else our
+    // private temporary folder; absent (the reason logged) when neither can be used.
+    std::optional<QString> socketPath() const;
 
 public slots:
     // The D-Bus method that later starts call.
@@ -29,7 +43,6 @@ signals:
 
 private:
     bool useBus() const;
-    QString socketName() const;
     bool claimSocket();
     void readConnection();
 
