@@ -1,6 +1,7 @@
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 #include "support/RecordingLogSink.h"
+#include "support/StoreLock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,15 @@ QString integrityCheck(const QString& path)
     }
     sqlite3_close(db);
     return result;
+}
+
+PreferenceChange appending(const QString& item)
+{
+    return [item](const std::optional<PreferenceValue>& stored) -> std::optional<PreferenceValue> {
+        QStringList list = stored ? std::get<QStringList>(*stored) : QStringList();
+        list.append(item);
+        return list;
+    };
 }
 
 QProcess* startWriter(const QStringList& arguments, QObject* parent)
@@ -200,6 +211,91 @@ private slots:
             }
         }
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("*.corrupt-*")}), QStringList());
+    }
+
+    void anUpdateReadsAndWritesInOneStep()
+    {
+        SqlitePreferenceStore store(path(QStringLiteral("update.sqlite")));
+        const auto first = store.update(QStringLiteral("list"), appending(QStringLiteral("a")));
+        QCOMPARE(first.value_or(std::nullopt), std::optional(PreferenceValue(QStringList {QStringLiteral("a")})));
+        // A change that gives nothing leaves the store as it is.
+        const auto unchanged = store.update(QStringLiteral("list"),
+            [](const std::optional<PreferenceValue>&) -> std::optional<PreferenceValue> { return std::nullopt; });
+        QCOMPARE(unchanged.value_or(std::nullopt), std::optional(PreferenceValue(QStringList {QStringLiteral("a")})));
+        const auto second = store.update(QStringLiteral("list"), appending(QStringLiteral("b")));
+        const QStringList both {QStringLiteral("a"), QStringLiteral("b")};
+        QCOMPARE(second.value_or(std::nullopt), std::optional(PreferenceValue(both)));
+        QCOMPARE(store.value(QStringLiteral("list")), std::optional(PreferenceValue(both)));
+    }
+
+    // Every append reads the list another process may just have changed: none may be lost.
+    void twoProcessesUpdatingOneValueKeepEveryChange()
+    {
+        const QString file = path(QStringLiteral("appends.sqlite"));
+        constexpr int count = 150;
+        const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + 300);
+        QProcess* a
+            = startWriter({QStringLiteral("append"), file, QStringLiteral("a"), QString::number(count), start}, this);
+        QProcess* b
+            = startWriter({QStringLiteral("append"), file, QStringLiteral("b"), QString::number(count), start}, this);
+        QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
+        QCOMPARE(a->exitCode(), 0);
+        QCOMPARE(b->exitCode(), 0);
+        SqlitePreferenceStore store(file);
+        const auto list = std::get<QStringList>(*store.value(QStringLiteral("list")));
+        QCOMPARE(list.size(), 2 * count);
+        for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")}) {
+            const QStringList own = list.filter(QRegularExpression(u'^' + prefix + u"\\d+$"));
+            QStringList expected;
+            for (int i = 0; i < count; ++i)
+                expected.append(prefix + QString::number(i));
+            QCOMPARE(own, expected);
+        }
+    }
+
+    void aBusyStoreFailsTheUpdateAndKeepsTheValue()
+    {
+        const QString file = path(QStringLiteral("busy.sqlite"));
+        SqlitePreferenceStore store(file, std::chrono::milliseconds(300));
+        QVERIFY(store.setValue(QStringLiteral("list"), QStringList {QStringLiteral("kept")}));
+        {
+            StoreLock holder(file, false);
+            QVERIFY(holder.locked());
+            ScopedLogRecorder log;
+            const auto updated = store.update(QStringLiteral("list"), appending(QStringLiteral("lost")));
+            QVERIFY(!updated);
+            QCOMPARE(updated.error().kind, PreferenceError::Kind::busy);
+            QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("cannot update \"list\"")));
+        }
+        QCOMPARE(
+            store.value(QStringLiteral("list")), std::optional(PreferenceValue(QStringList {QStringLiteral("kept")})));
+        QVERIFY(store.update(QStringLiteral("list"), appending(QStringLiteral("after"))));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("busy.sqlite.corrupt-*")}), QStringList());
+    }
+
+    // Busy is a passing state, not corruption: the user's store stays where it is.
+    void aStoreLockedAtOpenIsNotSetAside()
+    {
+        const QString file = path(QStringLiteral("locked.sqlite"));
+        {
+            SqlitePreferenceStore store(file);
+            QVERIFY(store.setValue(QStringLiteral("app-favorites"), QByteArrayLiteral("[1]")));
+        }
+        {
+            StoreLock holder(file, true);
+            QVERIFY(holder.locked());
+            ScopedLogRecorder log;
+            SqlitePreferenceStore blocked(file, std::chrono::milliseconds(300));
+            QVERIFY(!blocked.isOpen());
+            const auto updated = blocked.update(QStringLiteral("app-favorites"), appending(QStringLiteral("x")));
+            QVERIFY(!updated);
+            QCOMPARE(updated.error().kind, PreferenceError::Kind::unavailable);
+            QVERIFY(!log.messages().join(u'\n').contains(QStringLiteral("corrupt")));
+        }
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("locked.sqlite.corrupt-*")}), QStringList());
+        SqlitePreferenceStore reopened(file);
+        QCOMPARE(
+            reopened.value(QStringLiteral("app-favorites")), std::optional(PreferenceValue(QByteArrayLiteral("[1]"))));
     }
 
     void aKilledWriterLeavesAConsistentStore()

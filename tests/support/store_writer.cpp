@@ -57,6 +57,25 @@ int writeKeys(const QString& path, const QString& prefix, int count, qint64 star
     return 0;
 }
 
+// PREFIX0 … PREFIX{count-1} appended one by one to the string list under "list", each append one
+// read-modify-write of the stored list.
+int appendToList(const QString& path, const QString& prefix, int count, qint64 startMs)
+{
+    waitUntil(startMs);
+    SqlitePreferenceStore store(path);
+    for (int i = 0; i < count; ++i) {
+        const auto appended = store.update(QStringLiteral("list"), [&](const std::optional<PreferenceValue>& stored) {
+            QStringList list = stored && std::holds_alternative<QStringList>(*stored) ? std::get<QStringList>(*stored)
+                                                                                      : QStringList();
+            list.append(prefix + QString::number(i));
+            return std::optional<PreferenceValue>(list);
+        });
+        if (!appended)
+            return 1;
+    }
+    return 0;
+}
+
 // The shared data store's favorites, as the app keeps them in the user's config folder.
 int storeFavorites(const QStringList& names)
 {
@@ -79,8 +98,12 @@ int main(int argc, char** argv)
         return countForever(arguments[1]);
     if (mode == u"keys" && (arguments.size() == 4 || arguments.size() == 5))
         return writeKeys(arguments[1], arguments[2], arguments[3].toInt(), arguments.value(4).toLongLong());
+    if (mode == u"append" && arguments.size() == 5)
+        return appendToList(arguments[1], arguments[2], arguments[3].toInt(), arguments[4].toLongLong());
     if (mode == u"favorites")
         return storeFavorites(arguments.mid(1));
-    std::fprintf(stderr, "usage: store_writer count PATH | keys PATH PREFIX N [START_MS] | favorites NAME...\n");
+    std::fprintf(stderr,
+        "usage: store_writer count PATH | keys PATH PREFIX N [START_MS] | append PATH PREFIX N START_MS | "
+        "favorites NAME...\n");
     return 2;
 }
