@@ -1,10 +1,13 @@
 #include "core/AppEvents.h"
 #include "core/Bundle.h"
 #include "core/Tobbles.h"
+#include "platform/Platform.h"
+#include "support/FakeHud.h"
 #include "support/RecordingLogSink.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +67,60 @@ public:
     mutable int reads = 0;
     int writes = 0;
 };
+
+QList<Tobble> numbered(const QString& prefix, int count)
+{
+    QList<Tobble> list;
+    for (int i = 0; i < count; ++i)
+        list.append({prefix + QString::number(i), QStringLiteral("About"), 2, i, false});
+    return list;
+}
+
+QByteArray nestedXml(int depth)
+{
+    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(depth)
+        + QByteArray("</array>").repeated(depth) + "</plist>";
+}
+
+void appendBigEndian(QByteArray& bytes, quint64 value, int size)
+{
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>((value >> shift) & 0xff));
+}
+
+// A binary property list of the given objects, the first one at the top, with four-byte offsets
+// and member indexes.
+QByteArray binaryList(const QList<QByteArray>& objects)
+{
+    QByteArray data("bplist00");
+    QByteArray table;
+    for (const QByteArray& object : objects) {
+        appendBigEndian(table, static_cast<quint64>(data.size()), 4);
+        data.append(object);
+    }
+    const auto tableOffset = static_cast<quint64>(data.size());
+    data.append(table);
+    data.append(QByteArray(6, '\0')).append(char(4)).append(char(4));
+    appendBigEndian(data, static_cast<quint64>(objects.size()), 8);
+    appendBigEndian(data, 0, 8);
+    appendBigEndian(data, tableOffset, 8);
+    return data;
+}
+
+// An array object naming the given members by index.
+QByteArray binaryArray(const QList<quint32>& members)
+{
+    QByteArray object;
+    if (members.size() < 15) {
+        object.append(static_cast<char>(0xa0 | members.size()));
+    } else {
+        object.append(static_cast<char>(0xaf)).append(char(0x12));
+        appendBigEndian(object, static_cast<quint64>(members.size()), 4);
+    }
+    for (const quint32 member : members)
+        appendBigEndian(object, member, 4);
+    return object;
+}
 
 Tobble tobble(const QString& name, qint64 set = 2, qint64 row = 0)
 {
@@ -152,6 +209,13 @@ private slots:
             << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist tobble-set-1/a: item lacks \"row\" or it is "
                               "not an integer???")
             << QStringLiteral("%1: item tobble-set-1/a: item lacks \"row\" or it is not an integer");
+        QTest::newRow("two keys naming one set")
+            << catalogXml({simpleSet(1, 1),
+                   setEntry(QStringLiteral("tobble-set-01"), {item(QStringLiteral("a"), QStringLiteral("x"), 0, 1)})})
+            << QList<int> {}
+            << QStringLiteral(
+                   "loadTobbles: plist/tobbles-ZIBBIT.plist keys tobble-set-1 and tobble-set-01 both name set 1???")
+            << QStringLiteral("%1: the keys tobble-set-1 and tobble-set-01 both name set 1");
         QTest::newRow("root is an array")
             << QStringLiteral("<?xml version=\"1.0\"?><plist version=\"1.0\"><array/></plist>") << QList<int> {}
             << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist result missing???")
@@ -273,6 +337,42 @@ private slots:
         QCOMPARE(catalog.tobbles()[0].size(), 2);
     }
 
+    void loadRefusesListsBeyondTheCatalogShape_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        const QString tooDeep
+            = QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist nests containers deeper than 3 levels???");
+        QTest::newRow("XML nested 200000 deep") << nestedXml(200000) << tooDeep;
+        QString withArray = item(QStringLiteral("a"), QStringLiteral("x"), 0, 1);
+        withArray.insert(withArray.lastIndexOf(u"</dict>"), u"<key>extra</key><array><string>x</string></array>");
+        QTest::newRow("an item holding an array")
+            << catalogXml({setEntry(QStringLiteral("tobble-set-1"), {withArray})}).toUtf8() << tooDeep;
+        QList<QByteArray> chain;
+        for (quint32 i = 1; i < 200000; ++i)
+            chain.append(binaryArray({i}));
+        chain.append(binaryArray({}));
+        QTest::newRow("binary nested 200000 deep") << binaryList(chain) << tooDeep;
+        QTest::newRow("binary list inside itself") << binaryList({binaryArray({0})}) << tooDeep;
+        QTest::newRow("binary list naming one array a thousand times a thousand times")
+            << binaryList(
+                   {binaryArray(QList<quint32>(1000, 1)), binaryArray(QList<quint32>(1000, 2)), QByteArray("\x08", 1)})
+            << QStringLiteral("loadTobbles: plist/tobbles-ZIBBIT.plist holds more than 500000 values???");
+    }
+
+    // Nothing in these files may crash or hang the load; each is a format error.
+    void loadRefusesListsBeyondTheCatalogShape()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        ScopedLogRecorder log;
+        writeCatalog(bytes);
+        Tobbles catalog(m_storage);
+        catalog.load();
+        QCOMPARE(catalog.setCount(), 0);
+        QCOMPARE(log.messages(), QStringList {error});
+    }
+
     void loadWithoutFileLogsUrlMissing()
     {
         ScopedLogRecorder log;
@@ -295,6 +395,13 @@ private slots:
         QCOMPARE(catalog->tobbles()[0], m_storage.stored);
         QCOMPARE(catalog->favoritesFromFile()->size(), 3);
         QCOMPARE(m_storage.reads, 1);
+    }
+
+    void storedFavoritesAreCappedOnRead()
+    {
+        m_storage.stored = numbered(QStringLiteral("picked-"), 200);
+        const auto catalog = loaded(catalogXml({simpleSet(1, 3)}));
+        QCOMPARE(catalog->tobbles()[0], m_storage.stored.first(99));
     }
 
     void emptyStoredFavoritesLeaveTheFileList()
@@ -372,6 +479,37 @@ private slots:
         QCOMPARE(catalog->tobbles()[0].size(), 99);
         QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("new"));
         QCOMPARE(catalog->tobbles()[0].back().name(), QStringLiteral("t97"));
+    }
+
+    // Another process (a command-line send) may have added a favorite since this catalog loaded.
+    void addFavoriteBuildsOnTheStoredListNotTheLoadedCopy()
+    {
+        m_storage.stored = {tobble(QStringLiteral("mine"))};
+        const auto catalog = loaded(catalogXml({simpleSet(1, 3)}));
+        m_storage.stored.prepend(tobble(QStringLiteral("theirs")));
+        catalog->addFavorite(tobble(QStringLiteral("new")));
+        QStringList names;
+        for (const Tobble& favorite : m_storage.stored)
+            names.append(favorite.name());
+        QCOMPARE(names, (QStringList {QStringLiteral("new"), QStringLiteral("theirs"), QStringLiteral("mine")}));
+        QCOMPARE(catalog->tobbles()[0], m_storage.stored);
+    }
+
+    void aFavoriteThatCannotBeStoredIsShownAndReported()
+    {
+        auto hud = std::make_shared<FakeHud>();
+        Platform::setHud(hud);
+        const auto catalog = loaded(catalogXml({simpleSet(1, 2)}));
+        m_storage.failure = PreferenceError {PreferenceError::Kind::busy, QStringLiteral("database is locked")};
+        QSignalSpy notStored(catalog.get(), &Tobbles::favoriteNotStored);
+        catalog->addFavorite(tobble(QStringLiteral("new")));
+        QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("new"));
+        QCOMPARE(catalog->tobbles()[0].size(), 3);
+        QCOMPARE(notStored.size(), 1);
+        QCOMPARE(notStored.front().at(1).toString(), QStringLiteral("database is locked"));
+        QTRY_COMPARE(hud->whats(), QStringList {QStringLiteral("error")});
+        QCOMPARE(hud->calls.front().subtitle, std::optional(QStringLiteral("Your favorites could not be saved")));
+        Platform::setHud(nullptr);
     }
 
     void addFavoriteWithoutSetsWarnsAndKeepsNothing()
