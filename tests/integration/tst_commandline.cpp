@@ -1,7 +1,9 @@
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
+#include "core/Tobbles.h"
 #include "support/HttpsTestServer.h"
 #include "support/MediaFixtures.h"
+#include "support/StoreLock.h"
 #include "support/TestCertificates.h"
 
 #include <QDir>
@@ -11,6 +13,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
+
+#include <optional>
 
 namespace {
 struct Run
@@ -75,6 +81,66 @@ struct ServedHome
     bool ready() { return certificates.isValid() && server.listen(); }
     QProcessEnvironment environment() const { return serverEnvironment(home, server, certificates); }
 };
+// A bundle whose catalog has the default favorite "animals-dog-pant" in set 1 and the named
+// tobbles in set 2.
+void writeBundle(const QString& folder, const QStringList& names)
+{
+    QString items;
+    for (qsizetype row = 0; row < names.size(); ++row) {
+        items
+            += QStringLiteral("<key>%1</key><dict><key>name</key><string>%1</string>"
+                              "<key>localizedDescription</key><string>About %1</string><key>row</key>"
+                              "<integer>%2</integer><key>set</key><integer>2</integer><key>tones</key><false/></dict>")
+                   .arg(names[row])
+                   .arg(row);
+    }
+    const QString xml = u"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>tobble-set-1</key><dict>"
+                        u"<key>fav</key><dict><key>name</key><string>animals-dog-pant</string>"
+                        u"<key>localizedDescription</key><string>Panting dog</string><key>row</key><integer>0</integer>"
+                        u"<key>set</key><integer>0</integer><key>tones</key><false/></dict></dict>"
+                        u"<key>tobble-set-2</key><dict>"
+        % items % u"</dict></dict></plist>";
+    QDir().mkpath(folder + u"/plist");
+    QFile file(folder + u"/plist/tobbles-ZIBBIT.plist");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(xml.toUtf8());
+}
+
+// Local copies of the tobbles' GIFs, so sending them to the pictures folder needs no server.
+void placeGifs(const QString& dataHome, const QStringList& names)
+{
+    const QString folder = dataHome + u"/zibbit/assets-app/gif-matted-facebook/";
+    QVERIFY(QDir().mkpath(folder));
+    for (const QString& name : names) {
+        QFile file(folder + name + u".gif");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("GIF89a " + name.toUtf8());
+    }
+}
+
+// A private home for commands that need no server.
+QProcessEnvironment localEnvironment(const QTemporaryDir& home, const QString& bundle)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZIBBIT_BUNDLE_DIR"), bundle);
+    environment.insert(QStringLiteral("ZIBBIT_ASSET_HOST"), QStringLiteral("localhost:1"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_PICTURES_DIR"), home.filePath(QStringLiteral("Pictures")));
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+QStringList namesOf(const QList<Tobble>& tobbles)
+{
+    QStringList names;
+    for (const Tobble& tobble : tobbles)
+        names.append(tobble.name());
+    return names;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -377,18 +443,128 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains("Kiss \\u001b[2J\\u001b]0;owned\\u0007 \\u202etxt"), run.out.constData());
         QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
-    }
+        // Twenty sends at once, and the app's own catalog and store beside them: every favorite stays.
+        void concurrentSendsKeepEveryFavorite()
+        {
+            QTemporaryDir home;
+            QTemporaryDir bundle;
+            QStringList sent;
+            QStringList tapped;
+            for (int i = 0; i < 20; ++i)
+                sent.append(QStringLiteral("sent-%1").arg(i, 2, 10, QChar(u'0')));
+            for (int i = 0; i < 5; ++i)
+                tapped.append(QStringLiteral("tapped-%1").arg(i));
+            writeBundle(bundle.path(), sent + tapped);
+            placeGifs(home.path(), sent);
+            const QProcessEnvironment environment = localEnvironment(home, bundle.path());
+            QList<QProcess*> sends;
+            for (const QString& name : sent) {
+                auto* send = new QProcess(this);
+                send->setProcessEnvironment(environment);
+                send->start(QStringLiteral(ZIBBIT_EXECUTABLE),
+                    {QStringLiteral("send"), name, QStringLiteral("--to"), QStringLiteral("downloadGif")});
+                sends.append(send);
+            }
 
-    void helpAndVersion()
-    {
-        const Run help = zibbit({QStringLiteral("--help")});
-        QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains("zibbit list [--set N] [--json]"));
-        const Run version = zibbit({QStringLiteral("--version")});
-        QCOMPARE(version.status, 0);
-        QVERIFY(version.out.startsWith("zibbit "));
-    }
-};
+            qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
+            SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
+            DataStore store(standard, standard, nullptr, std::nullopt);
+            Tobbles app(store);
+            app.load();
+            qunsetenv("ZIBBIT_BUNDLE_DIR");
+            QCOMPARE(app.setCount(), 2);
+            for (const QString& name : tapped) {
+                app.addFavorite(*app.tobble(name));
+                QTest::qWait(50);
+            }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+            for (QProcess* send : sends) {
+                QVERIFY(send->waitForFinished(120000));
+                QVERIFY2(send->exitCode() == 0, send->readAllStandardError().constData());
+            }
+            const QStringList favorites = namesOf(store.favorites());
+            QStringList expected = sent + tapped + QStringList {QStringLiteral("animals-dog-pant")};
+            expected.sort();
+            QStringList kept = favorites;
+            kept.sort();
+            QCOMPARE(kept, expected);
+            // Newest first: the taps, made one after another, stand in the order they were made.
+            for (qsizetype i = 1; i < tapped.size(); ++i)
+                QVERIFY(favorites.indexOf(tapped[i]) < favorites.indexOf(tapped[i - 1]));
+            QCOMPARE(favorites.last(), QStringLiteral("animals-dog-pant"));
+        }
+
+        void aFavoriteThatCannotBeKeptFailsTheSend_data()
+        {
+            QTest::addColumn<QString>("hostile");
+            QTest::newRow("store is a folder") << QStringLiteral("folder");
+            QTest::newRow("store's folder is a file") << QStringLiteral("file");
+            QTest::newRow("store is a link") << QStringLiteral("link");
+            QTest::newRow("store is read-only") << QStringLiteral("read-only");
+            QTest::newRow("store is locked by another process") << QStringLiteral("locked");
+        }
+
+        // The tobble is still sent; the lost favorite is an error (status 1), and what the store held
+        // before is still there.
+        void aFavoriteThatCannotBeKeptFailsTheSend()
+        {
+            QFETCH(QString, hostile);
+            if (hostile == u"read-only" && ::geteuid() == 0)
+                QSKIP("root writes to read-only files");
+            QTemporaryDir home;
+            placeGifs(home.path(), {QStringLiteral("love-kiss")});
+            const QString config = home.filePath(QStringLiteral("config/zibbit"));
+            const QString storePath = config + u"/standard.sqlite";
+            const QByteArray earlier = QByteArrayLiteral("[]");
+            QDir().mkpath(config);
+            if (hostile == u"folder") {
+                QVERIFY(QDir().mkpath(storePath));
+            } else if (hostile == u"file") {
+                QDir(config).removeRecursively();
+                QFile blocker(config);
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+            } else if (hostile == u"link") {
+                QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere.sqlite")), storePath));
+            } else {
+                SqlitePreferenceStore store(storePath);
+                QVERIFY(store.setValue(QStringLiteral("app-favorites"), earlier));
+            }
+            if (hostile == u"read-only") {
+                QVERIFY(QFile::setPermissions(storePath, QFileDevice::ReadOwner));
+                QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            }
+            std::optional<StoreLock> lock;
+            if (hostile == u"locked") {
+                lock.emplace(storePath, false);
+                QVERIFY(lock->locked());
+            }
+
+            const Run run = zibbitBeside(localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle")),
+                {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
+                    QStringLiteral("downloadGif")});
+
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("zibbit: love-kiss could not be kept as a favorite: "), run.err.constData());
+            QCOMPARE(run.out, QByteArray("✔ GIF Downloaded!\n"));
+            QVERIFY(QFile::exists(home.filePath(QStringLiteral("Pictures/love-kiss.gif"))));
+            lock.reset();
+            if (hostile == u"read-only" || hostile == u"locked") {
+                QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+                QCOMPARE(SqlitePreferenceStore(storePath).value(QStringLiteral("app-favorites")),
+                    std::optional(PreferenceValue(earlier)));
+            }
+        }
+
+        void helpAndVersion()
+        {
+            const Run help = zibbit({QStringLiteral("--help")});
+            QCOMPARE(help.status, 0);
+            QVERIFY(help.out.contains("zibbit list [--set N] [--json]"));
+            const Run version = zibbit({QStringLiteral("--version")});
+            QCOMPARE(version.status, 0);
+            QVERIFY(version.out.startsWith("zibbit "));
+        }
+    };
+
+    QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
