@@ -1,4 +1,5 @@
 #include "core/Logger.h"
+#include "core/ZibbitConfig.h"
 #include "support/RecordingLogSink.h"
 
 #include <QDir>
@@ -217,6 +218,50 @@ private slots:
         QVERIFY(!plain.contains(QStringLiteral("below severe")));
         QVERIFY(!plain.contains(QStringLiteral("\033[")));
         QTRY_VERIFY(readAll(dir.filePath(QStringLiteral("app-ANSI.log"))).contains(QStringLiteral("\033[")));
+    }
+
+    void aShippedBuildWritesNoAnsiLog()
+    {
+        // The presets build the shipped configuration; scripts/run turns a build into a development one.
+        QVERIFY2(!ZibbitConfig::developmentBuild, "this tree is configured with ZIBBIT_DEVELOPMENT=ON");
+        QTemporaryDir dir;
+        LoggerSettings settings = LoggerSettings::fromEnvironment();
+        settings.systemLog = false;
+        settings.background = false;
+        settings.directory = dir.path().toStdString();
+        Logger logger(settings);
+        logger.severe([] { return std::string("shipped"); });
+        logger.flush();
+        QVERIFY(readAll(QString::fromStdString(settings.plainLogFile().string())).contains(QStringLiteral("shipped")));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*-ANSI.log")}), QStringList());
+    }
+
+    void addressesLoseTheirUserInfo_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("user and password in the host setting")
+            << QStringLiteral("remote:https://tobbles.user:s3cret@localhost:8443/assets/gif/a.gif")
+            << QStringLiteral("remote:https://localhost:8443/assets/gif/a.gif");
+        QTest::newRow("user only") << QStringLiteral("https://me@example.com") << QStringLiteral("https://example.com");
+        QTest::newRow("at signs in the password")
+            << QStringLiteral("ftp://u:p@ss@host/x") << QStringLiteral("ftp://host/x");
+        QTest::newRow("two addresses") << QStringLiteral("from https://a:b@one.test/ to https://c:d@two.test?q=1")
+                                       << QStringLiteral("from https://one.test/ to https://two.test?q=1");
+        QTest::newRow("at sign in the path stays")
+            << QStringLiteral("https://host.test/a@b") << QStringLiteral("https://host.test/a@b");
+        QTest::newRow("mail address stays")
+            << QStringLiteral("write to help@zibbit.example.com") << QStringLiteral("write to help@zibbit.example.com");
+    }
+
+    void addressesLoseTheirUserInfo()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, logged);
+        auto sink = std::make_shared<RecordingLogSink>();
+        auto logger = recordingLogger(sink, LogLevel::verbose);
+        logger->warning([&] { return message; });
+        QCOMPARE(sink->messages(), QStringList {logged});
     }
 };
 
