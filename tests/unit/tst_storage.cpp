@@ -73,6 +73,24 @@ private slots:
         QCOMPARE(modeOf(expected), mode_t(0700));
     }
 
+    void temporaryFolderIsNeverRelative_data()
+    {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::newRow("TMPDIR unset") << QByteArray();
+        QTest::newRow("TMPDIR names a missing folder") << QByteArrayLiteral("/nonexistent-zibbit-test/tmp");
+        QTest::newRow("relative TMPDIR") << QByteArrayLiteral("tmp");
+    }
+
+    void temporaryFolderIsNeverRelative()
+    {
+        QFETCH(QByteArray, tmpdir);
+        if (tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+        QCOMPARE(StorageFolders::tempRootFolder(), QStringLiteral("/tmp/zibbit-%1/").arg(::getuid()));
+    }
+
     void temporaryFolderRefusesALink()
     {
         QTemporaryDir tmp;
