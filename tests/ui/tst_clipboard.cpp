@@ -8,6 +8,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// A clipboard that refuses to take the data when told to, as a clipboard without an owner does.
+class RefusingPasteboard : public ClipboardPasteboard
+{
+public:
+    using ClipboardPasteboard::ClipboardPasteboard;
+    bool refuse = false;
+
+protected:
+    bool offer(const QByteArray& data, const QString& mimeType, const QString& path) override
+    {
+        return !refuse && ClipboardPasteboard::offer(data, mimeType, path);
+    }
+};
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+} // namespace
+
 class TestClipboard : public QObject
 {
     Q_OBJECT
@@ -49,6 +70,36 @@ private slots:
         QVERIFY(pasteboard.setFile("two", u"video/mp4"_qs, u"b.mp4"_qs));
         QCOMPARE(QDir(folder.filePath(u"clipboard"_qs)).entryList(QDir::Files), QStringList {u"b.mp4"_qs});
         QVERIFY(!pasteboard.setFile("x", u"image/gif"_qs, u"../escape.gif"_qs));
+    }
+
+    void aRefusedCopyKeepsThePreviousCopy()
+    {
+        QTemporaryDir folder;
+        const QString copies = folder.filePath(u"clipboard"_qs);
+        RefusingPasteboard pasteboard(copies);
+        QVERIFY(pasteboard.setFile("one", u"image/gif"_qs, u"a.gif"_qs));
+        pasteboard.refuse = true;
+        QVERIFY(!pasteboard.setFile("two", u"video/mp4"_qs, u"b.mp4"_qs));
+        QCOMPARE(filesIn(copies), QStringList {u"a.gif"_qs});
+        QCOMPARE(
+            QGuiApplication::clipboard()->mimeData()->urls(), QList<QUrl> {QUrl::fromLocalFile(copies + u"/a.gif")});
+        pasteboard.refuse = false;
+        QVERIFY(pasteboard.setFile("three", u"video/mp4"_qs, u"c.mp4"_qs));
+        QCOMPARE(filesIn(copies), QStringList {u"c.mp4"_qs});
+    }
+
+    // The next copy may come from another process (a command-line send); it still removes the file
+    // of the copy before it, and nothing else in the folder.
+    void theNextCopyRemovesOnlyTheFileItReplaces()
+    {
+        QTemporaryDir folder;
+        const QString copies = folder.filePath(u"clipboard"_qs);
+        QVERIFY(ClipboardPasteboard(copies).setFile("one", u"image/gif"_qs, u"a.gif"_qs));
+        QFile other(copies + u"/notes.txt");
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.close();
+        QVERIFY(ClipboardPasteboard(copies).setFile("two", u"image/gif"_qs, u"b.gif"_qs));
+        QCOMPARE(filesIn(copies), (QStringList {u"b.gif"_qs, u"notes.txt"_qs}));
     }
 };
 
