@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 QString writeSource(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
@@ -19,6 +22,16 @@ QByteArray read(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// A folder on a file system without hard links (vfat, exFAT, some network mounts).
+class NoHardLinksLibrary : public PicturesFolderLibrary
+{
+public:
+    using PicturesFolderLibrary::PicturesFolderLibrary;
+
+protected:
+    int hardLink(const QByteArray&, const QByteArray&) override { return EPERM; }
+};
 } // namespace
 
 class TestPicturesFolder : public QObject
@@ -28,23 +41,32 @@ private:
     QTemporaryDir m_sources;
 
 private slots:
+    void savesNeverOverwrite_data()
+    {
+        QTest::addColumn<bool>("hardLinks");
+        QTest::newRow("with hard links") << true;
+        QTest::newRow("without hard links (vfat, exFAT)") << false;
+    }
+
     void savesNeverOverwrite()
     {
+        QFETCH(bool, hardLinks);
         QTemporaryDir pictures;
-        PicturesFolderLibrary library(pictures.path());
+        const auto library = hardLinks ? std::make_unique<PicturesFolderLibrary>(pictures.path())
+                                       : std::make_unique<NoHardLinksLibrary>(pictures.path());
         QFile mine(pictures.filePath(u"love-kiss.gif"_qs));
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("the user's own");
         mine.close();
         const QString source = writeSource(m_sources, u"love-kiss.gif"_qs, "GIF89a");
-        const auto first = library.saveFile(source, std::nullopt);
-        const auto second = library.saveFile(source, std::nullopt);
+        const auto first = library->saveFile(source, std::nullopt);
+        const auto second = library->saveFile(source, std::nullopt);
         QVERIFY(first && second);
         QCOMPARE(first->localIdentifier, u"love-kiss 2.gif"_qs);
         QCOMPARE(second->localIdentifier, u"love-kiss 3.gif"_qs);
         QCOMPARE(read(pictures.filePath(u"love-kiss.gif"_qs)), QByteArray("the user's own"));
         QCOMPARE(read(first->path), QByteArray("GIF89a"));
-        QCOMPARE(library.asset(first->localIdentifier)->path, first->path);
+        QCOMPARE(library->asset(first->localIdentifier)->path, first->path);
         // Nothing half-made is left behind.
         QCOMPARE(QDir(pictures.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
     }
@@ -79,12 +101,37 @@ private slots:
         QCOMPARE(blocked.requestAuthorization(PhotoAccessLevel::addOnly), PhotoAuthorizationStatus::denied);
     }
 
+    void aLinkedPicturesFolderIsFollowed()
+    {
+        QTemporaryDir elsewhere;
+        QTemporaryDir home;
+        const QString link = home.filePath(u"Pictures"_qs);
+        QVERIFY(QFile::link(elsewhere.path(), link));
+        const auto saved
+            = PicturesFolderLibrary(link).saveFile(writeSource(m_sources, u"a.gif"_qs, "GIF89a"), std::nullopt);
+        QVERIFY(saved);
+        QCOMPARE(read(elsewhere.filePath(u"a.gif"_qs)), QByteArray("GIF89a"));
+    }
+
+    void theFolderComesFromTheEnvironment_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("absolute") << u"/media/card/Pictures"_qs << true;
+        QTest::newRow("relative is invalid") << u"Pictures-here"_qs << false;
+        QTest::newRow("dot is invalid") << u"."_qs << false;
+    }
+
     void theFolderComesFromTheEnvironment()
     {
-        QTemporaryDir pictures;
-        qputenv("XDG_PICTURES_DIR", pictures.path().toUtf8());
-        QCOMPARE(PicturesFolderLibrary().root(), QDir::cleanPath(pictures.path()));
+        QFETCH(QString, value);
+        QFETCH(bool, used);
+        qputenv("XDG_PICTURES_DIR", value.toUtf8());
+        const QString root = PicturesFolderLibrary().root();
         qunsetenv("XDG_PICTURES_DIR");
+        const QString standard = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QCOMPARE(root, QDir::cleanPath(used ? value : standard));
+        QVERIFY(QDir::isAbsolutePath(root));
     }
 };
 
