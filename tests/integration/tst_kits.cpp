@@ -6,9 +6,145 @@
 #include "support/WebPFixtures.h"
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+namespace {
+
+// A listener at a path owned by another user: bound as root, listening as the given user (the
+// credentials a client sees are those of the listen() call). Whatever it receives comes back to
+// this process through a pipe.
+class Squatter
+{
+public:
+    Squatter(const QString& path, uid_t user)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_received) != 0)
+            return;
+        const QByteArray native = QFile::encodeName(path);
+        m_pid = ::fork();
+        if (m_pid == 0)
+            serve(native, user, ready[1]); // never returns
+        ::close(ready[1]);
+        ::close(m_received[1]);
+        char answer = 0;
+        m_listening = m_pid > 0 && ::read(ready[0], &answer, 1) == 1 && answer == '1';
+        ::close(ready[0]);
+    }
+    ~Squatter()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+        ::close(m_received[0]);
+    }
+    Squatter(const Squatter&) = delete;
+    Squatter& operator=(const Squatter&) = delete;
+
+    bool listening() const { return m_listening; }
+    QByteArray received() const
+    {
+        ::fcntl(m_received[0], F_SETFL, O_NONBLOCK);
+        QByteArray bytes;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(m_received[0], buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, got);
+        return bytes;
+    }
+
+private:
+    // In the child: system calls only.
+    [[noreturn]] void serve(const QByteArray& path, uid_t user, int ready) const
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const bool dropped = ::setgid(user) == 0 && ::setuid(user) == 0;
+        if (bound && dropped && ::listen(fd, 4) == 0 && ::write(ready, "1", 1) == 1) {
+            for (int client; (client = ::accept(fd, nullptr, nullptr)) >= 0;) {
+                char buffer[4096];
+                for (ssize_t got; (got = ::read(client, buffer, sizeof buffer)) > 0;) {
+                    if (::write(m_received[1], buffer, static_cast<size_t>(got)) != got)
+                        break;
+                }
+                ::close(client);
+            }
+        }
+        ::_exit(0);
+    }
+
+    pid_t m_pid = -1;
+    int m_received[2] = {-1, -1};
+    bool m_listening = false;
+};
+
+// Sets an environment variable for a scope (unset when value is null) and restores it.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_old(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_old;
+    bool m_wasSet;
+};
+
+QStringList socketsIn(const QString& folder)
+{
+    QStringList sockets;
+    for (const QFileInfo& entry : QDir(folder).entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat info
+        {
+        };
+        if (::lstat(qPrintable(entry.filePath()), &info) == 0 && S_ISSOCK(info.st_mode))
+            sockets.append(entry.fileName());
+    }
+    return sockets;
+}
+
+QString instanceName(const char* test)
+{
+    return QStringLiteral("test.zibbit.%1.%2").arg(QLatin1StringView(test)).arg(QCoreApplication::applicationPid());
+}
+
+} // namespace
 
 class TestKits : public QObject
 {
@@ -110,6 +246,95 @@ private slots:
         QVERIFY(second.forward(QUrl(QStringLiteral("fb1://x?y=1"))));
         QTRY_COMPARE(received.size(), 1);
         QCOMPARE(received.front().front().toUrl(), QUrl(QStringLiteral("fb1://x?y=1")));
+    }
+
+    void singleInstanceSocketIsPrivate_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("usedAsIs");
+        QTest::newRow("private runtime folder") << u"private"_qs << true;
+        QTest::newRow("runtime folder others may write to") << u"open"_qs << false;
+        QTest::newRow("relative runtime folder") << u"relative"_qs << false;
+        QTest::newRow("no runtime folder") << QString() << false;
+    }
+
+    // The socket never lands in the shared temporary folder, where anyone could take its name first.
+    void singleInstanceSocketIsPrivate()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, usedAsIs);
+        QTemporaryDir runtimeFolder;
+        QTemporaryDir shared;
+        if (runtime == u"open")
+            QCOMPARE(::chmod(qPrintable(runtimeFolder.path()), 0777), 0);
+        QByteArray value;
+        if (runtime == u"relative")
+            value = QByteArrayLiteral("run/user");
+        else if (!runtime.isNull())
+            value = runtimeFolder.path().toUtf8();
+        ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", value);
+        ScopedEnvironment temporaryVariable("TMPDIR", shared.path().toUtf8());
+        const QString name = instanceName("private");
+        SingleInstance first(name, SingleInstance::Transport::localSocket);
+        QVERIFY(first.claim());
+        QVERIFY(!SingleInstance(name, SingleInstance::Transport::localSocket).claim());
+        const QString ours = QStringLiteral("zibbit-%1").arg(::getuid());
+        QCOMPARE(socketsIn(runtimeFolder.path()).size(), usedAsIs ? 1 : 0);
+        QCOMPARE(socketsIn(shared.filePath(ours)).size(), usedAsIs ? 0 : 1);
+        QCOMPARE(socketsIn(shared.path()), QStringList());
+    }
+
+    void singleInstanceIgnoresAnotherUsersListener()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a listener of another user here");
+        QTemporaryDir runtimeFolder;
+        ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", runtimeFolder.path().toUtf8());
+        const QString name = instanceName("squatted");
+        const auto path = SingleInstance(name, SingleInstance::Transport::localSocket).socketPath();
+        QVERIFY(path);
+        Squatter squatter(*path, 65534);
+        QVERIFY(squatter.listening());
+        const QUrl secret(u"https://zibbit.example.com/tiktok/?code=secret"_qs);
+        QVERIFY(!SingleInstance(name, SingleInstance::Transport::localSocket).forward(secret));
+        // The app starts as if nobody listened, and takes over the name.
+        SingleInstance app(name, SingleInstance::Transport::localSocket);
+        QVERIFY(app.claim());
+        QSignalSpy received(&app, &SingleInstance::urlReceived);
+        QVERIFY(SingleInstance(name, SingleInstance::Transport::localSocket).forward(secret));
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(squatter.received(), QByteArray());
+    }
+
+    void singleInstanceTakesUrlsUpTo64KB_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("64 KB arrives whole") << SingleInstance::maxUrlBytes << true;
+        QTest::newRow("one byte more is refused by the sender") << SingleInstance::maxUrlBytes + 1 << false;
+    }
+
+    void singleInstanceTakesUrlsUpTo64KB()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, taken);
+        const QByteArray prefix("https://zibbit.example.com/tiktok/?code=");
+        const QUrl url = QUrl::fromEncoded(prefix + QByteArray(size - prefix.size(), 'x'));
+        QCOMPARE(url.toEncoded().size(), size);
+        const QString name = instanceName("long");
+        SingleInstance first(name, SingleInstance::Transport::localSocket);
+        QVERIFY(first.claim());
+        QSignalSpy received(&first, &SingleInstance::urlReceived);
+        const auto forwarded = SingleInstance(name, SingleInstance::Transport::localSocket).forward(url);
+        QCOMPARE(bool(forwarded), taken);
+        if (taken) {
+            QTRY_COMPARE(received.size(), 1);
+            QCOMPARE(received.front().front().toUrl(), url);
+        } else {
+            QVERIFY(forwarded.error().contains(u"longer than 65536 bytes"_qs));
+            QTest::qWait(200);
+            QCOMPARE(received.size(), 0);
+        }
     }
 
     void singleInstanceOverDBus()
