@@ -1,15 +1,10 @@
 #include "app/SendCommand.h"
-#include "app/CommandLine.h"
-#include "core/AppEvents.h"
-#include "core/Logger.h"
-#include "core/Notices.h"
-#include "core/Tobbles.h"
 
 #include "app/CommandLine.h"
 #include "core/AppEvents.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
-#include <QTimer>
+#include "core/Tobbles.h"
 
 SendCommand::SendCommand(Tobble tobble, SharingService service, SharingManager& manager, std::FILE* err)
     : m_tobble(std::move(tobble))

@@ -497,8 +497,7 @@ private slots:
 
     void aFavoriteThatCannotBeStoredIsShownAndReported()
     {
-        auto hud = std::make_shared<FakeHud>();
-        Platform::setHud(hud);
+        InstalledFakeHud hud;
         const auto catalog = loaded(catalogXml({simpleSet(1, 2)}));
         m_storage.failure = PreferenceError {PreferenceError::Kind::busy, QStringLiteral("database is locked")};
         QSignalSpy notStored(catalog.get(), &Tobbles::favoriteNotStored);
@@ -507,9 +506,8 @@ private slots:
         QCOMPARE(catalog->tobbles()[0].size(), 3);
         QCOMPARE(notStored.size(), 1);
         QCOMPARE(notStored.front().at(1).toString(), QStringLiteral("database is locked"));
-        QTRY_COMPARE(hud->whats(), QStringList {QStringLiteral("error")});
-        QCOMPARE(hud->calls.front().subtitle, std::optional(QStringLiteral("Your favorites could not be saved")));
-        Platform::setHud(nullptr);
+        QTRY_COMPARE(hud.whats(), QStringList {QStringLiteral("error")});
+        QCOMPARE(hud.calls.front().subtitle, std::optional(QStringLiteral("Your favorites could not be saved")));
     }
 
     void addFavoriteWithoutSetsWarnsAndKeepsNothing()
