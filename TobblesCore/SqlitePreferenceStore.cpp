@@ -83,10 +83,21 @@ int execute(sqlite3* db, const char* sql)
     return code;
 }
 
+// SQLITE_ROW when the table is there, SQLITE_DONE when it is not, or the error code.
+int findTable(sqlite3* db)
+{
+    const Statement find = prepare(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'");
+    return find ? sqlite3_step(find.get()) : sqlite3_extended_errcode(db);
+}
+
 int setUpSchema(sqlite3* db)
 {
     if (const int code = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"); code != SQLITE_OK)
         return code;
+    // A store set up before needs no write lock: it can be read while another process writes, or
+    // when it is read-only.
+    if (const int found = findTable(db); found != SQLITE_DONE)
+        return found == SQLITE_ROW ? SQLITE_OK : found;
     // A write transaction from the start, so the table is never created from a stale read.
     return execute(db,
         "BEGIN IMMEDIATE;"
@@ -336,11 +347,14 @@ std::expected<std::optional<PreferenceValue>, PreferenceError> SqlitePreferenceS
     return result;
 }
 
-// Runs a write step, again while another connection holds the store, until the busy timeout. Only
-// corruption moves the file aside; the step then runs once on the fresh store.
+// Runs a write step (opening the store again if it is closed), again while another connection
+// holds the store, until the busy timeout. Only corruption moves the file aside; the step then runs
+// once on the fresh store.
 template <typename Step>
 int SqlitePreferenceStore::transact(const Step& step)
 {
+    if (m_db == nullptr)
+        open(); // what kept it closed may have passed (another process holding it at launch)
     if (m_db == nullptr)
         return SQLITE_CANTOPEN;
     int code = retryWhileBusy(std::chrono::steady_clock::now() + m_busyTimeout, step);

@@ -266,6 +266,9 @@ private slots:
             QVERIFY(!updated);
             QCOMPARE(updated.error().kind, PreferenceError::Kind::busy);
             QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("cannot update \"list\"")));
+            // Opening needs no write lock: what is stored still shows while another process writes.
+            QCOMPARE(SqlitePreferenceStore(file, std::chrono::milliseconds(300)).value(QStringLiteral("list")),
+                std::optional(PreferenceValue(QStringList {QStringLiteral("kept")})));
         }
         QCOMPARE(
             store.value(QStringLiteral("list")), std::optional(PreferenceValue(QStringList {QStringLiteral("kept")})));
