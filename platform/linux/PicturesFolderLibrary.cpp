@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -142,9 +143,9 @@ std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
     if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
         return std::unexpected(u"cannot write to " % folder.path() % u": " % copy.errorString());
     ::fsync(copy.handle());
-    // A temporary file is private; a saved picture reads like any other in the folder.
-    copy.setPermissions(
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A temporary file is private; a saved picture reads like any other in the folder. Changed
+    // through the open file, never by a name that could have become a link.
+    ::fchmod(copy.handle(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
     const QFileInfo info(path);
     bool linksWork = true;
     for (int attempt = 1; attempt < 10000; ++attempt) {
