@@ -148,6 +148,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { QVERIFY(QDir().mkpath(QDir::homePath())); }
+
     void nothingOutsideOurFoldersChanges_data()
     {
         QTest::addColumn<Plant>("plant");
@@ -167,10 +169,12 @@ private slots:
         QFETCH(Plant, plant);
         QFETCH(Outcome, outcome);
         QTemporaryDir canaryFolder; // in the system's temporary folder, outside HOME
+        QVERIFY(canaryFolder.isValid());
         writeFile(canaryFolder.filePath(u"canary"_qs), "a system file\n");
         QCOMPARE(::chmod(qPrintable(canaryFolder.filePath(u"canary"_qs)), 0644), 0);
         const Canary before = Canary::of(canaryFolder.path());
         QTemporaryDir home(QDir::home().filePath(u"hostile-XXXXXX"_qs));
+        QVERIFY(home.isValid());
 
         const bool done = plantAndRun(plant, home.path(), canaryFolder.path());
 
