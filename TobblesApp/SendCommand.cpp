@@ -80,16 +80,11 @@ void SendCommand::finish(bool delivered)
         [this, delivered] {
             const bool sent = delivered && !m_alerted;
             if (!sent) {
-                std::fprintf(m_err,
-                    "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)
-                    ",
-                    qPrintable(m_tobble.name()),
-                    qPrintable(SharingServices::caseName(m_service)));
+                std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)\n",
+                    qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)));
             }
             if (m_favoriteNotStored) {
-                std::fprintf(m_err,
-                    "zibbit: %s could not be kept as a favorite: %s
-                    ", qPrintable(m_tobble.name()),
+                std::fprintf(m_err, "zibbit: %s could not be kept as a favorite: %s\n", qPrintable(m_tobble.name()),
                     qPrintable(*m_favoriteNotStored));
             }
             QCoreApplication::exit(sent && !m_favoriteNotStored ? CommandLine::success : CommandLine::failure);
