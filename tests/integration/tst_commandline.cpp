@@ -443,128 +443,130 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains("Kiss \\u001b[2J\\u001b]0;owned\\u0007 \\u202etxt"), run.out.constData());
         QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
-        // Twenty sends at once, and the app's own catalog and store beside them: every favorite stays.
-        void concurrentSendsKeepEveryFavorite()
-        {
-            QTemporaryDir home;
-            QTemporaryDir bundle;
-            QStringList sent;
-            QStringList tapped;
-            for (int i = 0; i < 20; ++i)
-                sent.append(QStringLiteral("sent-%1").arg(i, 2, 10, QChar(u'0')));
-            for (int i = 0; i < 5; ++i)
-                tapped.append(QStringLiteral("tapped-%1").arg(i));
-            writeBundle(bundle.path(), sent + tapped);
-            placeGifs(home.path(), sent);
-            const QProcessEnvironment environment = localEnvironment(home, bundle.path());
-            QList<QProcess*> sends;
-            for (const QString& name : sent) {
-                auto* send = new QProcess(this);
-                send->setProcessEnvironment(environment);
-                send->start(QStringLiteral(ZIBBIT_EXECUTABLE),
-                    {QStringLiteral("send"), name, QStringLiteral("--to"), QStringLiteral("downloadGif")});
-                sends.append(send);
-            }
+    }
 
-            qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
-            SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
-            DataStore store(standard, standard, nullptr, std::nullopt);
-            Tobbles app(store);
-            app.load();
-            qunsetenv("ZIBBIT_BUNDLE_DIR");
-            QCOMPARE(app.setCount(), 2);
-            for (const QString& name : tapped) {
-                app.addFavorite(*app.tobble(name));
-                QTest::qWait(50);
-            }
-
-            for (QProcess* send : sends) {
-                QVERIFY(send->waitForFinished(120000));
-                QVERIFY2(send->exitCode() == 0, send->readAllStandardError().constData());
-            }
-            const QStringList favorites = namesOf(store.favorites());
-            QStringList expected = sent + tapped + QStringList {QStringLiteral("animals-dog-pant")};
-            expected.sort();
-            QStringList kept = favorites;
-            kept.sort();
-            QCOMPARE(kept, expected);
-            // Newest first: the taps, made one after another, stand in the order they were made.
-            for (qsizetype i = 1; i < tapped.size(); ++i)
-                QVERIFY(favorites.indexOf(tapped[i]) < favorites.indexOf(tapped[i - 1]));
-            QCOMPARE(favorites.last(), QStringLiteral("animals-dog-pant"));
+    // Twenty sends at once, and the app's own catalog and store beside them: every favorite stays.
+    void concurrentSendsKeepEveryFavorite()
+    {
+        QTemporaryDir home;
+        QTemporaryDir bundle;
+        QStringList sent;
+        QStringList tapped;
+        for (int i = 0; i < 20; ++i)
+            sent.append(QStringLiteral("sent-%1").arg(i, 2, 10, QChar(u'0')));
+        for (int i = 0; i < 5; ++i)
+            tapped.append(QStringLiteral("tapped-%1").arg(i));
+        writeBundle(bundle.path(), sent + tapped);
+        placeGifs(home.path(), sent);
+        const QProcessEnvironment environment = localEnvironment(home, bundle.path());
+        QList<QProcess*> sends;
+        for (const QString& name : sent) {
+            auto* send = new QProcess(this);
+            send->setProcessEnvironment(environment);
+            send->start(QStringLiteral(ZIBBIT_EXECUTABLE),
+                {QStringLiteral("send"), name, QStringLiteral("--to"), QStringLiteral("downloadGif")});
+            sends.append(send);
         }
 
-        void aFavoriteThatCannotBeKeptFailsTheSend_data()
-        {
-            QTest::addColumn<QString>("hostile");
-            QTest::newRow("store is a folder") << QStringLiteral("folder");
-            QTest::newRow("store's folder is a file") << QStringLiteral("file");
-            QTest::newRow("store is a link") << QStringLiteral("link");
-            QTest::newRow("store is read-only") << QStringLiteral("read-only");
-            QTest::newRow("store is locked by another process") << QStringLiteral("locked");
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
+        SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/zibbit/standard.sqlite")));
+        DataStore store(standard, standard, nullptr, std::nullopt);
+        Tobbles app(store);
+        app.load();
+        qunsetenv("ZIBBIT_BUNDLE_DIR");
+        QCOMPARE(app.setCount(), 2);
+        for (const QString& name : tapped) {
+            app.addFavorite(*app.tobble(name));
+            QTest::qWait(50);
         }
 
-        // The tobble is still sent; the lost favorite is an error (status 1), and what the store held
-        // before is still there.
-        void aFavoriteThatCannotBeKeptFailsTheSend()
-        {
-            QFETCH(QString, hostile);
-            if (hostile == u"read-only" && ::geteuid() == 0)
-                QSKIP("root writes to read-only files");
-            QTemporaryDir home;
-            placeGifs(home.path(), {QStringLiteral("love-kiss")});
-            const QString config = home.filePath(QStringLiteral("config/zibbit"));
-            const QString storePath = config + u"/standard.sqlite";
-            const QByteArray earlier = QByteArrayLiteral("[]");
-            QDir().mkpath(config);
-            if (hostile == u"folder") {
-                QVERIFY(QDir().mkpath(storePath));
-            } else if (hostile == u"file") {
-                QDir(config).removeRecursively();
-                QFile blocker(config);
-                QVERIFY(blocker.open(QIODevice::WriteOnly));
-            } else if (hostile == u"link") {
-                QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere.sqlite")), storePath));
-            } else {
-                SqlitePreferenceStore store(storePath);
-                QVERIFY(store.setValue(QStringLiteral("app-favorites"), earlier));
-            }
-            if (hostile == u"read-only") {
-                QVERIFY(QFile::setPermissions(storePath, QFileDevice::ReadOwner));
-                QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-            }
-            std::optional<StoreLock> lock;
-            if (hostile == u"locked") {
-                lock.emplace(storePath, false);
-                QVERIFY(lock->locked());
-            }
+        for (QProcess* send : sends) {
+            QVERIFY(send->waitForFinished(120000));
+            QVERIFY2(send->exitCode() == 0, send->readAllStandardError().constData());
+        }
+        const QStringList favorites = namesOf(store.favorites());
+        QStringList expected = sent + tapped + QStringList {QStringLiteral("animals-dog-pant")};
+        expected.sort();
+        QStringList kept = favorites;
+        kept.sort();
+        QCOMPARE(kept, expected);
+        // Newest first: the taps, made one after another, stand in the order they were made.
+        for (qsizetype i = 1; i < tapped.size(); ++i)
+            QVERIFY(favorites.indexOf(tapped[i]) < favorites.indexOf(tapped[i - 1]));
+        QCOMPARE(favorites.last(), QStringLiteral("animals-dog-pant"));
+    }
 
-            const Run run = zibbitBeside(localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle")),
-                {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
-                    QStringLiteral("downloadGif")});
+    void aFavoriteThatCannotBeKeptFailsTheSend_data()
+    {
+        QTest::addColumn<QString>("hostile");
+        QTest::newRow("store is a folder") << QStringLiteral("folder");
+        QTest::newRow("store's folder is a file") << QStringLiteral("file");
+        QTest::newRow("store is a link") << QStringLiteral("link");
+        QTest::newRow("store is read-only") << QStringLiteral("read-only");
+        QTest::newRow("store is locked by another process") << QStringLiteral("locked");
+    }
 
-            QCOMPARE(run.status, 1);
-            QVERIFY2(run.err.contains("zibbit: love-kiss could not be kept as a favorite: "), run.err.constData());
-            QCOMPARE(run.out, QByteArray("✔ GIF Downloaded!\n"));
-            QVERIFY(QFile::exists(home.filePath(QStringLiteral("Pictures/love-kiss.gif"))));
-            lock.reset();
-            if (hostile == u"read-only" || hostile == u"locked") {
-                QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-                QCOMPARE(SqlitePreferenceStore(storePath).value(QStringLiteral("app-favorites")),
-                    std::optional(PreferenceValue(earlier)));
-            }
+    // The tobble is still sent; the lost favorite is an error (status 1), and what the store held
+    // before is still there.
+    void aFavoriteThatCannotBeKeptFailsTheSend()
+    {
+        QFETCH(QString, hostile);
+        if (hostile == u"read-only" && ::geteuid() == 0)
+            QSKIP("root writes to read-only files");
+        QTemporaryDir home;
+        placeGifs(home.path(), {QStringLiteral("love-kiss")});
+        const QString config = home.filePath(QStringLiteral("config/zibbit"));
+        const QString storePath = config + u"/standard.sqlite";
+        const QByteArray earlier = QByteArrayLiteral("[]");
+        QDir().mkpath(config);
+        if (hostile == u"folder") {
+            QVERIFY(QDir().mkpath(storePath));
+        } else if (hostile == u"file") {
+            QDir(config).removeRecursively();
+            QFile blocker(config);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else if (hostile == u"link") {
+            QVERIFY(QFile::link(home.filePath(QStringLiteral("elsewhere.sqlite")), storePath));
+        } else {
+            SqlitePreferenceStore store(storePath);
+            QVERIFY(store.setValue(QStringLiteral("app-favorites"), earlier));
+        }
+        if (hostile == u"read-only") {
+            QVERIFY(QFile::setPermissions(storePath, QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        std::optional<StoreLock> lock;
+        if (hostile == u"locked") {
+            lock.emplace(storePath, false);
+            QVERIFY(lock->locked());
         }
 
-        void helpAndVersion()
-        {
-            const Run help = zibbit({QStringLiteral("--help")});
-            QCOMPARE(help.status, 0);
-            QVERIFY(help.out.contains("zibbit list [--set N] [--json]"));
-            const Run version = zibbit({QStringLiteral("--version")});
-            QCOMPARE(version.status, 0);
-            QVERIFY(version.out.startsWith("zibbit "));
-        }
-    };
+        const Run run = zibbitBeside(localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle")),
+            {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"),
+                QStringLiteral("downloadGif")});
 
-    QTEST_GUILESS_MAIN(TestCommandLine)
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("zibbit: love-kiss could not be kept as a favorite: "), run.err.constData());
+        QCOMPARE(run.out, QByteArray("✔ GIF Downloaded!\n"));
+        QVERIFY(QFile::exists(home.filePath(QStringLiteral("Pictures/love-kiss.gif"))));
+        lock.reset();
+        if (hostile == u"read-only" || hostile == u"locked") {
+            QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QCOMPARE(SqlitePreferenceStore(storePath).value(QStringLiteral("app-favorites")),
+                std::optional(PreferenceValue(earlier)));
+        }
+    }
+
+    void helpAndVersion()
+    {
+        const Run help = zibbit({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains("zibbit list [--set N] [--json]"));
+        const Run version = zibbit({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QVERIFY(version.out.startsWith("zibbit "));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
 #include "tst_commandline.moc"
