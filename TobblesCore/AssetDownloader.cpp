@@ -107,7 +107,7 @@ void AssetDownloader::download(const QString& remote, const QString& destination
     // download. The file crosses the network once and no second request waits on the first.
     auto fetch = std::make_shared<Fetch>();
     QPointer<AssetDownloader> self(this);
-    fetch->task = m_client.download(
+    m_request = m_client.download(
         QUrl(remote, QUrl::StrictMode), destination, validation,
         [=](const HttpResult& result) {
             if (self)
@@ -117,7 +117,7 @@ void AssetDownloader::download(const QString& remote, const QString& destination
             if (self)
                 self->probeAnswered(*fetch, destination);
         });
-    m_request = fetch->task;
+    fetch->task = m_request.get();
 }
 
 void AssetDownloader::probeAnswered(Fetch& fetch, const QString& destination)
@@ -127,7 +127,7 @@ void AssetDownloader::probeAnswered(Fetch& fetch, const QString& destination)
     log().warning([&]() -> QString { return u"destURL:" % QUrl::fromLocalFile(destination).toString(); });
     // The download goes on without a held reference, so a newer download no longer cancels it; a
     // probe cancelled by a newer download must not drop the newer one's reference.
-    if (m_request == fetch.task)
+    if (m_request.get() == fetch.task)
         m_request.reset();
 }
 
@@ -141,7 +141,7 @@ void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, cons
     log().error([&] { return result.error().description; });
     failure(result.error());
     hideProgress();
-    if (m_request == fetch.task)
+    if (m_request.get() == fetch.task)
         m_request.reset();
 }
 

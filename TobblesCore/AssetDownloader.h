@@ -48,7 +48,7 @@ public:
 private:
     struct Fetch
     {
-        std::shared_ptr<HttpTask> task;
+        const HttpTask* task = nullptr; // only compared: the task holds this fetch through its handlers
         bool probed = false;
     };
 
