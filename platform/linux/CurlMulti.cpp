@@ -29,6 +29,7 @@ CurlMulti::~CurlMulti()
 
 void CurlMulti::add(std::shared_ptr<CurlTransfer> transfer)
 {
+    transfer->runsOn(weak_from_this());
     {
         std::lock_guard lock(m_mutex);
         if (m_stopping)
@@ -88,7 +89,7 @@ void CurlMulti::startWaiting()
         starting.swap(m_waiting);
     }
     for (auto& transfer : starting) {
-        CURL* handle = transfer->begin(m_options, m_share, weak_from_this());
+        CURL* handle = transfer->begin(m_options, m_share);
         if (handle == nullptr || curl_multi_add_handle(m_multi, handle) != CURLM_OK) {
             m_finished(transfer); // its result says it could not start
             continue;

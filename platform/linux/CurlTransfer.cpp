@@ -55,10 +55,9 @@ void CurlTransfer::cancel()
         multi->wake();
 }
 
-CURL* CurlTransfer::begin(const Options& options, CURLSH* share, std::weak_ptr<CurlMulti> multi)
+CURL* CurlTransfer::begin(const Options& options, CURLSH* share)
 {
     m_timeouts = options.timeouts;
-    m_multi = std::move(multi);
     m_clock.start();
     m_curl = curl_easy_init();
     if (m_curl == nullptr) {

@@ -41,6 +41,8 @@ public:
 
     // Called on the multi's thread once the status and content type have passed.
     void onAccepted(std::function<void()> accepted) { m_accepted = std::move(accepted); }
+    // The multi that cancel() wakes; set before the transfer is handed to it.
+    void runsOn(std::weak_ptr<CurlMulti> multi) { m_multi = std::move(multi); }
 
     void cancel() override;
     bool isCancelled() const { return m_cancelled; }
@@ -48,7 +50,7 @@ public:
 
     // The easy handle set up for the multi (it shares connections, DNS and TLS sessions through
     // share); null when curl cannot make one, and then the result says so.
-    CURL* begin(const Options& options, CURLSH* share, std::weak_ptr<CurlMulti> multi);
+    CURL* begin(const Options& options, CURLSH* share);
     // Takes curl's outcome and lets the easy handle go; call once the multi has let go of it.
     void end(CURLcode code);
     void endCancelled();
