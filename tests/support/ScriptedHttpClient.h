@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <memory>
+
 // An HTTP client whose answers the test gives, one call at a time. Cancelling answers at once
 // (queued) with a cancellation error, as the real client does.
 class ScriptedHttpClient : public HttpClient
@@ -64,23 +66,30 @@ private:
     public:
         Task(ScriptedHttpClient& client, qsizetype index)
             : m_client(client)
+            , m_alive(client.m_alive)
             , m_index(index)
         {
         }
+        // Answered from the event loop, unless the test has ended the client by then.
         void cancel() override
         {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
-                [&client = m_client, index = m_index] {
-                    client.answer(index, std::unexpected(HttpError {HttpError::Kind::cancelled, u"cancelled"_qs, 0}));
+                [&client = m_client, alive = m_alive, index = m_index] {
+                    if (alive.lock())
+                        client.answer(
+                            index, std::unexpected(HttpError {HttpError::Kind::cancelled, u"cancelled"_qs, 0}));
                 },
                 Qt::QueuedConnection);
         }
 
     private:
         ScriptedHttpClient& m_client;
+        std::weak_ptr<const bool> m_alive;
         qsizetype m_index;
     };
+
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 
     std::shared_ptr<HttpTask> record(
         const QString& what, std::function<void(const HttpResult&)> handler, std::function<void()> accepted = {})
