@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -64,6 +65,20 @@ class TestPreferenceStore : public QObject
 private:
     QTemporaryDir m_dir;
     QString path(const QString& name = QStringLiteral("store.sqlite")) const { return m_dir.filePath(name); }
+
+    // Writers "a" and "b" of one mode on one file, started apart but let loose at the same
+    // millisecond; both must succeed.
+    void runWriterPair(const QString& mode, const QString& file, int count, int delayMs)
+    {
+        const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + delayMs);
+        std::unique_ptr<QProcess> a(
+            startWriter({mode, file, QStringLiteral("a"), QString::number(count), start}, nullptr));
+        std::unique_ptr<QProcess> b(
+            startWriter({mode, file, QStringLiteral("b"), QString::number(count), start}, nullptr));
+        QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
+        QCOMPARE(a->exitCode(), 0);
+        QCOMPARE(b->exitCode(), 0);
+    }
 
 private slots:
     void valuesKeepTheirType_data()
@@ -194,16 +209,9 @@ private slots:
         constexpr int count = 3;
         for (int round = 0; round < rounds; ++round) {
             const QString file = path(QStringLiteral("fresh-%1.sqlite").arg(round));
-            const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + 150);
-            QProcess* a
-                = startWriter({QStringLiteral("keys"), file, QStringLiteral("a"), QString::number(count), start}, this);
-            QProcess* b
-                = startWriter({QStringLiteral("keys"), file, QStringLiteral("b"), QString::number(count), start}, this);
-            QVERIFY(a->waitForFinished(30000) && b->waitForFinished(30000));
-            QCOMPARE(a->exitCode(), 0);
-            QCOMPARE(b->exitCode(), 0);
-            delete a;
-            delete b;
+            runWriterPair(QStringLiteral("keys"), file, count, 150);
+            if (QTest::currentTestFailed())
+                return;
             SqlitePreferenceStore store(file);
             for (int i = 0; i < count; ++i) {
                 for (const QString& prefix : {QStringLiteral("a"), QStringLiteral("b")})
@@ -233,14 +241,9 @@ private slots:
     {
         const QString file = path(QStringLiteral("appends.sqlite"));
         constexpr int count = 150;
-        const QString start = QString::number(QDateTime::currentMSecsSinceEpoch() + 300);
-        QProcess* a
-            = startWriter({QStringLiteral("append"), file, QStringLiteral("a"), QString::number(count), start}, this);
-        QProcess* b
-            = startWriter({QStringLiteral("append"), file, QStringLiteral("b"), QString::number(count), start}, this);
-        QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
-        QCOMPARE(a->exitCode(), 0);
-        QCOMPARE(b->exitCode(), 0);
+        runWriterPair(QStringLiteral("append"), file, count, 300);
+        if (QTest::currentTestFailed())
+            return;
         SqlitePreferenceStore store(file);
         const auto list = std::get<QStringList>(*store.value(QStringLiteral("list")));
         QCOMPARE(list.size(), 2 * count);
