@@ -5,9 +5,9 @@
 //    the decode floor (48 views x frames a second x the floor's cost a frame), peak frame bytes
 //    against the frame budget, and the loop's length as painted against the file's;
 // 3. time from setting a cached address to the first painted frame.
-#include "linux/AnimatedImageView.h"
-#include "linux/FrameBudget.h"
-#include "linux/FrameBuffer.h"
+#include "views/AnimatedImageView.h"
+#include "views/FrameBudget.h"
+#include "views/FrameBuffer.h"
 #include "linux/WebPAnimation.h"
 #include "linux/WebPCoder.h"
 #include "platform/ImageLoader.h"

@@ -1,8 +1,7 @@
-#include "linux/FrameBuffer.h"
+#include "views/FrameBuffer.h"
 
-#include "linux/DecodeBatch.h"
-#include "linux/FrameBudget.h"
-#include "linux/WebPAnimation.h"
+#include "views/DecodeBatch.h"
+#include "views/FrameBudget.h"
 
 #include <QPointer>
 

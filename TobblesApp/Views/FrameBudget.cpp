@@ -1,4 +1,4 @@
-#include "linux/FrameBudget.h"
+#include "views/FrameBudget.h"
 
 FrameBudget& FrameBudget::shared()
 {

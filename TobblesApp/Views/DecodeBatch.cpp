@@ -1,4 +1,4 @@
-#include "linux/DecodeBatch.h"
+#include "views/DecodeBatch.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>

@@ -1,9 +1,9 @@
-#include "linux/AnimatedImageView.h"
+#include "views/AnimatedImageView.h"
 
 #include "core/Logger.h"
-#include "linux/AnimationClock.h"
-#include "linux/FrameBudget.h"
-#include "linux/FrameBuffer.h"
+#include "views/AnimationClock.h"
+#include "views/FrameBudget.h"
+#include "views/FrameBuffer.h"
 #include "platform/ImageLoader.h"
 
 #include <QPainter>

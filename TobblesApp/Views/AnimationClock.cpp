@@ -1,4 +1,4 @@
-#include "linux/AnimationClock.h"
+#include "views/AnimationClock.h"
 
 AnimationClock& AnimationClock::shared()
 {
