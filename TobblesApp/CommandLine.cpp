@@ -2,13 +2,13 @@
 
 #include "app/PrefetchCommand.h"
 #include "app/SendCommand.h"
-#include "app/SharingManager.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
+#include "sharing/SharingManager.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/SharingService.h"
 #include "core/AssetConfig.h"
 #include "platform/SharingKits.h"
+#include "sharing/SharingService.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "app/PrefetchCommand.h"
 
-#include "app/SharingService.h"
 #include "core/AssetDownloader.h"
+#include "sharing/SharingService.h"
 
 #include <QCoreApplication>
 

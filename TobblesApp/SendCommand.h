@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/SharingManager.h"
-#include "app/SharingManagerErrorDelegate.h"
 #include "core/Tobble.h"
+#include "sharing/SharingManager.h"
+#include "sharing/SharingManagerErrorDelegate.h"
 
 #include <QObject>
 

@@ -1,7 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/SceneDelegate.h"
-#include "app/SharingManager.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
@@ -17,6 +16,7 @@
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
+#include "sharing/SharingManager.h"
 #include "views/HudOverlay.h"
 #include "views/SceneWindow.h"
 

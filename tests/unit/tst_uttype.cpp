@@ -1,5 +1,5 @@
-#include "app/Extensions/MediaKind.h"
-#include "app/Extensions/UTTypeConstants.h"
+#include "sharing/Extensions/MediaKind.h"
+#include "sharing/Extensions/UTTypeConstants.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "app/Extensions/UTType.h"
+#include "sharing/Extensions/UTType.h"
 
-#include "app/Extensions/TypeIdentifierTable.h"
+#include "sharing/Extensions/TypeIdentifierTable.h"
 
 #include <QHashFunctions>
 

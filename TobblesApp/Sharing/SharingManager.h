@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/SharingManagerDelegate.h"
-#include "app/SharingManagerErrorDelegate.h"
-#include "app/SharingManagerTwitterDelegate.h"
-#include "app/SharingService.h"
-#include "app/WeakDelegate.h"
 #include "core/Asset.h"
 #include "platform/FacebookSharingDelegate.h"
 #include "platform/SharedSlot.h"
 #include "platform/SharingKits.h"
+#include "sharing/SharingManagerDelegate.h"
+#include "sharing/SharingManagerErrorDelegate.h"
+#include "sharing/SharingManagerTwitterDelegate.h"
+#include "sharing/SharingService.h"
+#include "sharing/WeakDelegate.h"
 
 #include <QList>
 #include <QObject>

@@ -1,12 +1,12 @@
-#include "app/SharingManager.h"
+#include "sharing/SharingManager.h"
 
-#include "app/CallbackResult.h"
-#include "app/Extensions/MediaKind.h"
-#include "app/Extensions/PhotoAssetExtensions.h"
-#include "app/Extensions/PhotoLibraryExtensions.h"
-#include "app/Extensions/UTTypeConstants.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
+#include "sharing/CallbackResult.h"
+#include "sharing/Extensions/MediaKind.h"
+#include "sharing/Extensions/PhotoAssetExtensions.h"
+#include "sharing/Extensions/PhotoLibraryExtensions.h"
+#include "sharing/Extensions/UTTypeConstants.h"
 
 #include <QPointer>
 

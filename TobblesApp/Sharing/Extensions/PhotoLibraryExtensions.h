@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Extensions/MediaKind.h"
+#include "sharing/Extensions/MediaKind.h"
 #include "platform/PhotoLibrary.h"
 
 #include <QUrl>

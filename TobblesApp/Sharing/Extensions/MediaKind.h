@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Extensions/UTType.h"
+#include "sharing/Extensions/UTType.h"
 #include "core/AssetConfig.h"
 
 #include <QUrl>

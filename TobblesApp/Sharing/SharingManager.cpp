@@ -1,12 +1,12 @@
-#include "app/SharingManager.h"
+#include "sharing/SharingManager.h"
 
-#include "app/CallbackResult.h"
-#include "app/Extensions/MediaKind.h"
 #include "core/AssetDownloader.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
 #include "core/QueryItems.h"
 #include "core/ZibbitConfig.h"
+#include "sharing/CallbackResult.h"
+#include "sharing/Extensions/MediaKind.h"
 
 #include <QRandomGenerator>
 

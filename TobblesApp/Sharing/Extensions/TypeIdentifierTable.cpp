@@ -1,4 +1,4 @@
-#include "app/Extensions/TypeIdentifierTable.h"
+#include "sharing/Extensions/TypeIdentifierTable.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Extensions/UTType.h"
+#include "sharing/Extensions/UTType.h"
 
 // The predefined type identifiers, by the names the sharing code knows them under.
 inline const UTType kUTType3DContent {QStringLiteral("public.3d-content")};

@@ -1,4 +1,4 @@
-#include "app/SharingService.h"
+#include "sharing/SharingService.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Extensions/UTTypeDeclaration.h"
-#include "app/Extensions/UTTypeTagClass.h"
+#include "sharing/Extensions/UTTypeDeclaration.h"
+#include "sharing/Extensions/UTTypeTagClass.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/Extensions/PhotoAssetExtensions.h"
+#include "sharing/Extensions/PhotoAssetExtensions.h"
 
 #include "core/Logger.h"
 

@@ -1,4 +1,4 @@
-#include "app/Extensions/PhotoLibraryExtensions.h"
+#include "sharing/Extensions/PhotoLibraryExtensions.h"
 
 #include "core/Logger.h"
 

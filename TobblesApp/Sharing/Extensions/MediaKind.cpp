@@ -1,7 +1,7 @@
-#include "app/Extensions/MediaKind.h"
+#include "sharing/Extensions/MediaKind.h"
 
-#include "app/Extensions/TypeIdentifierTable.h"
-#include "app/Extensions/UTTypeConstants.h"
+#include "sharing/Extensions/TypeIdentifierTable.h"
+#include "sharing/Extensions/UTTypeConstants.h"
 
 #include <QFileInfo>
 
