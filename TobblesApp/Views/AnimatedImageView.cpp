@@ -1,10 +1,10 @@
 #include "views/AnimatedImageView.h"
 
 #include "core/Logger.h"
+#include "platform/ImageLoader.h"
 #include "views/AnimationClock.h"
 #include "views/FrameBudget.h"
 #include "views/FrameBuffer.h"
-#include "platform/ImageLoader.h"
 
 #include <QPainter>
 

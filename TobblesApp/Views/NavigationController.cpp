@@ -1,56 +1,235 @@
 #include "views/NavigationController.h"
 
+#include "views/BarButtonItem.h"
+#include "views/FocusRing.h"
+#include "views/NavigationItem.h"
+#include "views/ViewController.h"
+
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QShortcut>
+#include <QToolButton>
 
 namespace {
-constexpr int barHeight = 44;
-constexpr QSize titleLogoSize {54, 38};
+constexpr QColor barColor {0x39, 0x34, 0x35};
+
+class BackButton : public QToolButton
+{
+public:
+    explicit BackButton(QWidget* parent)
+        : QToolButton(parent)
+    {
+        setObjectName(QStringLiteral("backButton"));
+        setAccessibleName(NavigationController::tr("Back"));
+        setToolTip(accessibleName());
+        setMinimumSize(BarButtonItem::minimumSide, BarButtonItem::minimumSide);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(
+            isDown() ? QColor(255, 255, 255, 150) : QColor(Qt::white), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const QPointF c = QRectF(rect()).center();
+        painter.drawPolyline(QList<QPointF> {c + QPointF(5, -10), c + QPointF(-5, 0), c + QPointF(5, 10)});
+        if (hasFocus())
+            FocusRing::paint(painter, rect());
+    }
+};
+
+QHBoxLayout* itemRow(Qt::Alignment alignment)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->setAlignment(alignment);
+    return row;
+}
 } // namespace
 
-NavigationController::NavigationController(QWidget* root, QWidget* parent)
+NavigationController::NavigationController(ViewController* root, QWidget* parent)
     : QWidget(parent)
     , m_bar(new QWidget(this))
-    , m_titleLogo(new QLabel(m_bar))
-    , m_stack(new QStackedWidget(this))
+    , m_leftItems(itemRow(Qt::AlignLeft | Qt::AlignVCenter))
+    , m_titleArea(itemRow(Qt::AlignCenter))
+    , m_rightItems(itemRow(Qt::AlignRight | Qt::AlignVCenter))
+    , m_backButton(new BackButton(m_bar))
 {
+    setObjectName(QStringLiteral("navigationController"));
     m_bar->setObjectName(QStringLiteral("navigationBar"));
-    m_bar->setFixedHeight(barHeight);
+    m_bar->setAccessibleName(tr("Navigation bar"));
     m_bar->setAutoFillBackground(true);
-    m_titleLogo->setObjectName(QStringLiteral("titleLogo"));
-    m_titleLogo->setFixedSize(titleLogoSize);
-    m_titleLogo->setAlignment(Qt::AlignCenter);
-    m_titleLogo->setAccessibleName(QStringLiteral("Zibbit"));
-    // Until the logo artwork is bundled, the logo area shows the name in the brand colour.
-    m_titleLogo->setText(QStringLiteral("Zibbit"));
-    m_bar->setStyleSheet(QStringLiteral("#navigationBar { background: #fafafa; border-bottom: 1px solid #d8d8de; }"
-                                        "#titleLogo { color: #6c6ed7; font-weight: bold; font-size: 17px; }"));
+    QPalette palette = m_bar->palette();
+    palette.setColor(QPalette::Window, barColor);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    m_bar->setPalette(palette);
 
-    auto* barLayout = new QHBoxLayout(m_bar);
-    barLayout->setContentsMargins(8, 3, 8, 3);
-    barLayout->addStretch();
-    barLayout->addWidget(m_titleLogo);
-    barLayout->addStretch();
+    auto* grid = new QGridLayout(m_bar);
+    grid->setContentsMargins(4, 0, 4, 0);
+    grid->setSpacing(0);
+    m_leftItems->addWidget(m_backButton);
+    grid->addLayout(m_leftItems, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addLayout(m_titleArea, 0, 1, Qt::AlignCenter);
+    grid->addLayout(m_rightItems, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->setColumnStretch(0, 1); // equal sides keep the title in the middle
+    grid->setColumnStretch(2, 1);
+    connect(m_backButton, &QToolButton::clicked, this, [this] { popViewController(true); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_bar);
-    layout->addWidget(m_stack, 1);
-    push(root);
+    for (const QKeySequence& back : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* shortcut = new QShortcut(back, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] { popViewController(true); });
+    }
+
+    root->setParent(this);
+    m_stack.append(root);
+    showNavigationItemOf(root);
+    placeScreens();
 }
 
-void NavigationController::push(QWidget* screen)
+NavigationController::~NavigationController()
 {
-    m_stack->addWidget(screen);
-    m_stack->setCurrentWidget(screen);
+    if (m_transition)
+        m_transition->stop();
+    clearBar();
 }
 
-void NavigationController::pop()
+void NavigationController::pushViewController(ViewController* screen, bool animated)
 {
-    if (m_stack->count() <= 1)
+    finishTransition();
+    ViewController* below = topViewController();
+    screen->setParent(this);
+    m_stack.append(screen);
+    showNavigationItemOf(screen);
+    const QRect content = contentRect();
+    screen->setGeometry(content);
+    screen->raise();
+    screen->show();
+    screen->setFocus(Qt::OtherFocusReason);
+    if (!animated) {
+        below->hide();
         return;
-    QWidget* top = m_stack->currentWidget();
-    m_stack->removeWidget(top);
-    top->deleteLater();
+    }
+    slide(screen, content.topLeft() + QPoint(content.width(), 0), content.topLeft(), [below] { below->hide(); });
+}
+
+void NavigationController::popViewController(bool animated)
+{
+    if (m_stack.size() <= 1)
+        return;
+    finishTransition();
+    ViewController* leaving = m_stack.takeLast();
+    ViewController* below = topViewController();
+    showNavigationItemOf(below);
+    const QRect content = contentRect();
+    below->setGeometry(content);
+    below->show();
+    below->setFocus(Qt::OtherFocusReason);
+    leaving->raise();
+    const auto remove = [leaving] {
+        leaving->hide();
+        leaving->deleteLater();
+    };
+    if (!animated) {
+        remove();
+        return;
+    }
+    slide(leaving, leaving->pos(), content.topLeft() + QPoint(content.width(), 0), remove);
+}
+
+void NavigationController::setNavigationBarHidden(bool hidden)
+{
+    m_barHidden = hidden;
+    placeScreens();
+}
+
+void NavigationController::resizeEvent(QResizeEvent*)
+{
+    placeScreens();
+}
+
+void NavigationController::showNavigationItemOf(ViewController* screen)
+{
+    clearBar();
+    NavigationItem& item = screen->navigationItem();
+    m_backButton->setVisible(m_stack.size() > 1 && !item.hidesBackButton());
+    for (BarButtonItem* button : item.leftBarButtonItems())
+        m_leftItems->addWidget(button), button->show();
+    if (QWidget* title = item.titleView())
+        m_titleArea->addWidget(title), title->show();
+    for (BarButtonItem* button : item.rightBarButtonItems())
+        m_rightItems->addWidget(button), button->show();
+    connect(&item, &NavigationItem::changed, this, [this, screen] {
+        if (screen == topViewController())
+            showNavigationItemOf(screen);
+    });
+}
+
+// The bar's widgets go back to the screens whose items own them.
+void NavigationController::clearBar()
+{
+    for (QHBoxLayout* row : {m_leftItems, m_titleArea, m_rightItems}) {
+        for (int i = row->count() - 1; i >= 0; --i) {
+            QWidget* widget = row->itemAt(i)->widget();
+            if (!widget || widget == m_backButton)
+                continue;
+            row->removeWidget(widget);
+            widget->hide();
+            widget->setParent(nullptr);
+        }
+    }
+    for (ViewController* screen : std::as_const(m_stack))
+        disconnect(&screen->navigationItem(), &NavigationItem::changed, this, nullptr);
+}
+
+void NavigationController::placeScreens()
+{
+    m_bar->setVisible(!m_barHidden);
+    m_bar->setGeometry(0, 0, width(), barHeight);
+    const QRect content = contentRect();
+    for (ViewController* screen : std::as_const(m_stack))
+        if (!isTransitioning() || screen != m_transition->targetObject())
+            screen->setGeometry(content);
+}
+
+QRect NavigationController::contentRect() const
+{
+    const int top = m_barHidden ? 0 : barHeight;
+    return QRect(0, top, width(), height() - top);
+}
+
+void NavigationController::slide(ViewController* screen, QPoint from, QPoint to, std::function<void()> done)
+{
+    auto* animation = new QPropertyAnimation(screen, "pos", this);
+    animation->setDuration(transitionMs);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    m_transition = animation;
+    m_transitionDone = std::move(done);
+    screen->move(from);
+    connect(animation, &QPropertyAnimation::finished, this, &NavigationController::finishTransition);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+// Ends the running transition at its end state, so a new one starts from a settled stack.
+void NavigationController::finishTransition()
+{
+    if (m_transition) {
+        QPropertyAnimation* animation = m_transition;
+        m_transition.clear();
+        auto* screen = qobject_cast<QWidget*>(animation->targetObject());
+        if (screen)
+            screen->move(animation->endValue().toPoint());
+        disconnect(animation, nullptr, this, nullptr);
+        animation->stop();
+    }
+    if (auto done = std::exchange(m_transitionDone, nullptr))
+        done();
 }

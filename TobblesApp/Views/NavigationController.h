@@ -1,24 +1,62 @@
 #pragma once
 
-#include <QLabel>
-#include <QStackedWidget>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
-// A navigation bar over a stack of screens; the bar shows the title logo of the top screen.
+#include <functional>
+
+class QHBoxLayout;
+class QPropertyAnimation;
+class QToolButton;
+class ViewController;
+
+// A stack of screens under a navigation bar. The bar shows the top screen's navigation item: its
+// title view in the middle, its bar button items, and a back button when there is a screen to go
+// back to. Pushing slides the new screen in from the trailing edge, popping slides it out; the
+// screen below stays where it is. Escape or Alt+Left goes back. A screen leaving the stack is
+// deleted.
 class NavigationController : public QWidget
 {
     Q_OBJECT
 public:
-    explicit NavigationController(QWidget* root, QWidget* parent = nullptr);
+    static constexpr int barHeight = 52;
+    static constexpr int transitionMs = 300;
 
-    void push(QWidget* screen);
-    void pop();
-    QWidget* topScreen() const { return m_stack->currentWidget(); }
+    // Takes ownership of the root screen.
+    explicit NavigationController(ViewController* root, QWidget* parent = nullptr);
+    ~NavigationController() override;
+
+    // Takes ownership.
+    void pushViewController(ViewController* screen, bool animated);
+    // Nothing happens on the root screen.
+    void popViewController(bool animated);
+    const QList<ViewController*>& viewControllers() const { return m_stack; }
+    ViewController* topViewController() const { return m_stack.isEmpty() ? nullptr : m_stack.last(); }
+    bool isTransitioning() const { return !m_transition.isNull(); }
+
+    bool isNavigationBarHidden() const { return m_barHidden; }
+    void setNavigationBarHidden(bool hidden);
     QWidget* navigationBar() const { return m_bar; }
-    QLabel* titleLogo() const { return m_titleLogo; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void showNavigationItemOf(ViewController* screen);
+    void clearBar();
+    void placeScreens();
+    QRect contentRect() const;
+    void slide(ViewController* screen, QPoint from, QPoint to, std::function<void()> done);
+    void finishTransition();
+
     QWidget* m_bar;
-    QLabel* m_titleLogo;
-    QStackedWidget* m_stack;
+    QHBoxLayout* m_leftItems;
+    QHBoxLayout* m_titleArea;
+    QHBoxLayout* m_rightItems;
+    QToolButton* m_backButton;
+    QList<ViewController*> m_stack;
+    QPointer<QPropertyAnimation> m_transition;
+    std::function<void()> m_transitionDone;
+    bool m_barHidden = false;
 };

@@ -1,21 +1,38 @@
 #include "views/SceneWindow.h"
 
-#include "views/AppViewController.h"
 #include "views/HudOverlay.h"
 #include "views/NavigationController.h"
+#include "views/Storyboard.h"
+#include "views/ViewController.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+// A phone's screen; a smaller desktop gets what fits.
+constexpr QSize phoneSize {390, 844};
+
+ViewController* initialScreen()
+{
+    std::unique_ptr<ViewController> screen = Storyboard::main().instantiateInitialViewController();
+    return screen ? screen.release() : new ViewController;
+}
+} // namespace
 
 SceneWindow::SceneWindow(QWidget* parent)
     : QWidget(parent)
-    , m_navigation(new NavigationController(new AppViewController, this))
+    , m_navigation(new NavigationController(initialScreen(), this))
     , m_hud(new HudOverlay(this))
 {
     setObjectName(QStringLiteral("sceneWindow"));
     setWindowTitle(QStringLiteral("Zibbit"));
-    setMinimumWidth(minimumPhoneWidth);
-    resize(420, 760);
+    setMinimumSize(minimumPhoneWidth, 480);
+    QSize size = phoneSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size.expandedTo(minimumSize()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigation);

@@ -1,3 +1,4 @@
+#include "support/ScreenEnvironment.h"
 #include "views/HudOverlay.h"
 #include "views/NavigationController.h"
 #include "views/SceneWindow.h"
@@ -12,6 +13,7 @@ class TestWindow : public QObject
 private slots:
     void windowShowsNavigationBarAndTitleLogo()
     {
+        ScreenEnvironment environment;
         SceneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -28,6 +30,7 @@ private slots:
 
     void hudShowsProgressAndFlashesForTheirDuration()
     {
+        ScreenEnvironment environment;
         SceneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -49,6 +52,7 @@ private slots:
 
     void hidingTheWindowEntersTheBackground()
     {
+        ScreenEnvironment environment;
         SceneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

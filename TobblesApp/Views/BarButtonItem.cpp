@@ -1,0 +1,31 @@
+#include "views/BarButtonItem.h"
+
+#include "views/FocusRing.h"
+#include "views/NamedImage.h"
+
+#include <QPainter>
+
+BarButtonItem::BarButtonItem(const QString& imageName, const QString& accessibleName, QWidget* parent)
+    : QToolButton(parent)
+{
+    setIcon(NamedImage::icon(imageName));
+    setIconSize(QSize(28, 28));
+    setMinimumSize(minimumSide, minimumSide);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(accessibleName);
+    setToolTip(accessibleName);
+}
+
+void BarButtonItem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (isDown())
+        painter.fillRect(rect(), QColor(255, 255, 255, 40));
+    const QSize side = iconSize();
+    const QRect target(QPoint((width() - side.width()) / 2, (height() - side.height()) / 2), side);
+    icon().paint(&painter, target);
+    if (hasFocus())
+        FocusRing::paint(painter, rect());
+}

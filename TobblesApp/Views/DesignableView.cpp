@@ -1,0 +1,22 @@
+#include "views/DesignableView.h"
+
+#include "views/Layer.h"
+
+#include <QPainter>
+
+DesignableView::DesignableView(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void DesignableView::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    update();
+}
+
+void DesignableView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Layer::of(*this).paintBackground(painter, m_backgroundColor);
+}

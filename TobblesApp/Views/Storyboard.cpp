@@ -1,0 +1,67 @@
+#include "views/Storyboard.h"
+
+#include "views/MainStoryboard.h"
+#include "views/StoryboardSegue.h"
+#include "views/ViewController.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace {
+SharedSlot<Storyboard>& slot()
+{
+    static SharedSlot<Storyboard> board([] { return makeMainStoryboard(); });
+    return board;
+}
+} // namespace
+
+Storyboard& Storyboard::main()
+{
+    return slot().get();
+}
+
+SharedSlot<Storyboard>::Scope Storyboard::install(Storyboard& board)
+{
+    return slot().install(board);
+}
+
+Storyboard* Storyboard::named(const QString& name)
+{
+    return name == QLatin1String("Main") ? &main() : nullptr;
+}
+
+void Storyboard::registerScene(const QString& identifier, Factory factory)
+{
+    m_scenes.insert(identifier, std::move(factory));
+}
+
+std::unique_ptr<ViewController> Storyboard::instantiateViewController(const QString& identifier) const
+{
+    const auto scene = m_scenes.constFind(identifier);
+    return scene == m_scenes.cend() ? nullptr : (*scene)();
+}
+
+std::unique_ptr<ViewController> Storyboard::instantiateInitialViewController() const
+{
+    return instantiateViewController(QStringLiteral("appViewController"));
+}
+
+ViewController* Storyboard::performEmbedSegue(
+    const QString& segueIdentifier, const QString& sceneIdentifier, ViewController& source, QWidget& container) const
+{
+    std::unique_ptr<ViewController> made = instantiateViewController(sceneIdentifier);
+    if (!made)
+        return nullptr;
+    ViewController* destination = made.release();
+    destination->setParent(&source);
+    StoryboardSegue segue {segueIdentifier, &source, destination};
+    source.prepareForSegue(segue, &source);
+    destination->loadViewIfNeeded(); // an embedded scene is loaded with the screen that holds it
+    QLayout* layout = container.layout();
+    if (!layout) {
+        layout = new QVBoxLayout(&container);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(destination);
+    return destination;
+}

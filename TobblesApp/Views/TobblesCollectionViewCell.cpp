@@ -1,0 +1,54 @@
+#include "views/TobblesCollectionViewCell.h"
+
+#include "core/AppEvents.h"
+#include "core/Asset.h"
+#include "core/Logger.h"
+#include "platform/Platform.h"
+#include "views/AnimatedImageView.h"
+#include "views/OverlayButton.h"
+
+TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
+    : CollectionViewCell(parent)
+    , m_animatedImageView(new AnimatedImageView(Platform::imageLoader(), this))
+    , m_button(new OverlayButton(this))
+{
+    m_animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
+    m_button->setObjectName(QStringLiteral("tobbleButton"));
+    connect(m_button, &OverlayButton::clicked, this, &TobblesCollectionViewCell::buttonDidPress);
+}
+
+void TobblesCollectionViewCell::setAnimatedImageCloud()
+{
+    if (!tobble) {
+        log().error([] { return QStringLiteral("problem with tobble or tobble assets"); });
+        return;
+    }
+    m_button->setAccessibleName(tobble->localizedDescription);
+    m_button->setAccessibleDescription(tobble->name());
+    m_button->setToolTip(tobble->localizedDescription);
+    const Asset placeholder(tobble->name(), placeholderImageConfig);
+    m_animatedImageView->setPlaceholder(placeholder.image().value_or(QImage()));
+    const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
+    m_animatedImageView->setImageUrl(address);
+    log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+}
+
+void TobblesCollectionViewCell::buttonDidPress()
+{
+    log().warning([&] { return tobble ? tobble->name() : QStringLiteral("nil"); });
+    if (tobble)
+        log().warning([&] { return Asset(tobble->name(), gridAnimationConfig).remoteURL(); });
+    if (tobble)
+        AppEvents::publishTobbleSelected(*tobble);
+}
+
+void TobblesCollectionViewCell::takeFocus()
+{
+    m_button->setFocus(Qt::TabFocusReason);
+}
+
+void TobblesCollectionViewCell::resizeEvent(QResizeEvent*)
+{
+    m_animatedImageView->setGeometry(rect());
+    m_button->setGeometry(rect());
+}

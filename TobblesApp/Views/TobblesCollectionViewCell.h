@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Tobble.h"
+#include "views/CollectionViewCell.h"
+
+#include <optional>
+
+class AnimatedImageView;
+class OverlayButton;
+
+// One tobble of a grid page: its small animation over its placeholder, and a button over both
+// that a tap, a click, Enter or Space, or a screen reader's press activates.
+class TobblesCollectionViewCell : public CollectionViewCell
+{
+    Q_OBJECT
+public:
+    explicit TobblesCollectionViewCell(QWidget* parent = nullptr);
+
+    AnimatedImageView* animatedImageView() const { return m_animatedImageView; }
+    OverlayButton* button() const { return m_button; }
+    std::optional<Tobble> tobble;
+
+    void setAnimatedImageCloud();
+    void buttonDidPress();
+    void takeFocus() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AnimatedImageView* m_animatedImageView;
+    OverlayButton* m_button;
+};
