@@ -1,0 +1,224 @@
+#include "core/AppEvents.h"
+#include "support/RecordingLogSink.h"
+#include "support/ScreenEnvironment.h"
+#include "views/AppViewController.h"
+#include "views/BarButtonItem.h"
+#include "views/DesignableView.h"
+#include "views/Layer.h"
+#include "views/LayoutConstraint.h"
+#include "views/NavigationController.h"
+#include "views/OptionsViewController.h"
+#include "views/OverlayButton.h"
+#include "views/SceneWindow.h"
+#include "views/ShareViewController.h"
+#include "views/SkinToneViewController.h"
+#include "views/Storyboard.h"
+#include "views/TintView.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+// The main screen at the root of a navigation stack, laid out once at the given width.
+struct Host
+{
+    explicit Host(int width = 375)
+        : navigation(new AppViewController)
+    {
+        navigation.resize(width, 700);
+        navigation.show();
+        screen()->layoutIfNeeded();
+    }
+    AppViewController* screen() const { return qobject_cast<AppViewController*>(navigation.viewControllers().first()); }
+    NavigationController navigation;
+};
+
+Tobble someTobble()
+{
+    Tobble tobble;
+    tobble._name = QStringLiteral("love-hearts");
+    tobble.localizedDescription = QStringLiteral("Love hearts");
+    return tobble;
+}
+} // namespace
+
+// The main screen as the app shows it, over the bundled catalog.
+class TestMainScreen : public QObject
+{
+    Q_OBJECT
+private:
+    static void saveScreenshot(QWidget& window, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString path = QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
+        QVERIFY2(window.grab().save(path), qPrintable(path));
+    }
+
+private slots:
+    void firstLayoutClosesThePanelWithoutAnimation()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        AppViewController* screen = host.screen();
+        QVERIFY(!screen->menuOpen);
+        QVERIFY(!screen->isAnimating());
+        QCOMPARE(screen->menuViewContraintBottom->constant(), screen->menuViewContraintBottomClosedConstant);
+        QVERIFY(screen->tintView->isHidden());
+        QCOMPARE(screen->tintView->alpha(), 0.0);
+        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.0f);
+        QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
+        QVERIFY(screen->menuView->geometry().top() >= screen->height()); // below the bottom edge
+    }
+
+    void panelHeightFollowsTheOfferedServices_data()
+    {
+        QTest::addColumn<int>("services");
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("5 services, one row") << 5 << 141.0;
+        QTest::newRow("10 services, two rows") << 10 << 226.0;
+        QTest::newRow("13 services, three rows") << 13 << 311.0;
+    }
+
+    void panelHeightFollowsTheOfferedServices()
+    {
+        QFETCH(int, services);
+        QFETCH(qreal, height);
+        ScreenEnvironment environment(services);
+        Host host(375);
+        AppViewController* screen = host.screen();
+        QCOMPARE(screen->shareMenuHeight, height);
+        QCOMPARE(screen->menuViewContraintHeight->constant(), height);
+        QCOMPARE(screen->menuViewContraintBottomClosedConstant, height);
+        QCOMPARE(screen->menuViewContraintBottomOpenConstant, 0.0);
+    }
+
+    void laterLayoutsNeverChangeThePanelConstraints()
+    {
+        ScreenEnvironment environment(13);
+        Host host(375);
+        AppViewController* screen = host.screen();
+        host.navigation.resize(800, 700);
+        screen->layoutIfNeeded();
+        QCOMPARE(screen->menuViewContraintHeight->constant(), 311.0);
+        QCOMPARE(screen->menuViewContraintBottomClosedConstant, 311.0);
+        QCOMPARE(screen->menuView->width(), 800);
+    }
+
+    void thirdLayoutPassOnAFreshInstallAsksForAReview()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        QCOMPARE(environment.reviewPrompt.requests, 0);
+        host.screen()->setNeedsLayout();
+        host.screen()->layoutIfNeeded();
+        QCOMPARE(environment.reviewPrompt.requests, 0);
+        host.screen()->setNeedsLayout();
+        host.screen()->layoutIfNeeded();
+        QCOMPARE(environment.reviewPrompt.requests, 1);
+    }
+
+    void eachTobbleTapPushesANewShareScreen()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        AppEvents::publishTobbleSelected(someTobble());
+        AppEvents::publishTobbleSelected(someTobble());
+        const QList<ViewController*> stack = host.navigation.viewControllers();
+        QCOMPARE(stack.size(), 3);
+        auto* first = qobject_cast<ShareViewController*>(stack.at(1));
+        auto* second = qobject_cast<ShareViewController*>(stack.at(2));
+        QVERIFY(first && second && first != second);
+        QCOMPARE(second->tobble->name(), QStringLiteral("love-hearts"));
+        QVERIFY(host.screen()->subviewPushed);
+    }
+
+    void barButtonsPushOptionsAndSkinTones()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        QTest::mouseClick(host.screen()->gearButton.data(), Qt::LeftButton);
+        QVERIFY(qobject_cast<OptionsViewController*>(host.navigation.topViewController()));
+        host.navigation.popViewController(false);
+        QTest::mouseClick(host.screen()->tonesButton.data(), Qt::LeftButton);
+        QVERIFY(qobject_cast<SkinToneViewController*>(host.navigation.topViewController()));
+        QVERIFY(host.screen()->subviewPushed);
+        QCOMPARE(host.screen()->gearButton->accessibleName(), QStringLiteral("Options"));
+        QCOMPARE(host.screen()->tonesButton->accessibleName(), QStringLiteral("Skin Tones"));
+    }
+
+    void aSceneOfTheWrongClassIsDroppedWithItsLogLine()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        Storyboard wrong;
+        wrong.registerScene(u"optionsViewController"_qs, [] { return std::make_unique<ViewController>(); });
+        const auto installed = Storyboard::install(wrong);
+        ScopedLogRecorder recorder(LogLevel::error);
+        host.screen()->presentOptionsView();
+        QCOMPARE(host.navigation.viewControllers().size(), 1);
+        QVERIFY(!host.screen()->subviewPushed);
+        QVERIFY(recorder.messages().contains(u"Error creating optionsViewController"_qs));
+    }
+
+    void closeShareMenuWhileClosedChangesNothing()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        AppViewController* screen = host.screen();
+        AppEvents::publishCloseShareMenu();
+        QVERIFY(!screen->isAnimating());
+        QVERIFY(!screen->menuOpen);
+        QVERIFY(screen->tintView->isHidden());
+        QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
+    }
+
+    // The guards are read when asked, before the panel's own animation changes menuOpen: the tint
+    // follows an open and a close asked for at once.
+    void inlinePanelOpensOverTheTintAndCloses()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        AppViewController* screen = host.screen();
+        screen->openMenu();
+        screen->showTintView();
+        QVERIFY(!screen->tobblesCollectionContainerView->isEnabled());
+        QTRY_VERIFY(!screen->isAnimating());
+        QVERIFY(screen->menuOpen);
+        QVERIFY(screen->tintView->isVisible());
+        QCOMPARE(screen->tintView->alpha(), 1.0);
+        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.5f);
+        QCOMPARE(screen->menuView->geometry().bottom() + 1, screen->height());
+        QTest::mouseClick(screen->tintViewButton.data(), Qt::LeftButton);
+        QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
+        QTRY_VERIFY(!screen->isAnimating());
+        QVERIFY(!screen->menuOpen);
+        QVERIFY(screen->tintView->isHidden());
+        QVERIFY(screen->menuView->geometry().top() >= screen->height());
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("main-phone") << QSize(390, 844);
+        QTest::newRow("main-narrow-phone") << QSize(360, 720);
+        QTest::newRow("main-desktop") << QSize(1280, 800);
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes()
+    {
+        QFETCH(QSize, size);
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* screen = window.findChild<AppViewController*>();
+        QVERIFY(screen);
+        QTRY_VERIFY(!screen->isAnimating());
+        QTest::qWait(100);
+        saveScreenshot(window, QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QTEST_MAIN(TestMainScreen)
+#include "tst_mainscreen.moc"

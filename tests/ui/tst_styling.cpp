@@ -1,0 +1,106 @@
+#include "core/AppEvents.h"
+#include "views/ColorFromHex.h"
+#include "views/DesignableView.h"
+#include "views/Layer.h"
+#include "views/OverlayButton.h"
+#include "views/TintView.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestStyling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colorFromHexReadsDigitsUpToTheFirstOther_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("tab green") << u"43ba6d"_qs << QColor(67, 186, 109);
+        QTest::newRow("upper case") << u"E34D5E"_qs << QColor(0xe3, 0x4d, 0x5e);
+        QTest::newRow("empty is black") << QString() << QColor(0, 0, 0);
+        QTest::newRow("no digit is black") << u"zz"_qs << QColor(0, 0, 0);
+        QTest::newRow("stops at g") << u"12345g"_qs << QColor(0x01, 0x23, 0x45);
+        QTest::newRow("a leading # reads nothing") << u"#43ba6d"_qs << QColor(0, 0, 0);
+        QTest::newRow("longer keeps the low bytes") << u"1234567890"_qs << QColor(0x56, 0x78, 0x90);
+    }
+
+    void colorFromHexReadsDigitsUpToTheFirstOther()
+    {
+        QFETCH(QString, hex);
+        QFETCH(QColor, expected);
+        const QColor color = colorFromHex(hex);
+        QCOMPARE(color, expected);
+        QCOMPARE(color.alpha(), 255);
+    }
+
+    void layerPropertiesReadBackWhatWasWritten()
+    {
+        QWidget view;
+        Layer& layer = Layer::of(view);
+        QCOMPARE(&Layer::of(view), &layer);
+        layer.setCornerRadius(12);
+        layer.setBorderWidth(2);
+        layer.setBorderColor(std::nullopt);
+        QCOMPARE(layer.borderColor(), std::nullopt);
+        layer.setBorderColor(QColor(1, 2, 3));
+        QCOMPARE(layer.borderColor(), QColor(1, 2, 3));
+        layer.setShadowColor(std::nullopt);
+        QCOMPARE(layer.shadowColor(), std::nullopt);
+        layer.setShadowColor(QColor(Qt::black));
+        layer.setShadowRadius(8);
+        layer.setShadowOffset(QSizeF(1, 4));
+        QCOMPARE(layer.cornerRadius(), 12.0);
+        QCOMPARE(layer.borderWidth(), 2.0);
+        QCOMPARE(layer.shadowRadius(), 8.0);
+        QCOMPARE(layer.shadowOffset(), QSizeF(1, 4));
+    }
+
+    void shadowOpacityChangesOnlyTheShadow()
+    {
+        QWidget view;
+        Layer& layer = Layer::of(view);
+        layer.setCornerRadius(5);
+        QVERIFY(!view.graphicsEffect());
+        layer.setShadowOpacity(0.5f);
+        QCOMPARE(layer.shadowOpacity(), 0.5f);
+        QCOMPARE(layer.cornerRadius(), 5.0);
+        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
+        QVERIFY(shadow);
+        QCOMPARE(shadow->color().alpha(), 128);
+        layer.setShadowOpacity(0);
+        QVERIFY(!view.graphicsEffect()); // an invisible shadow costs nothing
+    }
+
+    void designableViewDrawsRoundedCornersAndBorder()
+    {
+        DesignableView view;
+        view.resize(40, 40);
+        view.setBackgroundColor(Qt::red);
+        Layer::of(view).setCornerRadius(12);
+        Layer::of(view).setBorderWidth(4);
+        Layer::of(view).setBorderColor(QColor(Qt::blue));
+        QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        view.render(&image, {}, {}, QWidget::DrawChildren); // the view's own painting only
+        QCOMPARE(image.pixelColor(20, 20), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(20, 1), QColor(Qt::blue));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // outside the corner's curve
+    }
+
+    void tintViewTapPublishesOneCloseShareMenu()
+    {
+        TintView tint;
+        tint.resize(200, 300);
+        tint.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tint));
+        QSignalSpy closes(&AppEvents::shared(), &AppEvents::closeShareMenu);
+        QTest::mouseClick(tint.button(), Qt::LeftButton, {}, QPoint(150, 250));
+        QCOMPARE(closes.size(), 1);
+        QCOMPARE(tint.button()->geometry(), tint.rect());
+    }
+};
+
+QTEST_MAIN(TestStyling)
+#include "tst_styling.moc"
