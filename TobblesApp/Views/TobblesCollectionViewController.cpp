@@ -116,8 +116,7 @@ QSizeF TobblesCollectionViewController::getIPadCellSize(CollectionViewFlowLayout
 {
     if (!layout)
         return {200, 200};
-    const qreal usableWidth
-        = m_collectionView->viewport()->width() - (layout->sectionInset.left() + layout->sectionInset.right());
+    const qreal usableWidth = m_collectionView->width() - (layout->sectionInset.left() + layout->sectionInset.right());
     const qreal cellWidth = std::floor(usableWidth / cellsPerRowOnPad) - layout->minimumLineSpacing;
     log().info([&] {
         return QStringLiteral("usableWidth:%1, cellsPerRow:%2, calculated cell width:%3")

@@ -1,12 +1,12 @@
-#include "views/AnimatedImageView.h"
-#include "views/AnimationClock.h"
-#include "views/FrameBudget.h"
 #include "linux/GifCoder.h"
 #include "linux/WebPCoder.h"
 #include "support/GifFixtures.h"
 #include "support/RecordingKits.h"
 #include "support/RecordingLogSink.h"
 #include "support/WebPFixtures.h"
+#include "views/AnimatedImageView.h"
+#include "views/AnimationClock.h"
+#include "views/FrameBudget.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

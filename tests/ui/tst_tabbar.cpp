@@ -142,7 +142,8 @@ private slots:
         for (TabBarButton* button : host.tabBar()->buttons())
             names.append(button->accessibleName());
         QCOMPARE(names,
-            (QStringList {u"Favorites"_qs, u"Love"_qs, u"Angry"_qs, u"Happy"_qs, u"Whoa"_qs, u"Animals"_qs, u"Poo"_qs}));
+            (QStringList {
+                u"Favorites"_qs, u"Love"_qs, u"Angry"_qs, u"Happy"_qs, u"Whoa"_qs, u"Animals"_qs, u"Poo"_qs}));
     }
 
     void iconNamesFallBackWhenATabHasNoImages_data()

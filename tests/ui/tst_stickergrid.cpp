@@ -1,0 +1,180 @@
+#include "core/AppEvents.h"
+#include "core/Tobbles.h"
+#include "linux/CachingImageLoader.h"
+#include "linux/CurlHttpClient.h"
+#include "linux/WebPCoder.h"
+#include "platform/Platform.h"
+#include "support/HttpsTestServer.h"
+#include "support/RecordingLogSink.h"
+#include "support/ScreenEnvironment.h"
+#include "support/TestCertificates.h"
+#include "support/WebPFixtures.h"
+#include "views/AnimatedImageView.h"
+#include "views/CollectionView.h"
+#include "views/CollectionViewFlowLayout.h"
+#include "views/OverlayButton.h"
+#include "views/TobblesCollectionViewCell.h"
+#include "views/TobblesCollectionViewController.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// A page of the grid in a window of the given size, laid out and shown.
+struct Page
+{
+    Page(std::optional<int> set, QSize window = {390, 844})
+    {
+        page.activeSet = set;
+        page.resize(window);
+        page.show();
+        page.reloadGrid();
+    }
+    QList<TobblesCollectionViewCell*> cells() const
+    {
+        QList<TobblesCollectionViewCell*> cells;
+        for (CollectionViewCell* cell : page.collectionView()->visibleCells())
+            cells.append(qobject_cast<TobblesCollectionViewCell*>(cell));
+        return cells;
+    }
+    TobblesCollectionViewCell* cell(qsizetype row) const
+    {
+        return qobject_cast<TobblesCollectionViewCell*>(page.collectionView()->cellForItem({0, row}));
+    }
+    TobblesCollectionViewController page;
+};
+} // namespace
+
+class TestStickerGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aPageWithoutASetShowsNothing()
+    {
+        ScreenEnvironment environment;
+        Page page(std::nullopt);
+        QCOMPARE(page.page.numberOfItems(*page.page.collectionView(), 0), 0);
+        QVERIFY(page.cells().isEmpty());
+    }
+
+    void aSetTheCatalogDoesNotHaveShowsNothing()
+    {
+        ScreenEnvironment environment;
+        Page page(tobbles().setCount());
+        QVERIFY(page.cells().isEmpty());
+    }
+
+    void aPageShowsItsSetInCatalogOrder()
+    {
+        ScreenEnvironment environment;
+        Page page(2);
+        QVERIFY(!page.cells().isEmpty());
+        const QList<Tobble>& set = tobbles().tobbles().at(2);
+        QCOMPARE(page.page.collectionView()->numberOfItems(0), set.size());
+        QCOMPARE(page.cell(0)->tobble->name(), set.at(0).name());
+        QCOMPARE(page.cell(0)->button()->accessibleName(), set.at(0).localizedDescription);
+        QCOMPARE(page.cell(0)->button()->accessibleDescription(), set.at(0).name());
+    }
+
+    void cellsAreSizedForPhonesAndTablets_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QSizeF>("cell");
+        QTest::newRow("phone") << QSize(390, 844) << QSizeF(118, 118);
+        QTest::newRow("narrow phone") << QSize(360, 640) << QSizeF(118, 118);
+        QTest::newRow("phone on its side") << QSize(844, 390) << QSizeF(118, 118);
+        // floor((768 - 10 - 10) / 5) - 10: five across, less the layout's own line spacing
+        QTest::newRow("tablet") << QSize(768, 1024) << QSizeF(139, 139);
+    }
+
+    void cellsAreSizedForPhonesAndTablets()
+    {
+        QFETCH(QSize, window);
+        QFETCH(QSizeF, cell);
+        ScreenEnvironment environment;
+        Page page(1, window);
+        CollectionView& view = *page.page.collectionView();
+        QCOMPARE(page.page.sizeForItem(view, view.collectionViewLayout(), {0, 0}), cell);
+        QCOMPARE(page.page.minimumLineSpacing(view, view.collectionViewLayout(), 0), 5.0);
+        QCOMPARE(QSizeF(page.cell(0)->size()), cell);
+        const QRect first = page.cell(0)->geometry();
+        const QRect second = page.cell(1)->geometry();
+        QVERIFY(first.right() < view.viewport()->width() && second.left() > first.right());
+    }
+
+    void aTapPublishesTheCellsTobbleOnce()
+    {
+        ScreenEnvironment environment;
+        Page page(1);
+        QSignalSpy selected(&AppEvents::shared(), &AppEvents::tobbleSelected);
+        QTest::mouseClick(page.cell(2)->button(), Qt::LeftButton);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().first().value<Tobble>().name(), tobbles().tobbles().at(1).at(2).name());
+    }
+
+    void anUnconfiguredCellPublishesNothing()
+    {
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder(LogLevel::error);
+        TobblesCollectionViewCell cell;
+        cell.resize(118, 118);
+        cell.setAnimatedImageCloud();
+        QVERIFY(recorder.messages().contains(u"problem with tobble or tobble assets"_qs));
+        QSignalSpy selected(&AppEvents::shared(), &AppEvents::tobbleSelected);
+        QTest::mouseClick(cell.button(), Qt::LeftButton);
+        QCOMPARE(selected.size(), 0);
+    }
+
+    void arrowsMoveBetweenCellsAndEnterSelects()
+    {
+        ScreenEnvironment environment;
+        Page page(1);
+        page.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        page.cell(0)->takeFocus();
+        QCOMPARE(QApplication::focusWidget(), page.cell(0)->button());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_COMPARE(QApplication::focusWidget(), page.cell(1)->button());
+        QSignalSpy selected(&AppEvents::shared(), &AppEvents::tobbleSelected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().first().value<Tobble>().name(), tobbles().tobbles().at(1).at(1).name());
+    }
+
+    // The animation comes from the asset server even when the placeholder is not on the device.
+    void withoutAPlaceholderTheIndicatorShowsThenTheAnimation()
+    {
+        ScreenEnvironment environment;
+        TestCertificates certificates;
+        HttpsTestServer server(certificates);
+        QVERIFY(certificates.isValid() && server.listen());
+        qputenv("ZIBBIT_CA_FILE", certificates.caFile().toUtf8());
+        qputenv("ZIBBIT_ASSET_HOST", server.host().toUtf8());
+        server.setReply(u"/assets/webp/200x200-matted/nowhere-local.webp"_qs,
+            {200, "image/webp", animatedWebP(64, 64, {50, 50, 50}, false), 300});
+        QTemporaryDir cache;
+        CurlHttpClient http;
+        CachingImageLoader loader(http, cache.path(), {});
+        loader.addCoder(std::make_shared<WebPCoder>());
+        const auto installed = Platform::install(loader);
+
+        TobblesCollectionViewCell cell;
+        cell.resize(118, 118);
+        cell.show();
+        Tobble tobble;
+        tobble._name = u"nowhere-local"_qs;
+        cell.tobble = tobble;
+        cell.setAnimatedImageCloud();
+        QVERIFY(cell.animatedImageView()->isLoading());
+        QVERIFY(cell.animatedImageView()->showsPlaceholder());
+        QTRY_VERIFY(!cell.animatedImageView()->showsPlaceholder());
+        QVERIFY(cell.animatedImageView()->isAnimating());
+        QVERIFY(!cell.animatedImageView()->isLoading());
+        QCOMPARE(server.requests(), QStringList {u"GET /assets/webp/200x200-matted/nowhere-local.webp"_qs});
+        qputenv("ZIBBIT_ASSET_HOST", "localhost:1");
+    }
+};
+
+QTEST_MAIN(TestStickerGrid)
+#include "tst_stickergrid.moc"
