@@ -6,10 +6,12 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QList>
+#include <QRectF>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CollectionReusableView;
 class CollectionViewCell;
@@ -27,6 +29,11 @@ public:
     using CellFactory = std::function<CollectionViewCell*()>;
     using SupplementaryFactory = std::function<CollectionReusableView*()>;
 
+    // Cells exist this far above and below the visible area, so a scroll finds the next row made.
+    static constexpr int preloadMargin = 100;
+    // A wheel notch or an arrow of the scroll bar moves this far.
+    static constexpr int scrollStep = 48;
+
     explicit CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout, QWidget* parent = nullptr);
     ~CollectionView() override;
 
@@ -36,14 +43,16 @@ public:
     void setDelegate(CollectionViewDelegateFlowLayout* delegate);
 
     void registerCell(const QString& reuseIdentifier, CellFactory factory);
-    void registerSupplementaryView(SupplementaryKind kind, const QString& reuseIdentifier, SupplementaryFactory factory);
+    void registerSupplementaryView(
+        SupplementaryKind kind, const QString& reuseIdentifier, SupplementaryFactory factory);
     // A pooled cell of that identifier, else a new one from its factory; null for an identifier
     // never registered. The data source calls it from cellForItem.
     CollectionViewCell* dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath);
     CollectionReusableView* dequeueReusableSupplementaryView(
         SupplementaryKind kind, const QString& reuseIdentifier, const IndexPath& indexPath);
 
-    // Asks the data source again for everything; visible cells are re-dequeued.
+    // Asks the data source again for everything; visible cells are re-dequeued. Like
+    // invalidateLayout it takes effect in one pass on the next event-loop turn.
     void reloadData();
     // The next layout pass computes every frame again (sizes from the delegate).
     void invalidateLayout();
@@ -55,6 +64,8 @@ public:
     CollectionViewCell* cellForItem(const IndexPath& indexPath) const;
     std::optional<IndexPath> indexPathForCell(const CollectionViewCell* cell) const;
     CollectionReusableView* supplementaryView(SupplementaryKind kind, qsizetype section) const;
+    // The item that arrow keys move from and Tab enters on. Setting it scrolls it into view; an
+    // index path outside the items is ignored.
     std::optional<IndexPath> currentIndexPath() const { return m_current; }
     void setCurrentIndexPath(const IndexPath& indexPath);
     void scrollToItem(const IndexPath& indexPath);
@@ -71,9 +82,33 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Private;
+    // Where views go: (section, row) for a cell, (kind, section) for a header or footer.
+    using ViewKey = std::pair<qsizetype, qsizetype>;
+    using Placements = QList<std::pair<ViewKey, QRectF>>;
+    void requestPass();
+    void runPass();
+    void reloadCounts();
+    void updateScrollRange();
+    void placeVisible();
+    void placeAll(const Placements& cells, const Placements& supplementaries, qreal top);
+    CollectionViewCell* makeCell(const IndexPath& indexPath);
+    CollectionReusableView* makeSupplementary(SupplementaryKind kind, qsizetype section);
+    void parkFocusLeaving(QWidget* view);
+    void updateTabStops();
+    bool isValid(const IndexPath& indexPath) const;
+    std::optional<IndexPath> itemAt(const QPoint& viewportPoint) const;
+    std::optional<IndexPath> navigationTarget(int key) const;
+    bool handleKey(QKeyEvent* event, bool onView);
+    void focusCurrentCell();
+    void focusMoved(QWidget* now);
+    CollectionViewCell* cellContaining(QWidget* widget) const;
+
     std::unique_ptr<Private> d;
     std::unique_ptr<CollectionViewFlowLayout> m_layout;
     std::optional<IndexPath> m_current;
