@@ -126,6 +126,7 @@ struct CollectionView::Private
     QPointer<CollectionViewCell> tabStop;
     QPointer<QWidget> keyTarget; // the focused widget in a cell, whose arrow keys the view takes
     bool focusWasInCell = false;
+    QMetaObject::Connection focusConnection;
     std::optional<IndexPath> pressed;
 
     CollectionViewReusePool<CollectionReusableView>& pool(SupplementaryKind kind)
@@ -143,11 +144,19 @@ CollectionView::CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout,
     verticalScrollBar()->setSingleStep(scrollStep);
     setFocusPolicy(Qt::StrongFocus);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    d->focusConnection
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     requestPass();
 }
 
-CollectionView::~CollectionView() = default;
+CollectionView::~CollectionView()
+{
+    // The cells die in the base class's destructor, after d: what their end sets off (focus moving
+    // on, key events to a watched widget) must not reach d any more.
+    disconnect(d->focusConnection);
+    if (d->keyTarget)
+        d->keyTarget->removeEventFilter(this);
+}
 
 void CollectionView::setDataSource(CollectionViewDataSource* dataSource)
 {
@@ -580,8 +589,9 @@ CollectionViewCell* CollectionView::cellContaining(QWidget* widget) const
 
 void CollectionView::mousePressEvent(QMouseEvent* event)
 {
-    d->pressed = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : std::nullopt;
     QAbstractScrollArea::mousePressEvent(event);
+    d->pressed = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : std::nullopt;
+    event->setAccepted(d->pressed.has_value());
 }
 
 void CollectionView::mouseReleaseEvent(QMouseEvent* event)
@@ -589,6 +599,7 @@ void CollectionView::mouseReleaseEvent(QMouseEvent* event)
     QAbstractScrollArea::mouseReleaseEvent(event);
     const auto pressed = std::exchange(d->pressed, std::nullopt);
     const auto released = itemAt(event->position().toPoint());
+    event->setAccepted(pressed.has_value());
     // A press that turned into a flick selects nothing.
     if (event->button() != Qt::LeftButton || !pressed || !released || !sameItem(*pressed, *released)
         || QScroller::scroller(viewport())->state() == QScroller::Scrolling)
