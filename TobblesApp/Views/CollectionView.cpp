@@ -6,6 +6,7 @@
 #include "views/CollectionViewFlowLayout.h"
 #include "views/CollectionViewReusePool.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -107,6 +108,14 @@ QList<QWidget*> setTabStop(QWidget* cell, bool tabStop)
     return tabStop ? stops : QList<QWidget*> {};
 }
 
+// Screen readers meet the grid as a list of its placed cells (the viewport between them).
+QAccessibleInterface* accessibleList(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("CollectionView") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::List);
+}
+
 } // namespace
 
 struct CollectionView::Private
@@ -126,6 +135,7 @@ struct CollectionView::Private
     QPointer<CollectionViewCell> tabStop;
     QPointer<QWidget> keyTarget; // the focused widget in a cell, whose arrow keys the view takes
     bool focusWasInCell = false;
+    bool focusParked = false; // taken from a cell that went away, for the current cell's return
     QMetaObject::Connection focusConnection;
     std::optional<IndexPath> pressed;
 
@@ -143,6 +153,7 @@ CollectionView::CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout,
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(scrollStep);
     setFocusPolicy(Qt::StrongFocus);
+    [[maybe_unused]] static const bool listFactoryInstalled = (QAccessible::installFactory(accessibleList), true);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
     d->focusConnection
         = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
@@ -364,6 +375,11 @@ void CollectionView::placeVisible()
             view->raise(); // a pinned header covers the cells scrolling under it
     }
     updateTabStops();
+    CollectionViewCell* current = m_current ? cellForItem(*m_current) : nullptr;
+    if (d->focusParked && current && hasFocus()) {
+        d->focusParked = false;
+        current->takeFocus();
+    }
 }
 
 void CollectionView::placeAll(const Wanted& cells, const Wanted& supplementaries, qreal top)
@@ -417,8 +433,10 @@ void CollectionView::parkFocusLeaving(QWidget* view)
     // Hiding the focused widget would send focus to whatever follows in the window; it stays
     // with the grid instead.
     QWidget* focused = QApplication::focusWidget();
-    if (focused && (focused == view || view->isAncestorOf(focused)))
+    if (focused && (focused == view || view->isAncestorOf(focused))) {
         setFocus(Qt::OtherFocusReason);
+        d->focusParked = true;
+    }
 }
 
 void CollectionView::updateScrollRange()
@@ -564,6 +582,8 @@ void CollectionView::focusMoved(QWidget* now)
     d->keyTarget = nullptr;
     CollectionViewCell* cell = cellContaining(now);
     d->focusWasInCell = cell != nullptr;
+    if (now != this)
+        d->focusParked = false;
     if (!cell)
         return;
     now->installEventFilter(this);

@@ -19,9 +19,11 @@ class CollectionViewDelegateFlowLayout;
 class CollectionViewFlowLayout;
 
 // A scrolling grid of cells placed by a flow layout. Only the cells of items in (or just beyond)
-// the visible area exist; a cell scrolled away goes to a pool per reuse identifier and is handed
-// out again by dequeueReusableCell. Scrolls by touch (kinetic), wheel and keyboard; arrow keys
-// move the current item, Enter or Space selects it.
+// the visible area exist; a cell scrolled away goes to a pool per reuse identifier, outside the
+// widget and accessibility trees, and is handed out again by dequeueReusableCell. Scrolls by touch
+// (kinetic), wheel and keyboard; arrow keys move the current item, Enter (or Space on the view
+// itself) selects it. Tab enters the grid on the current item and leaves it from there. Sizes
+// follow the viewport's width, which a shown vertical scroll bar narrows.
 class CollectionView : public QAbstractScrollArea
 {
     Q_OBJECT

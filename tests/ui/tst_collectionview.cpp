@@ -125,6 +125,24 @@ public:
     }
     void didSelectItem(CollectionView&, const IndexPath& indexPath) override { selected.append(indexPath); }
 
+    // Shown and laid out; false when the window never appeared.
+    bool show()
+    {
+        view.show();
+        view.layoutIfNeeded();
+        return QTest::qWaitForWindowExposed(&view);
+    }
+    // Shown in an active window with the focus in the item's cell.
+    bool focus(qsizetype row)
+    {
+        view.show();
+        if (!QTest::qWaitForWindowActive(&view))
+            return false;
+        view.setCurrentIndexPath({0, row});
+        cell(row)->takeFocus();
+        return QApplication::focusWidget() == cell(row)->button;
+    }
+
     TestCell* cell(qsizetype row, qsizetype section = 0) const
     {
         return static_cast<TestCell*>(view.cellForItem({section, row}));
@@ -334,9 +352,7 @@ void TestCollectionView::delegateDecidesPerItemAndSection()
 void TestCollectionView::onlyVisibleCellsExistAndAreReused()
 {
     Grid grid({300});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
-    grid.view.layoutIfNeeded();
+    QVERIFY(grid.show());
 
     // 100 rows of 60; the view shows 300 points and keeps cells a margin beyond both edges.
     const int rowsInReach = int(std::ceil((300.0 + 2 * CollectionView::preloadMargin) / 60)) + 1;
@@ -360,10 +376,9 @@ void TestCollectionView::onlyVisibleCellsExistAndAreReused()
 void TestCollectionView::reloadWithFewerItemsRemovesCells()
 {
     Grid grid({300});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
-    grid.view.layoutIfNeeded();
-    scrollTo(grid.view, 3000);
+    QVERIFY(grid.focus(2));
+    scrollTo(grid.view, 3000); // the focused cell goes to the pool: the view keeps the focus meanwhile
+    QCOMPARE(QApplication::focusWidget(), &grid.view);
     QVERIFY(grid.view.visibleCells().size() > 4);
 
     grid.counts = {4};
@@ -376,15 +391,14 @@ void TestCollectionView::reloadWithFewerItemsRemovesCells()
     QCOMPARE(grid.view.verticalScrollBar()->value(), 0);
     QCOMPARE(grid.cell(3)->button->text(), QStringLiteral("0.3"));
     verifyPlacement(grid.view);
+    QCOMPARE(QApplication::focusWidget(), grid.cell(2)->button); // back in the current cell
 }
 
 void TestCollectionView::pinnedHeaderRidesAtTheTopUntilPushedUp()
 {
     // Each section: a 40-high header and ten rows of three, 630 in all.
     Grid grid({30, 30}, {.pinned = true, .headerHeight = 40});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
-    grid.view.layoutIfNeeded();
+    QVERIFY(grid.show());
     QCOMPARE(grid.view.supplementaryView(SupplementaryKind::header, 0)->geometry(), QRect(0, 0, 200, 40));
 
     scrollTo(grid.view, 300);
@@ -428,10 +442,7 @@ void TestCollectionView::keysMoveTheCurrentItem()
 
     Grid grid({8}, {.centred = true});
     grid.view.resize(200, 120); // two rows in sight: moving to the third scrolls
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&grid.view));
-    grid.view.setCurrentIndexPath({0, start});
-    grid.cell(start)->takeFocus(); // a focused button takes arrows as Tab moves unless the view steps in
+    QVERIFY(grid.focus(start)); // a focused button takes arrows as Tab moves unless the view steps in
 
     for (int key : keys)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -447,10 +458,7 @@ void TestCollectionView::keysMoveTheCurrentItem()
 void TestCollectionView::enterAndClickSelect()
 {
     Grid grid({8});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowActive(&grid.view));
-    grid.view.setCurrentIndexPath({0, 4});
-    grid.cell(4)->takeFocus();
+    QVERIFY(grid.focus(4));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(grid.selected, (QList<IndexPath> {{0, 4}}));
@@ -484,6 +492,9 @@ void TestCollectionView::tabEntersOnTheCurrentItemAndLeaves()
     QCOMPARE(QApplication::focusWidget(), grid.cell(0)->button); // the first item when none is current
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), after); // not the next cell
+    QTest::keyClick(after, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), before); // round the window, past no other cell
+    after->setFocus();
     QTest::keyClick(after, Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), grid.cell(0)->button);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
@@ -503,9 +514,7 @@ void TestCollectionView::tabEntersOnTheCurrentItemAndLeaves()
 void TestCollectionView::touchAndWheelScroll()
 {
     Grid grid({300});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
-    grid.view.layoutIfNeeded();
+    QVERIFY(grid.show());
 
     QScroller::scroller(grid.view.viewport())->scrollTo(QPointF(0, 900), 0);
     QTRY_COMPARE(grid.view.verticalScrollBar()->value(), 900);
@@ -551,13 +560,13 @@ void TestCollectionView::survivesMissingAndOddAnswers()
 void TestCollectionView::accessibilityTreeHoldsOnlyPlacedCells()
 {
     Grid grid({300});
-    grid.view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid.view));
-    grid.view.layoutIfNeeded();
+    QVERIFY(grid.show());
     scrollTo(grid.view, 2000); // the first cells now wait in the pool
 
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&grid.view);
+    QCOMPARE(list->role(), QAccessible::List);
     std::set<QObject*> reached;
-    QList<QAccessibleInterface*> pending {QAccessible::queryAccessibleInterface(&grid.view)};
+    QList<QAccessibleInterface*> pending {list};
     while (!pending.isEmpty()) {
         QAccessibleInterface* node = pending.takeLast();
         reached.insert(node->object());
