@@ -276,8 +276,8 @@ void CollectionView::scrollToItem(const IndexPath& indexPath)
         return;
     QScrollBar* bar = verticalScrollBar();
     // A pinned header covers the top of the visible area.
-    const qreal covered = m_layout->headerFrame(indexPath.section, bar->value()).height()
-        * (m_layout->sectionHeadersPinToVisibleBounds ? 1 : 0);
+    const qreal covered
+        = m_layout->sectionHeadersPinToVisibleBounds ? m_layout->sections()[indexPath.section].header.height() : 0;
     if (frame->top() < bar->value() + covered)
         bar->setValue(int(std::floor(frame->top() - covered)));
     else if (frame->bottom() > bar->value() + viewport()->height())

@@ -33,8 +33,9 @@ public:
 
     // Cells exist this far above and below the visible area, so a scroll finds the next row made.
     static constexpr int preloadMargin = 100;
-    // A wheel notch or an arrow of the scroll bar moves this far.
-    static constexpr int scrollStep = 48;
+    // An arrow of the scroll bar moves this far, a wheel notch three times as far (the desktop's
+    // wheel setting): about a row of the sticker grid.
+    static constexpr int scrollStep = 40;
 
     explicit CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout, QWidget* parent = nullptr);
     ~CollectionView() override;
