@@ -6,6 +6,7 @@
 #include "views/CollectionViewFlowLayout.h"
 #include "views/CollectionViewReusePool.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -107,6 +108,14 @@ QList<QWidget*> setTabStop(QWidget* cell, bool tabStop)
     return tabStop ? stops : QList<QWidget*> {};
 }
 
+// Screen readers meet the grid as a list of its placed cells (the viewport between them).
+QAccessibleInterface* accessibleList(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("CollectionView") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::List);
+}
+
 } // namespace
 
 struct CollectionView::Private
@@ -126,6 +135,8 @@ struct CollectionView::Private
     QPointer<CollectionViewCell> tabStop;
     QPointer<QWidget> keyTarget; // the focused widget in a cell, whose arrow keys the view takes
     bool focusWasInCell = false;
+    bool focusParked = false; // taken from a cell that went away, for the current cell's return
+    QMetaObject::Connection focusConnection;
     std::optional<IndexPath> pressed;
 
     CollectionViewReusePool<CollectionReusableView>& pool(SupplementaryKind kind)
@@ -142,12 +153,21 @@ CollectionView::CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout,
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalScrollBar()->setSingleStep(scrollStep);
     setFocusPolicy(Qt::StrongFocus);
+    [[maybe_unused]] static const bool listFactoryInstalled = (QAccessible::installFactory(accessibleList), true);
     QScroller::grabGesture(viewport(), QScroller::TouchGesture);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    d->focusConnection
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     requestPass();
 }
 
-CollectionView::~CollectionView() = default;
+CollectionView::~CollectionView()
+{
+    // The cells die in the base class's destructor, after d: what their end sets off (focus moving
+    // on, key events to a watched widget) must not reach d any more.
+    disconnect(d->focusConnection);
+    if (d->keyTarget)
+        d->keyTarget->removeEventFilter(this);
+}
 
 void CollectionView::setDataSource(CollectionViewDataSource* dataSource)
 {
@@ -256,8 +276,8 @@ void CollectionView::scrollToItem(const IndexPath& indexPath)
         return;
     QScrollBar* bar = verticalScrollBar();
     // A pinned header covers the top of the visible area.
-    const qreal covered = m_layout->headerFrame(indexPath.section, bar->value()).height()
-        * (m_layout->sectionHeadersPinToVisibleBounds ? 1 : 0);
+    const qreal covered
+        = m_layout->sectionHeadersPinToVisibleBounds ? m_layout->sections()[indexPath.section].header.height() : 0;
     if (frame->top() < bar->value() + covered)
         bar->setValue(int(std::floor(frame->top() - covered)));
     else if (frame->bottom() > bar->value() + viewport()->height())
@@ -355,6 +375,11 @@ void CollectionView::placeVisible()
             view->raise(); // a pinned header covers the cells scrolling under it
     }
     updateTabStops();
+    CollectionViewCell* current = m_current ? cellForItem(*m_current) : nullptr;
+    if (d->focusParked && current && hasFocus()) {
+        d->focusParked = false;
+        current->takeFocus();
+    }
 }
 
 void CollectionView::placeAll(const Wanted& cells, const Wanted& supplementaries, qreal top)
@@ -408,8 +433,10 @@ void CollectionView::parkFocusLeaving(QWidget* view)
     // Hiding the focused widget would send focus to whatever follows in the window; it stays
     // with the grid instead.
     QWidget* focused = QApplication::focusWidget();
-    if (focused && (focused == view || view->isAncestorOf(focused)))
+    if (focused && (focused == view || view->isAncestorOf(focused))) {
         setFocus(Qt::OtherFocusReason);
+        d->focusParked = true;
+    }
 }
 
 void CollectionView::updateScrollRange()
@@ -555,6 +582,8 @@ void CollectionView::focusMoved(QWidget* now)
     d->keyTarget = nullptr;
     CollectionViewCell* cell = cellContaining(now);
     d->focusWasInCell = cell != nullptr;
+    if (now != this)
+        d->focusParked = false;
     if (!cell)
         return;
     now->installEventFilter(this);
@@ -580,8 +609,9 @@ CollectionViewCell* CollectionView::cellContaining(QWidget* widget) const
 
 void CollectionView::mousePressEvent(QMouseEvent* event)
 {
-    d->pressed = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : std::nullopt;
     QAbstractScrollArea::mousePressEvent(event);
+    d->pressed = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : std::nullopt;
+    event->setAccepted(d->pressed.has_value());
 }
 
 void CollectionView::mouseReleaseEvent(QMouseEvent* event)
@@ -589,6 +619,7 @@ void CollectionView::mouseReleaseEvent(QMouseEvent* event)
     QAbstractScrollArea::mouseReleaseEvent(event);
     const auto pressed = std::exchange(d->pressed, std::nullopt);
     const auto released = itemAt(event->position().toPoint());
+    event->setAccepted(pressed.has_value());
     // A press that turned into a flick selects nothing.
     if (event->button() != Qt::LeftButton || !pressed || !released || !sameItem(*pressed, *released)
         || QScroller::scroller(viewport())->state() == QScroller::Scrolling)

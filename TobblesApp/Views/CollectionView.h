@@ -19,9 +19,11 @@ class CollectionViewDelegateFlowLayout;
 class CollectionViewFlowLayout;
 
 // A scrolling grid of cells placed by a flow layout. Only the cells of items in (or just beyond)
-// the visible area exist; a cell scrolled away goes to a pool per reuse identifier and is handed
-// out again by dequeueReusableCell. Scrolls by touch (kinetic), wheel and keyboard; arrow keys
-// move the current item, Enter or Space selects it.
+// the visible area exist; a cell scrolled away goes to a pool per reuse identifier, outside the
+// widget and accessibility trees, and is handed out again by dequeueReusableCell. Scrolls by touch
+// (kinetic), wheel and keyboard; arrow keys move the current item, Enter (or Space on the view
+// itself) selects it. Tab enters the grid on the current item and leaves it from there. Sizes
+// follow the viewport's width, which a shown vertical scroll bar narrows.
 class CollectionView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -31,8 +33,9 @@ public:
 
     // Cells exist this far above and below the visible area, so a scroll finds the next row made.
     static constexpr int preloadMargin = 100;
-    // A wheel notch or an arrow of the scroll bar moves this far.
-    static constexpr int scrollStep = 48;
+    // An arrow of the scroll bar moves this far, a wheel notch three times as far (the desktop's
+    // wheel setting): about a row of the sticker grid.
+    static constexpr int scrollStep = 40;
 
     explicit CollectionView(std::unique_ptr<CollectionViewFlowLayout> layout, QWidget* parent = nullptr);
     ~CollectionView() override;

@@ -17,7 +17,8 @@ public:
     // Called before the cell is handed out again for another item.
     virtual void prepareForReuse() { }
     // Moves keyboard focus into the cell (its button, where it has one); the collection view
-    // calls it when arrow keys move to this item.
+    // calls it when arrow keys move to this item and when Tab enters the grid on it. Of a cell's
+    // widgets only the current cell's take Tab: the view lends the others click focus meanwhile.
     virtual void takeFocus() { setFocus(Qt::OtherFocusReason); }
 
 private:

@@ -196,7 +196,8 @@ std::optional<IndexPath> CollectionViewFlowLayout::itemInNeighbouringRow(
     const auto distance = [&](qsizetype i) { return std::abs(items[i]->frame.center().x() - x); };
     qsizetype best = index;
     for (; inRange(index) && inSameRow(*items[index], rowMember); index += direction) {
-        if (distance(index) < distance(best))
+        const bool earlierOfEqual = distance(index) == distance(best) && index < best; // either way, the same pick
+        if (distance(index) < distance(best) || earlierOfEqual)
             best = index;
     }
     return items[best]->indexPath;
