@@ -14,6 +14,7 @@ TabBarButton::TabBarButton(QWidget* parent)
     : QPushButton(parent)
 {
     setCheckable(true);
+    setAutoExclusive(true); // one tab of the bar is checked: screen readers call them radio buttons
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setMinimumSize(44, 44);
@@ -66,6 +67,10 @@ void TabBarButton::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         click();
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down: // a radio button would pick its neighbour: the bar is one row
+        QWidget::keyPressEvent(event);
         return;
     default:
         QPushButton::keyPressEvent(event);

@@ -6,7 +6,7 @@
 #include <optional>
 
 // One tab: its set's icon, and the set's colour behind it while it is the active tab. It reads as
-// a checked button named after its set; only the active tab is in the Tab chain (arrow keys move
+// a radio button named after its set, checked while active; only the active tab is in the Tab chain (arrow keys move
 // along the bar).
 class TabBarButton : public QPushButton
 {
