@@ -67,7 +67,7 @@ void AppViewController::buildViews()
 
     menuView = new DesignableView(this);
     menuView->setObjectName(QStringLiteral("menuView"));
-    menuView->setBackgroundColor(Qt::white);
+    Layer::of(*menuView).setBackgroundColor(Qt::white);
     Layer::of(*menuView).setCornerRadius(12);
     Layer::of(*menuView).setShadowRadius(8);
     menuViewContraintBottom = new LayoutConstraint(0, this);

@@ -14,16 +14,17 @@ DesignableButton::DesignableButton(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void DesignableButton::setBackgroundColor(const QColor& color)
-{
-    m_backgroundColor = color;
-    update();
-}
-
 void DesignableButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    Layer::of(*this).paintBackground(painter, isDown() ? m_backgroundColor.darker(115) : m_backgroundColor);
+    const Layer& layer = Layer::of(*this);
+    layer.paintBackground(painter);
+    if (isDown()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 40));
+        painter.drawRoundedRect(rect(), layer.cornerRadius(), layer.cornerRadius());
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonLabel, option);

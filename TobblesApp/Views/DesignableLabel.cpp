@@ -9,17 +9,11 @@ DesignableLabel::DesignableLabel(QWidget* parent)
 {
 }
 
-void DesignableLabel::setBackgroundColor(const QColor& color)
-{
-    m_backgroundColor = color;
-    update();
-}
-
 void DesignableLabel::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        Layer::of(*this).paintBackground(painter, m_backgroundColor);
+        Layer::of(*this).paintBackground(painter);
     }
     QLabel::paintEvent(event);
 }

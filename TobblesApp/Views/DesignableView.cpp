@@ -9,14 +9,8 @@ DesignableView::DesignableView(QWidget* parent)
 {
 }
 
-void DesignableView::setBackgroundColor(const QColor& color)
-{
-    m_backgroundColor = color;
-    update();
-}
-
 void DesignableView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Layer::of(*this).paintBackground(painter, m_backgroundColor);
+    Layer::of(*this).paintBackground(painter);
 }

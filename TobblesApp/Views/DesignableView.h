@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QColor>
 #include <QWidget>
 
-// A view that paints its layer's corners and border around its background colour.
+// A view that paints its layer: background, rounded corners and border.
 class DesignableView : public QWidget
 {
     Q_OBJECT
 public:
     explicit DesignableView(QWidget* parent = nullptr);
 
-    QColor backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(const QColor& color);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_backgroundColor = Qt::transparent;
 };

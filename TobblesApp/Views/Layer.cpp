@@ -18,6 +18,12 @@ Layer::Layer(QWidget& view)
 {
 }
 
+void Layer::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    m_view.update();
+}
+
 void Layer::setCornerRadius(qreal radius)
 {
     m_cornerRadius = radius;
@@ -79,7 +85,7 @@ void Layer::applyShadow()
     effect->setOffset(m_shadowOffset.width(), m_shadowOffset.height());
 }
 
-void Layer::paintBackground(QPainter& painter, const QColor& fill) const
+void Layer::paintBackground(QPainter& painter) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -87,7 +93,7 @@ void Layer::paintBackground(QPainter& painter, const QColor& fill) const
     const QRectF rect = QRectF(m_view.rect()).adjusted(inset, inset, -inset, -inset);
     QPainterPath path;
     path.addRoundedRect(rect, m_cornerRadius, m_cornerRadius);
-    painter.fillPath(path, fill);
+    painter.fillPath(path, m_backgroundColor);
     if (m_borderWidth > 0 && m_borderColor)
         painter.strokePath(path, QPen(*m_borderColor, m_borderWidth));
     painter.restore();

@@ -9,7 +9,7 @@
 class QPainter;
 class QWidget;
 
-// The styling every view has: corner radius, border and shadow, read back as written. The shadow
+// The styling every view has: background, corner radius, border and shadow, read back as written. The shadow
 // is drawn by an effect on the view; corners and border by the views that paint their own
 // background (the designable views). Defaults are those of a fresh layer: no radius or border,
 // black colours, an invisible shadow of radius 3 offset 3 upwards.
@@ -36,14 +36,19 @@ public:
     std::optional<QColor> shadowColor() const { return m_shadowColor; }
     void setShadowColor(std::optional<QColor> color);
 
+    // What the designable views fill their rounded rectangle with; clear by default.
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor& color);
+
     // Fills the view's rectangle with rounded corners and strokes the border inside it.
-    void paintBackground(QPainter& painter, const QColor& fill) const;
+    void paintBackground(QPainter& painter) const;
 
 private:
     explicit Layer(QWidget& view);
     void applyShadow();
 
     QWidget& m_view;
+    QColor m_backgroundColor = Qt::transparent;
     qreal m_cornerRadius = 0;
     qreal m_borderWidth = 0;
     std::optional<QColor> m_borderColor = QColor(Qt::black);

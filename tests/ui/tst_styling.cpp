@@ -77,7 +77,7 @@ private slots:
     {
         DesignableView view;
         view.resize(40, 40);
-        view.setBackgroundColor(Qt::red);
+        Layer::of(view).setBackgroundColor(Qt::red);
         Layer::of(view).setCornerRadius(12);
         Layer::of(view).setBorderWidth(4);
         Layer::of(view).setBorderColor(QColor(Qt::blue));

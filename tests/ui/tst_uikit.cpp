@@ -99,7 +99,8 @@ private slots:
         QVERIFY(navigation.isTransitioning());
         QTRY_VERIFY(!navigation.isTransitioning());
         QCOMPARE(navigation.topViewController(), top.data());
-        QCOMPARE(top->geometry(), QRect(0, NavigationController::barHeight, 390, 600 - NavigationController::barHeight));
+        QCOMPARE(
+            top->geometry(), QRect(0, NavigationController::barHeight, 390, 600 - NavigationController::barHeight));
         QVERIFY(navigation.viewControllers().first()->isHidden());
         QVERIFY(back->isVisible());
         QTRY_VERIFY(journal.contains(u"top didAppear"_qs));
