@@ -5,13 +5,14 @@
 //    the decode floor (48 views x frames a second x the floor's cost a frame), peak frame bytes
 //    against the frame budget, and the loop's length as painted against the file's;
 // 3. time from setting a cached address to the first painted frame.
-#include "views/AnimatedImageView.h"
-#include "views/FrameBudget.h"
-#include "views/FrameBuffer.h"
 #include "linux/WebPAnimation.h"
 #include "linux/WebPCoder.h"
 #include "platform/ImageLoader.h"
+#include "support/MemoryImageLoader.h"
 #include "support/WebPFixtures.h"
+#include "views/AnimatedImageView.h"
+#include "views/FrameBudget.h"
+#include "views/FrameBuffer.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -33,19 +34,6 @@
 #include <numeric>
 
 namespace {
-
-QList<QByteArray> samples(const QString& folder)
-{
-    QList<QByteArray> files;
-    for (const QFileInfo& info : QDir(folder).entryInfoList({u"*.webp"_qs}, QDir::Files, QDir::Name)) {
-        QFile file(info.filePath());
-        if (file.open(QIODevice::ReadOnly))
-            files.append(file.readAll());
-    }
-    if (files.isEmpty())
-        files.append(animatedWebP(200, 200, QList<int>(30, 50), true));
-    return files;
-}
 
 double cpuSeconds()
 {
@@ -123,29 +111,6 @@ int peer(const QByteArray& file, int loops)
     }
     return count;
 }
-
-// Hands out bytes from memory at once, as a warm memory cache does.
-class MemoryLoader : public ImageLoader
-{
-public:
-    explicit MemoryLoader(QList<QByteArray> files)
-        : m_files(std::move(files))
-    {
-    }
-    void addCoder(std::shared_ptr<ImageCoder>) override { }
-    std::vector<std::shared_ptr<ImageCoder>> coders() const override { return {m_coder}; }
-    void loadData(const QUrl& url, QObject*, std::function<void(const std::optional<QByteArray>&)> done) override
-    {
-        done(m_files[url.path().mid(1).toInt() % m_files.size()]);
-    }
-    void cancelLoad(QObject*) override { }
-    void clearMemoryCache() override { }
-    void clearDiskCache() override { }
-
-private:
-    QList<QByteArray> m_files;
-    std::shared_ptr<ImageCoder> m_coder = std::make_shared<WebPCoder>();
-};
 
 // Every frame each view paints, timed: how many frames reach the screen, and how long frames
 // stay there against their time in the file (summed over frames that follow each other on screen).
@@ -232,7 +197,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const QList<QByteArray> files = samples(folder);
+    const QList<QByteArray> files = MemoryImageLoader::samples(folder);
     std::printf("samples: %lld %s\n\n", static_cast<long long>(files.size()),
         folder.isEmpty() ? "synthetic loops" : qPrintable(folder));
 
@@ -244,7 +209,7 @@ int main(int argc, char** argv)
     std::printf("| ours | %.1f | %.2f× |\n", oursUs, oursUs / floorUs);
     std::printf("| QMovie + Qt webp plugin (peer) | %.1f | %.2f× |\n\n", peerUs, peerUs / floorUs);
 
-    MemoryLoader loader(files);
+    MemoryImageLoader loader(files);
     PaintLog paints(files);
     QScrollArea area;
     area.resize(360, 640);
