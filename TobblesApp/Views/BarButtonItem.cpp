@@ -9,7 +9,7 @@ BarButtonItem::BarButtonItem(const QString& imageName, const QString& accessible
     : QToolButton(parent)
 {
     setIcon(NamedImage::icon(imageName));
-    setIconSize(QSize(28, 28));
+    setIconSize(QSize(32, 32));
     setMinimumSize(minimumSide, minimumSide);
     setAutoRaise(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -13,6 +13,8 @@
 #include "views/ShareViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
+#include "views/TabBar.h"
+#include "views/TabBarButton.h"
 #include "views/TintView.h"
 
 #include <QDir>
@@ -170,6 +172,28 @@ private slots:
         QVERIFY(!screen->menuOpen);
         QVERIFY(screen->tintView->isHidden());
         QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
+    }
+
+    // Tab visits the bar buttons, the grid (one stop, on its current sticker) and the active tab.
+    void tabWalksTheBarButtonsTheGridAndTheTabBar()
+    {
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.resize(390, 844);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* screen = window.findChild<AppViewController*>();
+        QTRY_VERIFY(screen->tabBar && !screen->tabBar->buttons().isEmpty());
+        screen->tonesButton->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int step = 0; step < 5; ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            visited.append(focused->accessibleName().isEmpty() ? focused->objectName() : focused->accessibleName());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        const QString firstSticker = tobbles().tobbles().at(1).first().localizedDescription;
+        QCOMPARE(visited, (QStringList {u"Skin Tones"_qs, u"Options"_qs, firstSticker, u"Love"_qs, u"Skin Tones"_qs}));
     }
 
     // The guards are read when asked, before the panel's own animation changes menuOpen: the tint
