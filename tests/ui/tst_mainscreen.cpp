@@ -185,15 +185,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* screen = window.findChild<AppViewController*>();
         QTRY_VERIFY(screen->tabBar && !screen->tabBar->buttons().isEmpty());
-        screen->tonesButton->setFocus(Qt::TabFocusReason);
-        QStringList visited;
-        for (int step = 0; step < 5; ++step) {
-            QWidget* focused = QApplication::focusWidget();
-            visited.append(focused->accessibleName().isEmpty() ? focused->objectName() : focused->accessibleName());
-            QTest::keyClick(focused, Qt::Key_Tab);
-        }
         const QString firstSticker = tobbles().tobbles().at(1).first().localizedDescription;
-        QCOMPARE(visited, (QStringList {u"Skin Tones"_qs, u"Options"_qs, firstSticker, u"Love"_qs, u"Skin Tones"_qs}));
+        const QStringList expected {u"Skin Tones"_qs, u"Options"_qs, firstSticker, u"Love"_qs, u"Skin Tones"_qs};
+        const auto walk = [&] {
+            screen->tonesButton->setFocus(Qt::TabFocusReason);
+            QStringList visited;
+            for (int step = 0; step < 5; ++step) {
+                QWidget* focused = QApplication::focusWidget();
+                visited.append(focused->accessibleName());
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            return visited;
+        };
+        QCOMPARE(walk(), expected);
+        screen->presentOptionsView(); // the bar's buttons leave and come back
+        window.navigationController()->popViewController(false);
+        QCOMPARE(walk(), expected);
     }
 
     // The guards are read when asked, before the panel's own animation changes menuOpen: the tint
