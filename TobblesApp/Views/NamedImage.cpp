@@ -3,6 +3,7 @@
 #include "core/Bundle.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
@@ -12,6 +13,27 @@ QString pathOf(const QString& name)
         return {};
     const QString svg = Bundle::path(QStringLiteral("images/") + name, QStringLiteral("svg"));
     return svg.isEmpty() ? Bundle::path(QStringLiteral("images/") + name, QStringLiteral("png")) : svg;
+}
+
+QPixmap draw(const QString& path, QSize size, qreal devicePixelRatio)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto centred = [size](QSizeF natural) {
+        const QSizeF fitted = natural.scaled(size, Qt::KeepAspectRatio);
+        return QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted);
+    };
+    if (path.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer renderer(path);
+        renderer.render(&painter, centred(renderer.defaultSize()));
+    } else {
+        const QImage image(path);
+        painter.drawImage(centred(image.size()), image);
+    }
+    return pixmap;
 }
 } // namespace
 
@@ -27,26 +49,18 @@ QIcon icon(const QString& name)
     return path.isEmpty() ? QIcon() : QIcon(path);
 }
 
+// Every screen shows the title logo: it is drawn once per size.
 QPixmap pixmap(const QString& name, QSize size, qreal devicePixelRatio)
 {
     const QString path = pathOf(name);
     if (path.isEmpty() || size.isEmpty())
         return {};
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (path.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(path);
-        const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(size, Qt::KeepAspectRatio);
-        renderer.render(&painter,
-            QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted));
-    } else {
-        const QImage image(path);
-        const QSizeF fitted = QSizeF(image.size()).scaled(size, Qt::KeepAspectRatio);
-        painter.drawImage(
-            QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2), fitted), image);
+    const QString key
+        = QStringLiteral("named:%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = draw(path, size, devicePixelRatio);
+        QPixmapCache::insert(key, pixmap);
     }
     return pixmap;
 }
