@@ -4,6 +4,7 @@
 #include "CatalogWriter.h"
 #include "ContactSheet.h"
 #include "MediaWriter.h"
+#include "Progress.h"
 
 #include "core/AssetConfig.h"
 
@@ -13,7 +14,7 @@
 
 #include <atomic>
 #include <cstdio>
-#include <map>
+#include <malloc.h>
 #include <mutex>
 #include <thread>
 
@@ -69,44 +70,36 @@ QImage still(const TobbleDesign& design)
     return MediaWriter::frame(design, MediaWriter::framesPerLoop / 4, pixelSize(S::medium), false);
 }
 
-// The loops drawn for one tobble, by canvas and background, so variants that share one draw it once.
-class Loops
+bool isVideo(const AssetConfig& config)
 {
-public:
-    explicit Loops(const TobbleDesign& design)
-        : m_design(design)
-    {
-    }
-    const QList<QImage>& get(const QSize& size, bool matted)
-    {
-        const auto key = std::make_pair(std::make_pair(size.width(), size.height()), matted);
-        auto found = m_loops.find(key);
-        if (found == m_loops.end())
-            found = m_loops.emplace(key, MediaWriter::loop(m_design, size, matted)).first;
-        return found->second;
-    }
+    return config.filetype == F::GIF || config.filetype == F::MP4;
+}
 
-private:
-    const TobbleDesign& m_design;
-    std::map<std::pair<std::pair<int, int>, bool>, QList<QImage>> m_loops;
-};
-
-QString writeVariant(const TobbleDesign& design, const AssetConfig& config, const QString& path, Loops& loops)
+// Every file of one tobble in the tree. The GIFs and MP4s come from one ffmpeg run over frames of
+// the largest square they need, scaled down; the WebPs are drawn at their own size.
+QStringList writeTobble(const TobbleDesign& design, const QString& root, Progress& progress)
 {
-    if (config.type == T::placeholder)
-        return MediaWriter::writePng(still(design), path);
-    const QList<QImage>& frames = loops.get(pixelSize(config.size), config.type == T::matted);
-    switch (config.filetype) {
-    case F::WEBP:
-        return MediaWriter::writeWebP(frames, path);
-    case F::GIF:
-        return MediaWriter::writeGif(frames, path);
-    case F::MP4:
-        return MediaWriter::writeMp4(frames, path);
-    case F::PNG:
-        break;
+    QStringList errors;
+    QList<MediaWriter::VideoTarget> videos;
+    int side = 0;
+    for (const AssetConfig& config : variants) {
+        const QString path = treePath(root, config, design.name);
+        const QSize canvas = pixelSize(config.size);
+        if (isVideo(config)) {
+            videos.append({config.filetype == F::GIF, canvas, path});
+            side = std::max(side, std::min(canvas.width(), canvas.height()));
+            continue;
+        }
+        const QString error = config.type == T::placeholder
+            ? MediaWriter::writePng(still(design), path)
+            : MediaWriter::writeWebP(MediaWriter::loop(design, canvas, config.type == T::matted), path);
+        if (!error.isEmpty())
+            errors.append(error);
+        progress.advance();
     }
-    return MediaWriter::writePng(frames.front(), path);
+    errors += MediaWriter::writeVideos(MediaWriter::loop(design, QSize(side, side), true), design.matte, videos);
+    progress.advance(videos.size());
+    return errors;
 }
 
 // Runs work(i) for i in [0, count) on a few threads; collects the errors it returns.
@@ -135,6 +128,10 @@ QStringList runParallel(qsizetype count, int jobs, const std::function<QStringLi
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts for the contact sheet, no display needed
+    // Frames are megabytes each: keep freed ones for the next instead of mapping fresh pages for
+    // every frame, which costs more than drawing it.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Draws the tobbles and writes the catalog and their media."_qs);
@@ -177,17 +174,10 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(assetsOption)) {
         const QString root = parser.value(assetsOption);
-        errors += runParallel(selected.size(), jobs, [&](qsizetype i) {
-            QStringList failed;
-            Loops loops(selected[i]);
-            for (const AssetConfig& config : variants) {
-                const QString error
-                    = writeVariant(selected[i], config, treePath(root, config, selected[i].name), loops);
-                if (!error.isEmpty())
-                    failed.append(error);
-            }
-            return failed;
-        });
+        Progress progress(selected.size() * variants.size(), stderr);
+        errors += runParallel(
+            selected.size(), jobs, [&](qsizetype i) { return writeTobble(selected[i], root, progress); });
+        progress.finish();
     }
     if (parser.isSet(sheetOption)) {
         const QString error = ContactSheet::write(themed, parser.value(sheetOption));
