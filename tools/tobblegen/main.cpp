@@ -141,7 +141,8 @@ int main(int argc, char** argv)
     const QCommandLineOption assetsOption(u"assets"_qs, u"Write the served asset tree into <dir>."_qs, u"dir"_qs);
     const QCommandLineOption onlyOption(
         u"only"_qs, u"Only these tobbles (comma-separated) in the tree."_qs, u"names"_qs);
-    const QCommandLineOption sheetOption(u"contact-sheet"_qs, u"Write every placeholder into one PNG."_qs, u"file"_qs);
+    const QCommandLineOption sheetOption(u"contact-sheet"_qs,
+        u"Write every design into one picture: a PNG, or an animated WebP (.webp)."_qs, u"file"_qs);
     const QCommandLineOption jobsOption(u"jobs"_qs, u"Threads to draw with."_qs, u"n"_qs,
         QString::number(std::max(1U, std::thread::hardware_concurrency())));
     parser.addOptions({bundleOption, assetsOption, onlyOption, sheetOption, jobsOption});

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TobbleDesign.h"
+
+#include <QPainter>
+
+// The prop of a tobble, in design units: what sits behind the head (a rainbow, a halo, a storm
+// cloud) and what sits in front of it (hands, hats, tears, floating hearts). Each has a motion of
+// its own over the loop.
+class PropPainter
+{
+public:
+    PropPainter(QPainter& painter, const TobbleDesign& design, const QColor& skin, double phase);
+    void behind();
+    void front();
+
+private:
+    double wave(double cycles, double offset = 0) const;
+    double cycle(double cycles, double offset = 0) const; // 0 … 1, repeating
+    void rising(int count, double fromY, double height, const std::function<void(QPointF, double, double)>& draw);
+    void partyHat();
+    void confetti();
+    void headphones();
+    void notes();
+    void zzz();
+
+    QPainter& m_painter;
+    const TobbleDesign& m_design;
+    QColor m_skin;
+    double m_phase;
+};
