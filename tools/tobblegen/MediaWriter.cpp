@@ -20,7 +20,7 @@ struct EncoderDeleter
     void operator()(WebPAnimEncoder* encoder) const { WebPAnimEncoderDelete(encoder); }
 };
 
-QByteArray encodeWebP(const QList<QImage>& frames, bool lossless)
+QByteArray encodeWebP(const QList<QImage>& frames)
 {
     const QSize size = frames.front().size();
     WebPAnimEncoderOptions options;
@@ -30,8 +30,8 @@ QByteArray encodeWebP(const QList<QImage>& frames, bool lossless)
         WebPAnimEncoderNew(size.width(), size.height(), &options));
     WebPConfig config;
     WebPConfigInit(&config);
-    config.lossless = lossless ? 1 : 0;
-    config.quality = lossless ? 70 : 75;
+    // Lossy: the whole head moves in every frame, and lossless frames of it come out larger.
+    config.quality = 70;
     config.method = 4;
     int timestamp = 0;
     for (const QImage& frame : frames) {
@@ -107,12 +107,13 @@ QString chain(const MediaWriter::VideoTarget& target, int side, const QColor& ma
         % palette % u"paletteuse=dither=none" % out;
 }
 
+// A loop of 20 frames gains little from B-frames and look-ahead, which cost a third of the time.
 QStringList encoding(const MediaWriter::VideoTarget& target)
 {
     if (target.gif)
         return {u"-loop"_qs, u"0"_qs};
-    return {u"-c:v"_qs, u"libx264"_qs, u"-preset"_qs, u"medium"_qs, u"-crf"_qs, u"24"_qs, u"-x264-params"_qs,
-        u"threads=1"_qs, u"-movflags"_qs, u"+faststart"_qs};
+    return {u"-c:v"_qs, u"libx264"_qs, u"-preset"_qs, u"veryfast"_qs, u"-crf"_qs, u"24"_qs, u"-x264-params"_qs,
+        u"threads=1:rc-lookahead=0:bframes=0"_qs, u"-movflags"_qs, u"+faststart"_qs};
 }
 
 QStringList ffmpegArguments(const QSize& size, const QColor& matte, const QList<MediaWriter::VideoTarget>& targets)
@@ -170,13 +171,8 @@ QString MediaWriter::writePng(const QImage& image, const QString& path)
 
 QString MediaWriter::writeWebP(const QList<QImage>& frames, const QString& path)
 {
-    // Flat cartoon art often packs smaller, and decodes faster, without loss.
-    const QByteArray lossless = encodeWebP(frames, true);
-    const QByteArray lossy = encodeWebP(frames, false);
-    if (lossless.isEmpty() && lossy.isEmpty())
-        return u"cannot encode " % path;
-    const bool pickLossless = !lossless.isEmpty() && (lossy.isEmpty() || lossless.size() <= lossy.size());
-    return save(pickLossless ? lossless : lossy, path);
+    const QByteArray bytes = encodeWebP(frames);
+    return bytes.isEmpty() ? u"cannot encode " % path : save(bytes, path);
 }
 
 QStringList MediaWriter::writeVideos(

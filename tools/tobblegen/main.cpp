@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <malloc.h>
 #include <mutex>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace {
@@ -132,6 +133,8 @@ int main(int argc, char** argv)
     // every frame, which costs more than drawing it.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Nor zero whole huge pages for buffers that use a part of them (ffmpeg inherits this).
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Draws the tobbles and writes the catalog and their media."_qs);
