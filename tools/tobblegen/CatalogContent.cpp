@@ -1,5 +1,7 @@
 #include "CatalogContent.h"
 
+#include <QSet>
+
 #include <array>
 #include <span>
 
@@ -267,6 +269,18 @@ QList<TobbleDesign> CatalogContent::themedSets()
         designs.append(design);
     }
     return designs;
+}
+
+QList<TobbleDesign> CatalogContent::firstTones(const QList<TobbleDesign>& themed)
+{
+    QList<TobbleDesign> firsts;
+    QSet<QString> seen;
+    for (const TobbleDesign& design : themed) {
+        if (!seen.contains(design.design))
+            firsts.append(design);
+        seen.insert(design.design);
+    }
+    return firsts;
 }
 
 QList<TobbleDesign> CatalogContent::defaultFavorites(const QList<TobbleDesign>& themed)

@@ -1,27 +1,15 @@
 #include "ContactSheet.h"
 
+#include "CatalogContent.h"
 #include "MediaWriter.h"
 
 #include <QPainter>
-#include <QSet>
 
 namespace {
 
 constexpr int columns = 10;
 constexpr int cell = 118; // the app's grid cell on a phone
 constexpr int label = 16;
-
-QList<TobbleDesign> firstTones(const QList<TobbleDesign>& designs)
-{
-    QList<TobbleDesign> firsts;
-    QSet<QString> seen;
-    for (const TobbleDesign& design : designs) {
-        if (!seen.contains(design.design))
-            firsts.append(design);
-        seen.insert(design.design);
-    }
-    return firsts;
-}
 
 QImage sheet(const QList<TobbleDesign>& designs, int frame)
 {
@@ -45,7 +33,7 @@ QImage sheet(const QList<TobbleDesign>& designs, int frame)
 
 QString ContactSheet::write(const QList<TobbleDesign>& designs, const QString& path)
 {
-    const QList<TobbleDesign> shown = firstTones(designs);
+    const QList<TobbleDesign> shown = CatalogContent::firstTones(designs);
     if (!path.endsWith(u".webp"))
         return MediaWriter::writePng(sheet(shown, MediaWriter::framesPerLoop / 4), path);
     QList<QImage> frames;

@@ -132,7 +132,6 @@ void FacePainter::eyes()
         const QPointF look(0.6 * wave(7), 0.6 * wave(5));
         eye(left, 8.5, look * 0.5, 1);
         eye(right, 8.5, look * 0.5, 1);
-        m_painter.setBrush(ink);
         return;
     }
     case Eyes::arcs:

@@ -5,7 +5,6 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace {
@@ -41,7 +40,7 @@ void PropPainter::rising(
 {
     for (int i = 0; i < count; ++i) {
         const double t = cycle(1, static_cast<double>(i) / count);
-        const double x = 50 + (i % 2 ? 1 : -1) * (30 + 6 * i % 12) + 3 * std::sin(tau * t);
+        const double x = 50 + (i % 2 ? 1 : -1) * (30 + (6 * i) % 12) + 3 * std::sin(tau * t);
         draw(QPointF(x, fromY - height * t), t, std::sin(pi * t));
     }
 }

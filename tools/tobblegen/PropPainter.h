@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <functional>
+
 // The prop of a tobble, in design units: what sits behind the head (a rainbow, a halo, a storm
 // cloud) and what sits in front of it (hands, hats, tears, floating hearts). Each has a motion of
 // its own over the loop.

@@ -5,6 +5,7 @@
 #include "ContactSheet.h"
 #include "MediaWriter.h"
 #include "Progress.h"
+#include "VideoWriter.h"
 
 #include "core/AssetConfig.h"
 
@@ -76,30 +77,49 @@ bool isVideo(const AssetConfig& config)
     return config.filetype == F::GIF || config.filetype == F::MP4;
 }
 
-// Every file of one tobble in the tree. The GIFs and MP4s come from one ffmpeg run over frames of
-// the largest square they need, scaled down; the WebPs are drawn at their own size.
-QStringList writeTobble(const TobbleDesign& design, const QString& root, Progress& progress)
+// The tobbles of a design (its tone variants) together, so their GIFs and MP4s share an ffmpeg run.
+QList<QList<TobbleDesign>> byDesign(const QList<TobbleDesign>& tobbles)
+{
+    QList<QList<TobbleDesign>> groups;
+    for (const TobbleDesign& tobble : tobbles) {
+        if (groups.isEmpty() || groups.back().front().design != tobble.design)
+            groups.append(QList<TobbleDesign>());
+        groups.back().append(tobble);
+    }
+    return groups;
+}
+
+// Every file of the tobbles of one design in the tree. The WebPs and the placeholder are drawn at
+// their own size; the GIFs and MP4s come from frames of the largest square they need, scaled down.
+QStringList writeDesign(const QList<TobbleDesign>& tones, const QString& root, Progress& progress)
 {
     QStringList errors;
-    QList<MediaWriter::VideoTarget> videos;
-    int side = 0;
-    for (const AssetConfig& config : variants) {
-        const QString path = treePath(root, config, design.name);
-        const QSize canvas = pixelSize(config.size);
-        if (isVideo(config)) {
-            videos.append({config.filetype == F::GIF, canvas, path});
-            side = std::max(side, std::min(canvas.width(), canvas.height()));
-            continue;
+    QList<VideoWriter::Loop> videos;
+    qsizetype videoFiles = 0;
+    for (const TobbleDesign& design : tones) {
+        VideoWriter::Loop video {{}, design.matte, {}};
+        int side = 0;
+        for (const AssetConfig& config : variants) {
+            const QString path = treePath(root, config, design.name);
+            const QSize canvas = pixelSize(config.size);
+            if (isVideo(config)) {
+                video.targets.append({config.filetype == F::GIF, canvas, path});
+                side = std::max(side, std::min(canvas.width(), canvas.height()));
+                continue;
+            }
+            const QString error = config.type == T::placeholder
+                ? MediaWriter::writePng(still(design), path)
+                : MediaWriter::writeWebP(MediaWriter::loop(design, canvas, config.type == T::matted), path);
+            if (!error.isEmpty())
+                errors.append(error);
+            progress.advance();
         }
-        const QString error = config.type == T::placeholder
-            ? MediaWriter::writePng(still(design), path)
-            : MediaWriter::writeWebP(MediaWriter::loop(design, canvas, config.type == T::matted), path);
-        if (!error.isEmpty())
-            errors.append(error);
-        progress.advance();
+        video.frames = MediaWriter::loop(design, QSize(side, side), true);
+        videoFiles += video.targets.size();
+        videos.append(video);
     }
-    errors += MediaWriter::writeVideos(MediaWriter::loop(design, QSize(side, side), true), design.matte, videos);
-    progress.advance(videos.size());
+    errors += VideoWriter::write(videos);
+    progress.advance(videoFiles);
     return errors;
 }
 
@@ -179,8 +199,9 @@ int main(int argc, char** argv)
     if (parser.isSet(assetsOption)) {
         const QString root = parser.value(assetsOption);
         Progress progress(selected.size() * variants.size(), stderr);
-        errors += runParallel(
-            selected.size(), jobs, [&](qsizetype i) { return writeTobble(selected[i], root, progress); });
+        const QList<QList<TobbleDesign>> designs = byDesign(selected);
+        errors
+            += runParallel(designs.size(), jobs, [&](qsizetype i) { return writeDesign(designs[i], root, progress); });
         progress.finish();
     }
     if (parser.isSet(sheetOption)) {
