@@ -1,5 +1,6 @@
 #include "PropPainter.h"
 
+#include "ParticlePainter.h"
 #include "Shapes.h"
 
 #include <QPainterPath>
@@ -32,17 +33,6 @@ double PropPainter::wave(double cycles, double offset) const
 double PropPainter::cycle(double cycles, double offset) const
 {
     return std::fmod(m_phase * cycles + offset, 1.0);
-}
-
-// count things rising from fromY by height, staggered over the loop, fading in and out.
-void PropPainter::rising(
-    int count, double fromY, double height, const std::function<void(QPointF, double, double)>& draw)
-{
-    for (int i = 0; i < count; ++i) {
-        const double t = cycle(1, static_cast<double>(i) / count);
-        const double x = 50 + (i % 2 ? 1 : -1) * (30 + (6 * i) % 12) + 3 * std::sin(tau * t);
-        draw(QPointF(x, fromY - height * t), t, std::sin(pi * t));
-    }
 }
 
 void PropPainter::behind()
@@ -170,22 +160,6 @@ void PropPainter::partyHat()
     star(m_painter, QPointF(56 + 2 * wave(2), -4), 4, gold);
 }
 
-void PropPainter::confetti()
-{
-    const QColor colours[] {QColor(0xef5350), QColor(0x42a5f5), QColor(0x66bb6a), QColor(0xffca28), QColor(0xab47bc)};
-    m_painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 14; ++i) {
-        const double t = cycle(1, i * 0.37);
-        const double x = 6 + std::fmod(i * 23.0, 88) + 3 * std::sin(tau * (t + i * 0.1));
-        m_painter.save();
-        m_painter.translate(x, -4 + 100 * t);
-        m_painter.rotate(360 * t * (i % 2 ? 1 : -1) + i * 40);
-        m_painter.setBrush(colours[i % 5]);
-        m_painter.drawRect(QRectF(-2, -1.2, 4, 2.4));
-        m_painter.restore();
-    }
-}
-
 void PropPainter::headphones()
 {
     m_painter.setPen(QPen(QColor(0x263238), 4));
@@ -197,40 +171,12 @@ void PropPainter::headphones()
     m_painter.drawRoundedRect(QRectF(80, 40, 12, 24), 5, 5);
 }
 
-void PropPainter::notes()
-{
-    rising(3, 36, 34, [this](QPointF at, double, double alpha) {
-        text(m_painter, at + QPointF(at.x() < 50 ? -4 : 4, 0), 14, QStringLiteral("♪"), faded(QColor(0x3949ab), alpha));
-    });
-}
-
-void PropPainter::zzz()
-{
-    for (int i = 0; i < 3; ++i) {
-        const double t = cycle(1, i / 3.0);
-        text(m_painter, QPointF(70 + 16 * t, 30 - 26 * t), 8 + 8 * t, QStringLiteral("Z"),
-            faded(QColor(0x5c6bc0), std::sin(pi * t)));
-    }
-}
-
 void PropPainter::front()
 {
+    ParticlePainter particles(m_painter, m_phase);
+    if (particles.paint(m_design.prop))
+        return;
     switch (m_design.prop) {
-    case Prop::kissHeart: {
-        const double t = cycle(1);
-        heart(m_painter, QPointF(58 + 34 * t, 68 - 30 * t), 6 + 10 * t, faded(heartRed, std::sin(pi * t) * 1.4));
-        break;
-    }
-    case Prop::risingHearts:
-        rising(
-            4, 40, 40, [this](QPointF at, double, double alpha) { heart(m_painter, at, 10, faded(heartRed, alpha)); });
-        break;
-    case Prop::orbitHearts:
-        for (int i = 0; i < 4; ++i) {
-            const double angle = tau * (m_phase + i / 4.0);
-            heart(m_painter, QPointF(50 + 40 * std::cos(angle), 20 + 10 * std::sin(angle)), 11, heartRed);
-        }
-        break;
     case Prop::blush: {
         const QColor pink = faded(QColor(0xff4f7b), 0.55 + 0.3 * wave(1));
         m_painter.setPen(Qt::NoPen);
@@ -286,14 +232,6 @@ void PropPainter::front()
         hand(m_painter, QPointF(72, 88 + lift), 12, 20, m_skin);
         break;
     }
-    case Prop::sparkles:
-        for (int i = 0; i < 5; ++i) {
-            const double angle = tau * i / 5 + 0.4;
-            const double twinkle = std::max(0.0, wave(2, i / 5.0));
-            sparkle(m_painter, QPointF(50 + 44 * std::cos(angle), 50 + 42 * std::sin(angle)), 3 + 5 * twinkle,
-                QColor(0xffd54f));
-        }
-        break;
     case Prop::bouquet: {
         const double lift = 2 * wave(1);
         m_painter.setPen(QPen(QColor(0x388e3c), 2));
@@ -334,17 +272,6 @@ void PropPainter::front()
         }
         break;
     }
-    case Prop::steam:
-        for (int side : {-1, 1})
-            for (int i = 0; i < 3; ++i) {
-                const double t = cycle(2, i / 3.0);
-                const QPointF at(50 + side * (34 + 10 * t), 36 - 30 * t);
-                const double size = 5 + 7 * t;
-                const double alpha = std::sin(pi * t);
-                puff(m_painter, at + QPointF(0, 0.8), size + 0.8, faded(QColor(0x9e9e9e), alpha));
-                puff(m_painter, at, size, faded(white, alpha));
-            }
-        break;
     case Prop::vein: {
         const double throb = 1 + 0.25 * std::abs(wave(2));
         m_painter.setPen(Shapes::line(QColor(0xb71c1c), 2.4));
@@ -359,25 +286,6 @@ void PropPainter::front()
         }
         break;
     }
-    case Prop::shakeLines:
-        m_painter.setPen(Shapes::line(ink, 2));
-        for (int side : {-1, 1})
-            for (int i = 0; i < 3; ++i) {
-                const double x = 50 + side * (42 + 3 * std::abs(wave(10)));
-                m_painter.drawLine(QPointF(x, 40 + i * 10), QPointF(x + side * 6, 38 + i * 10));
-            }
-        drop(m_painter, QPointF(80, 24 + 10 * cycle(2)), 3.5, tearBlue);
-        break;
-    case Prop::shout:
-        m_painter.setPen(Shapes::line(QColor(0xe53935), 2.6));
-        for (int i = 0; i < 3; ++i) {
-            const double t = cycle(2, i / 3.0);
-            const double r = 20 + 30 * t;
-            m_painter.setPen(Shapes::line(faded(QColor(0xe53935), 1 - t), 2.6));
-            m_painter.drawArc(QRectF(50 - r, 74 - r, 2 * r, 2 * r), -40 * 16, 80 * 16);
-            m_painter.drawArc(QRectF(50 - r, 74 - r, 2 * r, 2 * r), 140 * 16, 80 * 16);
-        }
-        break;
     case Prop::fuse: {
         m_painter.setPen(QPen(QColor(0x5d4037), 2.4));
         m_painter.setBrush(Qt::NoBrush);
@@ -443,14 +351,6 @@ void PropPainter::front()
         m_painter.restore();
         break;
     }
-    case Prop::stompDust:
-        for (int side : {-1, 1})
-            for (int i = 0; i < 2; ++i) {
-                const double t = cycle(1, 0.38 + i * 0.5);
-                puff(m_painter, QPointF(50 + side * (26 + 20 * t), 92 - 6 * t), 5 + 6 * t,
-                    faded(QColor(0x8d6e63), 1 - t));
-            }
-        break;
     case Prop::scribble: {
         m_painter.setPen(Shapes::line(ink, 1.6));
         m_painter.setBrush(Qt::NoBrush);
@@ -463,22 +363,13 @@ void PropPainter::front()
         m_painter.drawPath(scribble);
         break;
     }
-    case Prop::tears:
-        for (int side : {-1, 1}) {
-            const double t = cycle(2);
-            m_painter.setPen(Qt::NoPen);
-            m_painter.setBrush(faded(tearBlue, 0.9));
-            m_painter.drawEllipse(QPointF(50 + side * (20 + 22 * t), 46 - 8 * std::sin(pi * t) + 20 * t * t), 3.5, 4.5);
-            m_painter.drawEllipse(QPointF(50 + side * (18 + 14 * t), 48 + 10 * t), 2.5, 3);
-        }
-        break;
     case Prop::party:
-        confetti();
+        particles.confetti();
         partyHat();
         break;
     case Prop::music:
         headphones();
-        notes();
+        particles.notes();
         break;
     case Prop::crown: {
         const QPointF points[] {{32, 24}, {32, 6}, {41, 15}, {50, 2}, {59, 15}, {68, 6}, {68, 24}};
@@ -509,26 +400,8 @@ void PropPainter::front()
         m_painter.drawEllipse(at + QPointF(0, -20), 2.5, 2.5);
         break;
     }
-    case Prop::sweat: {
-        const double t = cycle(1);
-        drop(m_painter, QPointF(76, 18 + 20 * t), 5, faded(tearBlue, 1 - 0.5 * t));
-        drop(m_painter, QPointF(24, 30 + 14 * cycle(1, 0.5)), 3, faded(tearBlue, 0.8));
-        break;
-    }
     case Prop::waveHand:
         hand(m_painter, QPointF(80, 58), 12, 20 * wave(2), m_skin);
-        break;
-    case Prop::starsOrbit:
-        for (int i = 0; i < 5; ++i) {
-            const double angle = tau * (m_phase + i / 5.0);
-            star(m_painter, QPointF(50 + 32 * std::cos(angle), 14 + 8 * std::sin(angle)), 5 + wave(2, i / 5.0), gold);
-        }
-        break;
-    case Prop::exclaim:
-        for (int side : {-1, 1}) {
-            const double pop = 1 + 0.3 * std::abs(wave(2));
-            text(m_painter, QPointF(50 + side * 38, 14), 20 * pop, QStringLiteral("!"), QColor(0xe53935));
-        }
         break;
     case Prop::cheekHands:
         hand(m_painter, QPointF(18, 70 + 2 * wave(4)), 15, 20, m_skin);
@@ -545,46 +418,6 @@ void PropPainter::front()
             m_painter.drawEllipse(QPointF(66 + i * 10, 6), 2.6, 2.6);
         break;
     }
-    case Prop::question:
-        for (int i = 0; i < 3; ++i) {
-            const double bob = 3 * wave(2, i / 3.0);
-            text(m_painter, QPointF(26 + i * 24, 8 + (i == 1 ? -4 : 2) + bob), 18 + (i == 1 ? 6 : 0),
-                QStringLiteral("?"), QColor(0x7e57c2));
-        }
-        break;
-    case Prop::snowflakes: {
-        m_painter.setPen(Shapes::line(QColor(0x81d4fa), 1.6));
-        for (int i = 0; i < 6; ++i) {
-            const double t = cycle(1, i / 6.0);
-            const QPointF at(8 + i * 17, -4 + 100 * t);
-            for (int arm = 0; arm < 3; ++arm) {
-                const double angle = pi * arm / 3 + tau * t;
-                const QPointF d(3.5 * std::cos(angle), 3.5 * std::sin(angle));
-                m_painter.drawLine(at - d, at + d);
-            }
-        }
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(faded(QColor(0xe1f5fe), 0.9));
-        for (int i = 0; i < 5; ++i) {
-            const QPointF icicle[] {{26.0 + i * 12, 25}, {34.0 + i * 12, 25}, {30.0 + i * 12, 33.0 + (i % 2) * 4}};
-            m_painter.drawPolygon(icicle, 3);
-        }
-        break;
-    }
-    case Prop::heatWaves:
-        m_painter.setPen(Shapes::line(faded(QColor(0xff7043), 0.8), 2));
-        m_painter.setBrush(Qt::NoBrush);
-        for (int i = 0; i < 3; ++i) {
-            QPainterPath wave;
-            const double x = 30 + i * 20;
-            const double shift = tau * m_phase * 2;
-            wave.moveTo(x, 16);
-            for (int j = 1; j <= 8; ++j)
-                wave.lineTo(x + 3 * std::sin(j * 0.9 + shift + i), 16 - j * 2.2);
-            m_painter.drawPath(wave);
-        }
-        drop(m_painter, QPointF(78, 30 + 12 * cycle(2)), 3.5, tearBlue);
-        break;
     case Prop::eyeHands: {
         const double peek = 3 + 3 * std::max(0.0, wave(1));
         hand(m_painter, QPointF(50 - 16 - peek, 46), 15, 10, m_skin);
@@ -629,9 +462,6 @@ void PropPainter::front()
             m_painter.drawLine(at + QPointF(i * 6, -9), at + QPointF(i * 4.5, 15));
         break;
     }
-    case Prop::zzz:
-        zzz();
-        break;
     case Prop::bamboo: {
         const double bite = wave(2);
         m_painter.save();
@@ -645,26 +475,6 @@ void PropPainter::front()
         m_painter.setBrush(QColor(0x9ccc65));
         m_painter.drawEllipse(QPointF(30, -8), 6, 2.5);
         m_painter.restore();
-        break;
-    }
-    case Prop::moo: {
-        const double t = cycle(1);
-        text(m_painter, QPointF(64 + 6 * t, 14 - 6 * t), 11 + 4 * std::sin(pi * t), QStringLiteral("MOO"),
-            faded(QColor(0x6d4c41), 0.3 + 0.7 * std::sin(pi * t)));
-        break;
-    }
-    case Prop::lipMark: {
-        const double glow = 0.75 + 0.25 * wave(1);
-        m_painter.save();
-        m_painter.translate(70, 60);
-        m_painter.rotate(-20);
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(faded(QColor(0xe91e63), glow));
-        m_painter.drawEllipse(QPointF(0, -2.5), 8, 3.5);
-        m_painter.drawEllipse(QPointF(0, 2.5), 7, 3.5);
-        m_painter.restore();
-        rising(
-            2, 40, 30, [this](QPointF at, double, double alpha) { heart(m_painter, at, 8, faded(heartRed, alpha)); });
         break;
     }
     case Prop::eggshell: {
@@ -683,21 +493,6 @@ void PropPainter::front()
         m_painter.restore();
         break;
     }
-    case Prop::flies:
-        for (int i = 0; i < 3; ++i) {
-            const double angle = tau * (m_phase * (i % 2 ? 1 : -1) + i / 3.0);
-            const QPointF at(50 + 34 * std::cos(angle), 22 + 12 * std::sin(angle * 2));
-            m_painter.setPen(Qt::NoPen);
-            m_painter.setBrush(faded(white, 0.8));
-            m_painter.drawEllipse(at + QPointF(-2, -2.5), 2.2, 1.5);
-            m_painter.drawEllipse(at + QPointF(2, -2.5), 2.2, 1.5);
-            m_painter.setBrush(ink);
-            m_painter.drawEllipse(at, 2, 1.6);
-            m_painter.setPen(QPen(faded(ink, 0.5), 0.6));
-            m_painter.setBrush(Qt::NoBrush);
-            m_painter.drawArc(QRectF(at + QPointF(-8, -4), at + QPointF(-2, 4)), 30 * 16, 300 * 16);
-        }
-        break;
     default:
         break;
     }

@@ -4,11 +4,9 @@
 
 #include <QPainter>
 
-#include <functional>
-
 // The prop of a tobble, in design units: what sits behind the head (a rainbow, a halo, a storm
-// cloud) and what sits in front of it (hands, hats, tears, floating hearts). Each has a motion of
-// its own over the loop.
+// cloud) and what sits in front of it (hands, hats, glasses; ParticlePainter draws what flies
+// about). Each has a motion of its own over the loop.
 class PropPainter
 {
 public:
@@ -19,12 +17,8 @@ public:
 private:
     double wave(double cycles, double offset = 0) const;
     double cycle(double cycles, double offset = 0) const; // 0 … 1, repeating
-    void rising(int count, double fromY, double height, const std::function<void(QPointF, double, double)>& draw);
     void partyHat();
-    void confetti();
     void headphones();
-    void notes();
-    void zzz();
 
     QPainter& m_painter;
     const TobbleDesign& m_design;
