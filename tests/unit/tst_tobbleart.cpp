@@ -12,17 +12,9 @@ namespace {
 constexpr int hashSide = 16; // a 16 × 16 difference hash: 256 bits
 using Hash = std::bitset<hashSide * hashSide>;
 
-// Each design once, in its first tone.
 QList<TobbleDesign> designs()
 {
-    QList<TobbleDesign> firsts;
-    QSet<QString> seen;
-    for (const TobbleDesign& design : CatalogContent::themedSets()) {
-        if (!seen.contains(design.design))
-            firsts.append(design);
-        seen.insert(design.design);
-    }
-    return firsts;
+    return CatalogContent::firstTones(CatalogContent::themedSets());
 }
 
 // The grey level of each cell of a columns × rows grid over area, the image laid on white.
