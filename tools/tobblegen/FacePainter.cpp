@@ -5,15 +5,14 @@
 #include <QPainterPath>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 using Shapes::ink;
-const QColor white(0xffffff);
+using Shapes::tau;
+using Shapes::white;
 const QColor throat(0x7a1f2b);
 const QColor tongue(0xff7a8a);
-constexpr double tau = 2 * std::numbers::pi;
 
 struct Layout
 {
@@ -56,17 +55,12 @@ FacePainter::FacePainter(QPainter& painter, const TobbleDesign& design, const QC
     : m_painter(painter)
     , m_design(design)
     , m_skin(skin)
-    , m_phase(phase)
+    , m_loop {phase}
 {
     const Layout layout = layoutFor(design.face);
     m_eyeY = layout.eyeY;
     m_spread = layout.spread;
     m_mouthY = layout.mouthY;
-}
-
-double FacePainter::wave(double cycles, double offset) const
-{
-    return std::sin(tau * (m_phase * cycles + offset));
 }
 
 void FacePainter::paint()
@@ -120,16 +114,16 @@ void FacePainter::eyes()
     const QPointF right(50 + m_spread, m_eyeY);
     const QPen line = Shapes::line(ink, 3);
     // A quick blink late in the loop keeps open eyes alive.
-    const double blink = 1 - 0.9 * std::exp(-std::pow((m_phase - 0.8) / 0.03, 2));
+    const double blink = 1 - 0.9 * std::exp(-std::pow((m_loop.phase - 0.8) / 0.03, 2));
     switch (m_design.eyes) {
     case Eyes::dots: {
-        const QPointF look(2 * wave(1), 0);
+        const QPointF look(2 * m_loop.wave(1), 0);
         eye(left, 6.2, look, blink);
         eye(right, 6.2, look, blink);
         return;
     }
     case Eyes::wide: {
-        const QPointF look(0.6 * wave(7), 0.6 * wave(5));
+        const QPointF look(0.6 * m_loop.wave(7), 0.6 * m_loop.wave(5));
         eye(left, 8.5, look * 0.5, 1);
         eye(right, 8.5, look * 0.5, 1);
         return;
@@ -148,18 +142,18 @@ void FacePainter::eyes()
         return;
     case Eyes::hearts:
         for (const QPointF& c : {left, right})
-            Shapes::heart(m_painter, c, 15 + 4 * wave(2), Shapes::heartRed);
+            Shapes::heart(m_painter, c, 15 + 4 * m_loop.wave(2), Shapes::heartRed);
         return;
     case Eyes::stars:
         for (const QPointF& c : {left, right})
-            Shapes::star(m_painter, c, 7 + 1.5 * wave(2), Shapes::gold);
+            Shapes::star(m_painter, c, 7 + 1.5 * m_loop.wave(2), Shapes::gold);
         return;
     case Eyes::spirals:
         m_painter.setPen(Shapes::line(ink, 1.6));
         m_painter.setBrush(Qt::NoBrush);
         for (const QPointF& c : {left, right}) {
             QPainterPath spiral;
-            const double turn = tau * m_phase * (c.x() < 50 ? 1 : -1);
+            const double turn = tau * m_loop.phase * (c.x() < 50 ? 1 : -1);
             for (int i = 0; i <= 40; ++i) {
                 const double angle = i * 0.45 + turn;
                 const QPointF point = c + QPointF(std::cos(angle), std::sin(angle)) * (i * 0.2);
@@ -172,14 +166,14 @@ void FacePainter::eyes()
         m_painter.setPen(line);
         for (const QPointF& c : {left, right}) {
             const double side = c.x() < 50 ? 1 : -1;
-            const double squint = 1 + 0.3 * wave(4);
+            const double squint = 1 + 0.3 * m_loop.wave(4);
             m_painter.drawLine(c + QPointF(-side * 6, -5 * squint), c + QPointF(side * 5, 0));
             m_painter.drawLine(c + QPointF(side * 5, 0), c + QPointF(-side * 6, 5 * squint));
         }
         return;
     case Eyes::wink: {
         eye(left, 6.2, {0, 0});
-        const double open = 0.5 + 0.5 * wave(1);
+        const double open = 0.5 + 0.5 * m_loop.wave(1);
         m_painter.setPen(line);
         m_painter.setBrush(Qt::NoBrush);
         QPainterPath closed;
@@ -200,14 +194,14 @@ void FacePainter::eyes()
         m_painter.drawLine(right + QPointF(12, -4), right + QPointF(20, -6));
         // A glint runs across the lenses.
         m_painter.setPen(Shapes::line(Shapes::faded(white, 0.85), 2.2));
-        const double sweep = -14 + 2 * m_spread * 1.6 * m_phase;
+        const double sweep = -14 + 2 * m_spread * 1.6 * m_loop.phase;
         m_painter.drawLine(left + QPointF(sweep - 2, 5), left + QPointF(sweep + 3, -4));
         return;
     }
     case Eyes::glare:
         for (const QPointF& c : {left, right}) {
             eye(c, 6.5, {(c.x() < 50 ? 1.5 : -1.5), 1.5});
-            lid(c, 6.5, 0.6 + 0.15 * wave(3));
+            lid(c, 6.5, 0.6 + 0.15 * m_loop.wave(3));
         }
         return;
     case Eyes::teary:
@@ -218,12 +212,12 @@ void FacePainter::eyes()
             m_painter.setPen(Qt::NoPen);
             m_painter.setBrush(water);
             m_painter.drawChord(QRectF(c + QPointF(-7.5, -8.6), c + QPointF(7.5, 8.6)), 200 * 16, 140 * 16);
-            const double t = std::fmod(m_phase * 2 + (c.x() < 50 ? 0 : 0.5), 1.0);
+            const double t = std::fmod(m_loop.phase * 2 + (c.x() < 50 ? 0 : 0.5), 1.0);
             Shapes::drop(m_painter, c + QPointF(0, 8 + 20 * t * t), 3, Shapes::faded(Shapes::tearBlue, 1 - t));
         }
         return;
     case Eyes::side: {
-        const QPointF look(3.2 * (0.6 + 0.4 * wave(1)), 0.5);
+        const QPointF look(3.2 * (0.6 + 0.4 * m_loop.wave(1)), 0.5);
         for (const QPointF& c : {left, right}) {
             eye(c, 6.5, look);
             lid(c, 6.5, 0);
@@ -239,19 +233,19 @@ void FacePainter::eyes()
             m_painter.setBrush(QColor(0x3b2a6b));
             m_painter.drawEllipse(c + QPointF(0, 1), 6.5, 8);
             m_painter.setBrush(white);
-            const double twinkle = 1 + 0.35 * wave(2, c.x() < 50 ? 0 : 0.5);
+            const double twinkle = 1 + 0.35 * m_loop.wave(2, c.x() < 50 ? 0 : 0.5);
             m_painter.drawEllipse(c + QPointF(2.5, -3), 2.6 * twinkle, 2.6 * twinkle);
             m_painter.drawEllipse(c + QPointF(-2.5, 3), 1.3, 1.3);
         }
         return;
     case Eyes::lookUp: {
-        const QPointF look(1.5 * wave(1), -3);
+        const QPointF look(1.5 * m_loop.wave(1), -3);
         eye(left, 6.5, look, blink);
         eye(right, 6.5, look, blink);
         return;
     }
     case Eyes::crazy: {
-        const double roll = tau * m_phase;
+        const double roll = tau * m_loop.phase;
         eye(left + QPointF(-1, -2), 9, QPointF(std::cos(roll), std::sin(roll)) * 3);
         eye(right + QPointF(1, 2), 5, QPointF(std::cos(-roll * 2), std::sin(-roll * 2)) * 1.5);
         return;
@@ -266,7 +260,7 @@ void FacePainter::brows()
     m_painter.setPen(Shapes::line(ink, 2.8));
     m_painter.setBrush(Qt::NoBrush);
     const double y = m_eyeY - 12;
-    const double lift = 1.5 * wave(2);
+    const double lift = 1.5 * m_loop.wave(2);
     for (int side : {-1, 1}) {
         const double inner = 50 + side * (m_spread - 7);
         const double outer = 50 + side * (m_spread + 8);
@@ -328,7 +322,7 @@ void FacePainter::mouth()
         m_painter.setPen(line);
         QPainterPath smile;
         smile.moveTo(38, y - 2);
-        smile.quadTo(50, y + 8 + wave(1), 62, y - 2);
+        smile.quadTo(50, y + 8 + m_loop.wave(1), 62, y - 2);
         m_painter.drawPath(smile);
         return;
     }
@@ -346,18 +340,18 @@ void FacePainter::mouth()
         return;
     }
     case Mouth::open:
-        openMouth(15, 8 + 3 * std::abs(wave(2)), true);
+        openMouth(15, 8 + 3 * std::abs(m_loop.wave(2)), true);
         return;
     case Mouth::frown: {
         m_painter.setPen(line);
         QPainterPath frown;
         frown.moveTo(39, y + 4);
-        frown.quadTo(50, y - 5 - wave(1), 61, y + 4);
+        frown.quadTo(50, y - 5 - m_loop.wave(1), 61, y + 4);
         m_painter.drawPath(frown);
         return;
     }
     case Mouth::pucker: {
-        const double push = 1 + 0.15 * wave(2);
+        const double push = 1 + 0.15 * m_loop.wave(2);
         m_painter.setPen(QPen(ink, 1.4));
         m_painter.setBrush(QColor(0xd6456b));
         m_painter.drawEllipse(QPointF(52, y), 4.5 * push, 3.5 * push);
@@ -366,14 +360,14 @@ void FacePainter::mouth()
         return;
     }
     case Mouth::o: {
-        const double size = 1 + 0.2 * wave(2);
+        const double size = 1 + 0.2 * m_loop.wave(2);
         m_painter.setPen(QPen(ink, 1.6));
         m_painter.setBrush(throat);
         m_painter.drawEllipse(QPointF(50, y + 2), 5 * size, 6 * size);
         return;
     }
     case Mouth::gape: {
-        const double drop = 0.5 + 0.5 * wave(1, -0.25);
+        const double drop = 0.5 + 0.5 * m_loop.wave(1, -0.25);
         m_painter.setPen(QPen(ink, 1.6));
         m_painter.setBrush(throat);
         m_painter.drawEllipse(QPointF(50, y + 4 + 4 * drop), 8, 8 + 7 * drop);
@@ -385,7 +379,7 @@ void FacePainter::mouth()
     case Mouth::tongue: {
         m_painter.setPen(line);
         m_painter.drawLine(QPointF(38, y), QPointF(62, y));
-        const double wag = 3 * wave(2);
+        const double wag = 3 * m_loop.wave(2);
         m_painter.setPen(QPen(ink, 1.4));
         m_painter.setBrush(tongue);
         QPainterPath path;
@@ -400,16 +394,16 @@ void FacePainter::mouth()
         QPainterPath path;
         path.moveTo(37, y);
         for (int i = 1; i <= 6; ++i)
-            path.lineTo(37 + i * 4.3, y + ((i % 2) ? -3 : 3) * (1 + 0.4 * wave(4, i / 6.0)));
+            path.lineTo(37 + i * 4.3, y + ((i % 2) ? -3 : 3) * (1 + 0.4 * m_loop.wave(4, i / 6.0)));
         m_painter.drawPath(path);
         return;
     }
     case Mouth::flat:
         m_painter.setPen(line);
-        m_painter.drawLine(QPointF(41, y + 1), QPointF(59, y + 1 + 0.8 * wave(1)));
+        m_painter.drawLine(QPointF(41, y + 1), QPointF(59, y + 1 + 0.8 * m_loop.wave(1)));
         return;
     case Mouth::clench: {
-        const double width = 13 + 1.2 * wave(6);
+        const double width = 13 + 1.2 * m_loop.wave(6);
         m_painter.setPen(QPen(ink, 1.6));
         m_painter.setBrush(white);
         m_painter.drawRoundedRect(QRectF(50 - width, y - 4, width * 2, 9), 3, 3);
@@ -420,8 +414,8 @@ void FacePainter::mouth()
         return;
     }
     case Mouth::pant: {
-        openMouth(13, 7 + 2 * wave(4), false);
-        const double tongueLength = 9 + 4 * wave(4);
+        openMouth(13, 7 + 2 * m_loop.wave(4), false);
+        const double tongueLength = 9 + 4 * m_loop.wave(4);
         m_painter.setPen(QPen(ink, 1.2));
         m_painter.setBrush(tongue);
         m_painter.drawRoundedRect(QRectF(44, y + 2, 12, tongueLength + 6), 6, 6);
@@ -431,12 +425,12 @@ void FacePainter::mouth()
         m_painter.setPen(line);
         QPainterPath smirk;
         smirk.moveTo(40, y + 2);
-        smirk.quadTo(52, y + 5, 61, y - 3 - 1.2 * wave(1));
+        smirk.quadTo(52, y + 5, 61, y - 3 - 1.2 * m_loop.wave(1));
         m_painter.drawPath(smirk);
         return;
     }
     case Mouth::wail: {
-        const double open = 1 + 0.2 * wave(3);
+        const double open = 1 + 0.2 * m_loop.wave(3);
         QPainterPath path;
         path.moveTo(36, y + 10 * open);
         path.quadTo(50, y - 8 * open, 64, y + 10 * open);
@@ -450,7 +444,7 @@ void FacePainter::mouth()
         return;
     }
     case Mouth::chew: {
-        const double chomp = wave(4);
+        const double chomp = m_loop.wave(4);
         m_painter.setPen(QPen(ink, 1.6));
         m_painter.setBrush(throat);
         m_painter.drawEllipse(QPointF(50, y + 1), 6 + 2 * chomp, 3.5 - 2 * chomp);

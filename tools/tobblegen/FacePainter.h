@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopPhase.h"
 #include "TobbleDesign.h"
 
 #include <QPainter>
@@ -13,7 +14,6 @@ public:
     void paint();
 
 private:
-    double wave(double cycles, double offset = 0) const;
     void eyes();
     void eye(const QPointF& centre, double size, const QPointF& look, double open = 1);
     void lid(const QPointF& centre, double size, double slant);
@@ -24,7 +24,7 @@ private:
     QPainter& m_painter;
     const TobbleDesign& m_design;
     QColor m_skin;
-    double m_phase;
+    LoopPhase m_loop;
     double m_eyeY;
     double m_spread;
     double m_mouthY;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopPhase.h"
 #include "TobbleDesign.h"
 
 #include <QPainter>
@@ -18,12 +19,10 @@ public:
     void notes();
 
 private:
-    double wave(double cycles, double offset = 0) const;
-    double cycle(double cycles, double offset = 0) const; // 0 … 1, repeating
     // count things rising from fromY by height, staggered over the loop, fading in and out.
     void rising(int count, double fromY, double height, const std::function<void(QPointF, double, double)>& draw);
     void zzz();
 
     QPainter& m_painter;
-    double m_phase;
+    LoopPhase m_loop;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LoopPhase.h"
 #include "TobbleDesign.h"
 
 #include <QPainter>
@@ -15,13 +16,11 @@ public:
     void front();
 
 private:
-    double wave(double cycles, double offset = 0) const;
-    double cycle(double cycles, double offset = 0) const; // 0 … 1, repeating
     void partyHat();
     void headphones();
 
     QPainter& m_painter;
     const TobbleDesign& m_design;
     QColor m_skin;
-    double m_phase;
+    LoopPhase m_loop;
 };

@@ -3,10 +3,15 @@
 #include <QColor>
 #include <QPainter>
 
+#include <numbers>
+
 // Small drawings the face and prop painters share, in design units (the square is 100 × 100).
 namespace Shapes {
 
+inline constexpr double pi = std::numbers::pi;
+inline constexpr double tau = 2 * pi;
 inline const QColor ink(0x2b2118);
+inline const QColor white(0xffffff);
 inline const QColor heartRed(0xe53950);
 inline const QColor tearBlue(0x5ab4f0);
 inline const QColor gold(0xffc83d);
