@@ -264,7 +264,7 @@ private slots:
             generate(m_second.filePath(u"bundle"_qs), m_second.filePath(u"tree"_qs), {u"happy-laugh-tears-brown"_qs}));
         const auto first = digests(m_first.path());
         const auto second = digests(m_second.path());
-        QCOMPARE(second.size(), 7 + 96 + 1);
+        QCOMPARE(second.size(), 7 + 292 + 1); // the tree of one tobble, every placeholder, the catalog
         for (const QString& file : second.keys())
             QVERIFY2(first.value(file) == second.value(file), qPrintable(file));
     }

@@ -38,6 +38,9 @@ CASES = [
     ("linux sees core", "platform/linux/K.cpp", '#include "core/Logger.h"', None),
     ("linux reaches a screen", "platform/linux/K.cpp", '#include "views/HudOverlay.h"', "linux may not include"),
     ("moc output", "TobblesCore/A.cpp", '#include "A.moc"', None),
+    ("a test draws with the content generator's art", "tests/unit/t.cpp", '#include "tobbleart/TobblePainter.h"', None),
+    ("core reaches the content generator's art", "TobblesCore/A.cpp", '#include "tobbleart/TobblePainter.h"',
+     "core may not include"),
 ]
 
 

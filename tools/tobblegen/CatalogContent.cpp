@@ -1,14 +1,30 @@
 #include "CatalogContent.h"
 
+#include <QSet>
+
 #include <array>
+#include <span>
 
 namespace {
+
+// One design of a themed set: its name within the set, its description and its parts.
+struct Look
+{
+    const char* slug;
+    const char* description;
+    Eyes eyes;
+    Brows brows;
+    Mouth mouth;
+    Prop prop;
+    Motion motion;
+    Tint tint = Tint::none;
+};
 
 struct Theme
 {
     const char* name;
     QColor matte;
-    std::array<std::pair<Expression, const char*>, 4> expressions;
+    std::span<const Look> looks;
 };
 
 struct Tone
@@ -26,19 +42,93 @@ const std::array<Tone, 4> humanTones {{
     {"brown", "brown", QColor(0x8a5a3b)},
 }};
 
+using E = Eyes;
+using B = Brows;
+using M = Mouth;
+using P = Prop;
+using Mo = Motion;
+
+const Look love[] {
+    {"heart-eyes", "Heart eyes", E::hearts, B::none, M::open, P::none, Mo::pulse},
+    {"kiss", "Blowing a kiss", E::wink, B::none, M::pucker, P::kissHeart, Mo::lean},
+    {"blush", "Blushing", E::arcs, B::worried, M::smile, P::blush, Mo::wobble},
+    {"lovestruck", "Lovestruck with floating hearts", E::lookUp, B::raised, M::smile, P::orbitHearts, Mo::float_},
+    {"swoon", "Swooning", E::closed, B::worried, M::o, P::risingHearts, Mo::swoon},
+    {"heartbeat", "Heart pounding", E::wide, B::raised, M::o, P::bigHeart, Mo::pulse},
+    {"cupid", "Struck by Cupid's arrow", E::spirals, B::none, M::grin, P::arrow, Mo::sway},
+    {"rose", "A rose between the teeth", E::closed, B::raised, M::grin, P::rose, Mo::nod},
+    {"letter", "Holding a love letter", E::arcs, B::none, M::grin, P::letter, Mo::nod},
+    {"angel", "Angelic", E::closed, B::none, M::smile, P::halo, Mo::float_},
+    {"starry-eyed", "Starry-eyed", E::sparkly, B::raised, M::open, P::sparkles, Mo::hop},
+    {"bouquet", "Bringing flowers", E::dots, B::none, M::smile, P::bouquet, Mo::lean},
+    {"heart-hands", "Making a heart with the hands", E::closed, B::none, M::grin, P::heartHands, Mo::sway},
+    {"daydream", "Daydreaming of love", E::lookUp, B::none, M::smirk, P::heartBubble, Mo::float_},
+    {"heartbroken", "Heartbroken", E::teary, B::worried, M::wail, P::brokenHeart, Mo::droop},
+    {"kissed", "Kissed on the cheek", E::squeeze, B::none, M::grin, P::lipMark, Mo::bounce},
+};
+
+const Look angry[] {
+    {"steam", "Fuming with steam", E::glare, B::angry, M::frown, P::steam, Mo::swell},
+    {"red-face", "Red with rage", E::glare, B::angry, M::clench, P::vein, Mo::swell, Tint::rage},
+    {"grumble", "Grumbling", E::side, B::angry, M::wavy, P::grumbleCloud, Mo::sway},
+    {"shake", "Shaking with anger", E::squeeze, B::angry, M::clench, P::shakeLines, Mo::shake},
+    {"hot-head", "Hot-headed, hair on fire", E::glare, B::angry, M::wail, P::fire, Mo::jitter, Tint::hot},
+    {"storm", "Under a storm cloud", E::dots, B::angry, M::frown, P::stormCloud, Mo::droop},
+    {"yell", "Yelling", E::squeeze, B::angry, M::wail, P::shout, Mo::pop},
+    {"about-to-blow", "About to blow", E::wide, B::angry, M::clench, P::fuse, Mo::swell, Tint::rage},
+    {"pout", "Pouting", E::dots, B::angry, M::pucker, P::puffCheeks, Mo::wobble},
+    {"facepalm", "Facepalm", E::closed, B::worried, M::frown, P::palm, Mo::nod},
+    {"cursing", "Cursing", E::glare, B::angry, M::gape, P::grawlix, Mo::shake},
+    {"devil", "Devilish grin", E::glare, B::angry, M::grin, P::horns, Mo::lean},
+    {"thumbs-down", "Thumbs down", E::side, B::skeptic, M::frown, P::thumbDown, Mo::nod},
+    {"stomp", "Stomping mad", E::glare, B::angry, M::clench, P::stompDust, Mo::hop},
+    {"frustrated", "Frustrated", E::squeeze, B::worried, M::wavy, P::scribble, Mo::wobble},
+    {"side-eye", "Side-eye", E::side, B::angry, M::frown, P::none, Mo::sway},
+};
+
+const Look happy[] {
+    {"laugh-tears", "Laughing to tears", E::arcs, B::none, M::open, P::tears, Mo::bounce},
+    {"grin", "Big grin", E::dots, B::raised, M::grin, P::none, Mo::wobble},
+    {"wink", "Winking", E::wink, B::none, M::smile, P::sparkles, Mo::nod},
+    {"cool", "Cool in sunglasses", E::shades, B::none, M::smirk, P::none, Mo::sway},
+    {"rofl", "Rolling with laughter", E::squeeze, B::none, M::open, P::tears, Mo::roll},
+    {"party", "Party time", E::arcs, B::none, M::open, P::party, Mo::hop},
+    {"music", "Grooving to music", E::closed, B::none, M::smile, P::music, Mo::nod},
+    {"thumbs-up", "Thumbs up", E::wink, B::none, M::grin, P::thumbUp, Mo::pop},
+    {"tongue", "Sticking the tongue out", E::squeeze, B::none, M::tongue, P::none, Mo::wobble},
+    {"royal", "Feeling like royalty", E::closed, B::raised, M::smirk, P::crown, Mo::sway},
+    {"sunny", "Sunny mood", E::arcs, B::none, M::grin, P::sunRays, Mo::hop},
+    {"rainbow", "Over the rainbow", E::sparkly, B::none, M::smile, P::rainbow, Mo::float_},
+    {"yum", "Yum, ice cream", E::arcs, B::none, M::tongue, P::iceCream, Mo::lean},
+    {"relieved", "Phew, relieved", E::arcs, B::worried, M::o, P::sweat, Mo::wobble},
+    {"hello", "Waving hello", E::dots, B::raised, M::open, P::waveHand, Mo::sway},
+    {"zany", "Zany", E::crazy, B::none, M::tongue, P::none, Mo::shake},
+};
+
+const Look whoa[] {
+    {"jaw-drop", "Jaw drop", E::wide, B::raised, M::gape, P::none, Mo::pop},
+    {"mind-blown", "Mind blown", E::spirals, B::raised, M::gape, P::explosion, Mo::shake},
+    {"stars", "Seeing stars", E::spirals, B::none, M::wavy, P::starsOrbit, Mo::swoon},
+    {"shock", "Shocked", E::wide, B::raised, M::o, P::exclaim, Mo::jitter},
+    {"scream", "Screaming in horror", E::wide, B::worried, M::wail, P::cheekHands, Mo::shake, Tint::icy},
+    {"speechless", "Speechless", E::dots, B::raised, M::flat, P::ellipsis, Mo::nod},
+    {"confused", "Confused", E::crazy, B::skeptic, M::wavy, P::question, Mo::sway},
+    {"nervous", "Nervous sweat", E::dots, B::worried, M::wavy, P::sweat, Mo::shake},
+    {"freezing", "Freezing", E::closed, B::worried, M::wavy, P::snowflakes, Mo::jitter, Tint::icy},
+    {"too-hot", "Too hot", E::closed, B::worried, M::pant, P::heatWaves, Mo::droop, Tint::hot},
+    {"queasy", "Queasy", E::spirals, B::worried, M::wavy, P::none, Mo::swoon, Tint::queasy},
+    {"spooked", "Spooked by a ghost", E::side, B::worried, M::clench, P::ghost, Mo::jitter},
+    {"cant-look", "Can't look", E::closed, B::worried, M::clench, P::eyeHands, Mo::wobble},
+    {"intrigued", "Intrigued", E::dots, B::skeptic, M::flat, P::monocle, Mo::nod},
+    {"lips-sealed", "Lips sealed", E::wide, B::raised, M::flat, P::zipper, Mo::wobble},
+    {"popcorn", "Watching the drama", E::wide, B::raised, M::chew, P::popcorn, Mo::nod},
+};
+
 const std::array<Theme, 4> humanThemes {{
-    {"love", QColor(0xffe3ec),
-        {{{Expression::heartEyes, "Heart eyes"}, {Expression::kiss, "Blowing a kiss"}, {Expression::blush, "Blushing"},
-            {Expression::lovestruck, "Lovestruck with floating hearts"}}}},
-    {"angry", QColor(0xffe1d6),
-        {{{Expression::steam, "Fuming with steam"}, {Expression::rage, "Red with rage"},
-            {Expression::grumble, "Grumbling"}, {Expression::stomp, "Shaking with anger"}}}},
-    {"happy", QColor(0xfff4c7),
-        {{{Expression::laugh, "Laughing to tears"}, {Expression::grin, "Big grin"}, {Expression::wink, "Winking"},
-            {Expression::cool, "Cool in sunglasses"}}}},
-    {"whoa", QColor(0xdff1ff),
-        {{{Expression::jawDrop, "Jaw drop"}, {Expression::mindBlown, "Mind blown"}, {Expression::dizzy, "Seeing stars"},
-            {Expression::shock, "Shocked"}}}},
+    {"love", QColor(0xffe3ec), love},
+    {"angry", QColor(0xffe1d6), angry},
+    {"happy", QColor(0xfff4c7), happy},
+    {"whoa", QColor(0xdff1ff), whoa},
 }};
 
 struct Creature
@@ -46,80 +136,82 @@ struct Creature
     const char* name;
     const char* description;
     Face face;
-    Expression expression;
     QColor colour;
+    Look look;
 };
 
-const std::array<Creature, 16> animals {{
-    {"animals-dog-pant", "Panting dog", Face::dog, Expression::pant, QColor(0xd9a066)},
-    {"animals-dog-wink", "Winking dog", Face::dog, Expression::wink, QColor(0xf2e0c6)},
-    {"animals-dog-love", "Dog in love", Face::dog, Expression::heartEyes, QColor(0x9b6b43)},
-    {"animals-dog-laugh", "Laughing dog", Face::dog, Expression::laugh, QColor(0x5d4037)},
-    {"animals-cat-purr", "Purring cat", Face::cat, Expression::purr, QColor(0xf4a460)},
-    {"animals-cat-love", "Cat in love", Face::cat, Expression::heartEyes, QColor(0xbdbdbd)},
-    {"animals-cat-shock", "Shocked cat", Face::cat, Expression::shock, QColor(0x424242)},
-    {"animals-cat-grumble", "Grumpy cat", Face::cat, Expression::grumble, QColor(0xe0c097)},
-    {"animals-bear-happy", "Happy bear", Face::bear, Expression::happy, QColor(0x8d6e63)},
-    {"animals-bear-sleepy", "Sleepy bear", Face::bear, Expression::sleepy, QColor(0xf5f5f5)},
-    {"animals-frog-grin", "Grinning frog", Face::frog, Expression::grin, QColor(0x7cb342)},
-    {"animals-frog-jaw-drop", "Astonished frog", Face::frog, Expression::jawDrop, QColor(0x9ccc65)},
-    {"animals-pig-blush", "Blushing pig", Face::pig, Expression::blush, QColor(0xf8bbd0)},
-    {"animals-pig-laugh", "Laughing pig", Face::pig, Expression::laugh, QColor(0xf48fb1)},
-    {"animals-monkey-wink", "Winking monkey", Face::monkey, Expression::wink, QColor(0x795548)},
-    {"animals-monkey-mind-blown", "Monkey with mind blown", Face::monkey, Expression::mindBlown, QColor(0x6d4c41)},
-}};
+const Creature animals[] {
+    {"animals-dog-pant", "Panting dog", Face::dog, QColor(0xd9a066),
+        {"", "", E::arcs, B::none, M::pant, P::none, Mo::bounce}},
+    {"animals-dog-love", "Dog in love", Face::dog, QColor(0x9b6b43),
+        {"", "", E::hearts, B::none, M::open, P::risingHearts, Mo::pulse}},
+    {"animals-cat-purr", "Purring cat", Face::cat, QColor(0xf4a460),
+        {"", "", E::arcs, B::none, M::smile, P::none, Mo::sway}},
+    {"animals-cat-grumpy", "Grumpy cat", Face::cat, QColor(0x9e9e9e),
+        {"", "", E::side, B::angry, M::frown, P::grumbleCloud, Mo::droop}},
+    {"animals-bear-sleepy", "Sleepy bear", Face::bear, QColor(0x8d6e63),
+        {"", "", E::closed, B::none, M::o, P::zzz, Mo::droop}},
+    {"animals-frog-grin", "Grinning frog", Face::frog, QColor(0x7cb342),
+        {"", "", E::dots, B::none, M::grin, P::none, Mo::hop}},
+    {"animals-pig-blush", "Blushing pig", Face::pig, QColor(0xf8bbd0),
+        {"", "", E::arcs, B::worried, M::smile, P::blush, Mo::wobble}},
+    {"animals-monkey-laugh", "Laughing monkey", Face::monkey, QColor(0x795548),
+        {"", "", E::squeeze, B::none, M::open, P::tears, Mo::bounce}},
+    {"animals-fox-wink", "Sly fox", Face::fox, QColor(0xf57c00),
+        {"", "", E::wink, B::skeptic, M::smirk, P::none, Mo::lean}},
+    {"animals-rabbit-hop", "Hopping rabbit", Face::rabbit, QColor(0xeeeeee),
+        {"", "", E::dots, B::none, M::grin, P::none, Mo::hop}},
+    {"animals-panda-munch", "Panda munching bamboo", Face::panda, QColor(0xfafafa),
+        {"", "", E::arcs, B::none, M::chew, P::bamboo, Mo::nod}},
+    {"animals-mouse-shock", "Startled mouse", Face::mouse, QColor(0xb0bec5),
+        {"", "", E::wide, B::raised, M::o, P::exclaim, Mo::jitter}},
+    {"animals-lion-roar", "Roaring lion", Face::lion, QColor(0xf9a825),
+        {"", "", E::glare, B::angry, M::wail, P::shout, Mo::pop}},
+    {"animals-tiger-cool", "Cool tiger", Face::tiger, QColor(0xff9800),
+        {"", "", E::shades, B::none, M::smirk, P::none, Mo::nod}},
+    {"animals-koala-love", "Koala in love", Face::koala, QColor(0x90a4ae),
+        {"", "", E::lookUp, B::none, M::smile, P::orbitHearts, Mo::float_}},
+    {"animals-owl-puzzled", "Puzzled owl", Face::owl, QColor(0x8d6e63),
+        {"", "", E::crazy, B::skeptic, M::flat, P::question, Mo::sway}},
+    {"animals-penguin-chilly", "Chilly penguin", Face::penguin, QColor(0x37474f),
+        {"", "", E::squeeze, B::worried, M::clench, P::snowflakes, Mo::shake}},
+    {"animals-chick-hatched", "Just hatched chick", Face::chick, QColor(0xffeb3b),
+        {"", "", E::dots, B::none, M::o, P::eggshell, Mo::wobble}},
+    {"animals-cow-moo", "Mooing cow", Face::cow, QColor(0xfafafa),
+        {"", "", E::closed, B::none, M::o, P::moo, Mo::sway}},
+    {"animals-unicorn-sparkle", "Sparkling unicorn", Face::unicorn, QColor(0xfdf6ff),
+        {"", "", E::sparkly, B::none, M::smile, P::rainbow, Mo::float_}},
+};
 
-const std::array<std::pair<Expression, const char*>, 8> pooExpressions {{
-    {Expression::blush, "blush"},
-    {Expression::happy, "smile"},
-    {Expression::wink, "wink"},
-    {Expression::sparkle, "sparkle"},
-    {Expression::heartEyes, "love"},
-    {Expression::cool, "cool"},
-    {Expression::laugh, "laugh"},
-    {Expression::rage, "rage"},
-}};
-const std::array<const char*, 8> pooDescriptions {"Blushing poo", "Smiling poo", "Winking poo", "Sparkling poo",
-    "Poo in love", "Cool poo", "Laughing poo", "Furious poo"};
+const Look poo[] {
+    {"blush", "Blushing poo", E::arcs, B::worried, M::smile, P::blush, Mo::wobble},
+    {"smile", "Smiling poo with flies", E::dots, B::none, M::smile, P::flies, Mo::sway},
+    {"wink", "Winking poo", E::wink, B::none, M::smirk, P::none, Mo::nod},
+    {"sparkle", "Sparkling poo", E::sparkly, B::none, M::smile, P::sparkles, Mo::float_},
+    {"love", "Poo in love", E::hearts, B::none, M::open, P::none, Mo::pulse},
+    {"cool", "Cool poo", E::shades, B::none, M::smirk, P::none, Mo::sway},
+    {"laugh", "Laughing poo", E::squeeze, B::none, M::open, P::tears, Mo::bounce},
+    {"rage", "Furious poo", E::glare, B::angry, M::clench, P::steam, Mo::swell, Tint::rage},
+    {"party", "Party poo", E::arcs, B::none, M::open, P::party, Mo::hop},
+    {"king", "King poo", E::closed, B::raised, M::smirk, P::crown, Mo::sway},
+    {"sleepy", "Sleepy poo", E::closed, B::none, M::o, P::zzz, Mo::droop},
+    {"shock", "Shocked poo", E::wide, B::raised, M::gape, P::none, Mo::pop},
+    {"angel", "Angel poo", E::closed, B::none, M::smile, P::halo, Mo::float_},
+    {"devil", "Devil poo", E::glare, B::angry, M::grin, P::horns, Mo::lean},
+    {"music", "Poo grooving to music", E::closed, B::none, M::smile, P::music, Mo::nod},
+    {"dizzy", "Dizzy poo", E::spirals, B::none, M::wavy, P::starsOrbit, Mo::swoon},
+};
 
-QString slug(Expression expression)
+TobbleDesign designFrom(const Look& look)
 {
-    switch (expression) {
-    case Expression::heartEyes:
-        return QStringLiteral("heart-eyes");
-    case Expression::kiss:
-        return QStringLiteral("kiss");
-    case Expression::blush:
-        return QStringLiteral("blush");
-    case Expression::lovestruck:
-        return QStringLiteral("lovestruck");
-    case Expression::steam:
-        return QStringLiteral("steam");
-    case Expression::rage:
-        return QStringLiteral("red-face");
-    case Expression::grumble:
-        return QStringLiteral("grumble");
-    case Expression::stomp:
-        return QStringLiteral("shake");
-    case Expression::laugh:
-        return QStringLiteral("laugh-tears");
-    case Expression::grin:
-        return QStringLiteral("grin");
-    case Expression::wink:
-        return QStringLiteral("wink");
-    case Expression::cool:
-        return QStringLiteral("cool");
-    case Expression::jawDrop:
-        return QStringLiteral("jaw-drop");
-    case Expression::mindBlown:
-        return QStringLiteral("mind-blown");
-    case Expression::dizzy:
-        return QStringLiteral("stars");
-    case Expression::shock:
-        return QStringLiteral("shock");
-    default:
-        return QStringLiteral("face");
-    }
+    TobbleDesign design;
+    design.eyes = look.eyes;
+    design.brows = look.brows;
+    design.mouth = look.mouth;
+    design.prop = look.prop;
+    design.motion = look.motion;
+    design.tint = look.tint;
+    return design;
 }
 
 } // namespace
@@ -130,34 +222,65 @@ QList<TobbleDesign> CatalogContent::themedSets()
     int fileSet = 2;
     for (const Theme& theme : humanThemes) {
         int row = 0;
-        for (const auto& [expression, description] : theme.expressions) {
+        for (const Look& look : theme.looks) {
+            const QString plain = QLatin1StringView(theme.name) % u'-' % QLatin1StringView(look.slug);
             for (const Tone& tone : humanTones) {
-                QString name = QLatin1StringView(theme.name) % u'-' % slug(expression);
-                QString words = QLatin1StringView(description);
+                TobbleDesign design = designFrom(look);
+                design.name = plain;
+                design.description = QLatin1StringView(look.description);
                 if (*tone.suffix != '\0') {
-                    name += u'-' % QLatin1StringView(tone.suffix);
-                    words += u", " % QLatin1StringView(tone.words) % u" face";
+                    design.name += u'-' % QLatin1StringView(tone.suffix);
+                    design.description += u", " % QLatin1StringView(tone.words) % u" face";
                 }
-                designs.append({name, words, fileSet, row++, true, Face::human, expression, tone.colour, theme.matte});
+                design.design = plain;
+                design.fileSet = fileSet;
+                design.row = row++;
+                design.tones = true;
+                design.skin = tone.colour;
+                design.matte = theme.matte;
+                designs.append(design);
             }
         }
         ++fileSet;
     }
     int row = 0;
     for (const Creature& creature : animals) {
-        designs.append({QLatin1StringView(creature.name), QLatin1StringView(creature.description), fileSet, row++,
-            false, creature.face, creature.expression, creature.colour, QColor(0xe6f4ea)});
+        TobbleDesign design = designFrom(creature.look);
+        design.name = design.design = QLatin1StringView(creature.name);
+        design.description = QLatin1StringView(creature.description);
+        design.fileSet = fileSet;
+        design.row = row++;
+        design.face = creature.face;
+        design.skin = creature.colour;
+        design.matte = QColor(0xe6f4ea);
+        designs.append(design);
     }
     ++fileSet;
-    const std::array<QColor, 2> pooColours {QColor(0x8d5524), QColor(0xa0522d)};
-    for (int i = 0; i < 16; ++i) {
-        const auto& [expression, word] = pooExpressions[i % 8];
-        const bool second = i >= 8;
-        designs.append({u"poo-" % QLatin1StringView(word) % (second ? u"-swirl"_qs : QString()),
-            QLatin1StringView(pooDescriptions[i % 8]) % (second ? u", extra swirl"_qs : QString()), fileSet, i, false,
-            Face::poo, expression, pooColours[second ? 1 : 0], QColor(0xf3e9dc)});
+    row = 0;
+    for (const Look& look : poo) {
+        TobbleDesign design = designFrom(look);
+        design.name = design.design = u"poo-" % QLatin1StringView(look.slug);
+        design.description = QLatin1StringView(look.description);
+        design.fileSet = fileSet;
+        design.row = row++;
+        design.face = Face::poo;
+        design.skin = QColor(0x8d5524);
+        design.matte = QColor(0xf3e9dc);
+        designs.append(design);
     }
     return designs;
+}
+
+QList<TobbleDesign> CatalogContent::firstTones(const QList<TobbleDesign>& themed)
+{
+    QList<TobbleDesign> firsts;
+    QSet<QString> seen;
+    for (const TobbleDesign& design : themed) {
+        if (!seen.contains(design.design))
+            firsts.append(design);
+        seen.insert(design.design);
+    }
+    return firsts;
 }
 
 QList<TobbleDesign> CatalogContent::defaultFavorites(const QList<TobbleDesign>& themed)

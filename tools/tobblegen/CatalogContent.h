@@ -9,4 +9,6 @@
 namespace CatalogContent {
 QList<TobbleDesign> themedSets();
 QList<TobbleDesign> defaultFavorites(const QList<TobbleDesign>& themed);
+// Each design once, in its first tone.
+QList<TobbleDesign> firstTones(const QList<TobbleDesign>& themed);
 } // namespace CatalogContent

@@ -5,6 +5,7 @@
 #include <QList>
 
 namespace ContactSheet {
-// Every tobble's placeholder in a grid with its name, one picture of the whole catalog.
+// Every design once, in its first tone, at the size of a grid cell with its name below: a PNG of
+// the placeholders, or with a path ending in ".webp" the grid playing, every loop at once.
 QString write(const QList<TobbleDesign>& designs, const QString& path);
 } // namespace ContactSheet

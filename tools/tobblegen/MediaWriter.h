@@ -9,8 +9,8 @@
 // Renders a tobble's loop and writes it in each file format the app uses.
 namespace MediaWriter {
 
-inline constexpr int framesPerLoop = 30;
-inline constexpr int frameMilliseconds = 50; // 20 frames a second, a 1.5 s loop
+inline constexpr int framesPerLoop = 20;
+inline constexpr int frameMilliseconds = 50; // 20 frames a second, a 1 s loop
 
 // One frame on a canvas: the head fills a centred square; matted frames sit on the design's
 // opaque background, the others on transparency.
@@ -20,7 +20,5 @@ QList<QImage> loop(const TobbleDesign& design, const QSize& canvas, bool matted)
 // Each writes atomically: a failed write leaves no file. Errors come back as text.
 QString writePng(const QImage& image, const QString& path);
 QString writeWebP(const QList<QImage>& frames, const QString& path);
-QString writeGif(const QList<QImage>& frames, const QString& path);
-QString writeMp4(const QList<QImage>& frames, const QString& path);
 
 } // namespace MediaWriter

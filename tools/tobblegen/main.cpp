@@ -4,6 +4,8 @@
 #include "CatalogWriter.h"
 #include "ContactSheet.h"
 #include "MediaWriter.h"
+#include "Progress.h"
+#include "VideoWriter.h"
 
 #include "core/AssetConfig.h"
 
@@ -13,8 +15,9 @@
 
 #include <atomic>
 #include <cstdio>
-#include <map>
+#include <malloc.h>
 #include <mutex>
+#include <sys/prctl.h>
 #include <thread>
 
 namespace {
@@ -69,44 +72,55 @@ QImage still(const TobbleDesign& design)
     return MediaWriter::frame(design, MediaWriter::framesPerLoop / 4, pixelSize(S::medium), false);
 }
 
-// The loops drawn for one tobble, by canvas and background, so variants that share one draw it once.
-class Loops
+bool isVideo(const AssetConfig& config)
 {
-public:
-    explicit Loops(const TobbleDesign& design)
-        : m_design(design)
-    {
-    }
-    const QList<QImage>& get(const QSize& size, bool matted)
-    {
-        const auto key = std::make_pair(std::make_pair(size.width(), size.height()), matted);
-        auto found = m_loops.find(key);
-        if (found == m_loops.end())
-            found = m_loops.emplace(key, MediaWriter::loop(m_design, size, matted)).first;
-        return found->second;
-    }
+    return config.filetype == F::GIF || config.filetype == F::MP4;
+}
 
-private:
-    const TobbleDesign& m_design;
-    std::map<std::pair<std::pair<int, int>, bool>, QList<QImage>> m_loops;
-};
-
-QString writeVariant(const TobbleDesign& design, const AssetConfig& config, const QString& path, Loops& loops)
+// The tobbles of a design (its tone variants) together, so their GIFs and MP4s share an ffmpeg run.
+QList<QList<TobbleDesign>> byDesign(const QList<TobbleDesign>& tobbles)
 {
-    if (config.type == T::placeholder)
-        return MediaWriter::writePng(still(design), path);
-    const QList<QImage>& frames = loops.get(pixelSize(config.size), config.type == T::matted);
-    switch (config.filetype) {
-    case F::WEBP:
-        return MediaWriter::writeWebP(frames, path);
-    case F::GIF:
-        return MediaWriter::writeGif(frames, path);
-    case F::MP4:
-        return MediaWriter::writeMp4(frames, path);
-    case F::PNG:
-        break;
+    QList<QList<TobbleDesign>> groups;
+    for (const TobbleDesign& tobble : tobbles) {
+        if (groups.isEmpty() || groups.back().front().design != tobble.design)
+            groups.append(QList<TobbleDesign>());
+        groups.back().append(tobble);
     }
-    return MediaWriter::writePng(frames.front(), path);
+    return groups;
+}
+
+// Every file of the tobbles of one design in the tree. The WebPs and the placeholder are drawn at
+// their own size; the GIFs and MP4s come from frames of the largest square they need, scaled down.
+QStringList writeDesign(const QList<TobbleDesign>& tones, const QString& root, Progress& progress)
+{
+    QStringList errors;
+    QList<VideoWriter::Loop> videos;
+    qsizetype videoFiles = 0;
+    for (const TobbleDesign& design : tones) {
+        VideoWriter::Loop video {{}, design.matte, {}};
+        int side = 0;
+        for (const AssetConfig& config : variants) {
+            const QString path = treePath(root, config, design.name);
+            const QSize canvas = pixelSize(config.size);
+            if (isVideo(config)) {
+                video.targets.append({config.filetype == F::GIF, canvas, path});
+                side = std::max(side, std::min(canvas.width(), canvas.height()));
+                continue;
+            }
+            const QString error = config.type == T::placeholder
+                ? MediaWriter::writePng(still(design), path)
+                : MediaWriter::writeWebP(MediaWriter::loop(design, canvas, config.type == T::matted), path);
+            if (!error.isEmpty())
+                errors.append(error);
+            progress.advance();
+        }
+        video.frames = MediaWriter::loop(design, QSize(side, side), true);
+        videoFiles += video.targets.size();
+        videos.append(video);
+    }
+    errors += VideoWriter::write(videos);
+    progress.advance(videoFiles);
+    return errors;
 }
 
 // Runs work(i) for i in [0, count) on a few threads; collects the errors it returns.
@@ -135,6 +149,12 @@ QStringList runParallel(qsizetype count, int jobs, const std::function<QStringLi
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen"); // fonts for the contact sheet, no display needed
+    // Frames are megabytes each: keep freed ones for the next instead of mapping fresh pages for
+    // every frame, which costs more than drawing it.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Nor zero whole huge pages for buffers that use a part of them (ffmpeg inherits this).
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Draws the tobbles and writes the catalog and their media."_qs);
@@ -144,7 +164,8 @@ int main(int argc, char** argv)
     const QCommandLineOption assetsOption(u"assets"_qs, u"Write the served asset tree into <dir>."_qs, u"dir"_qs);
     const QCommandLineOption onlyOption(
         u"only"_qs, u"Only these tobbles (comma-separated) in the tree."_qs, u"names"_qs);
-    const QCommandLineOption sheetOption(u"contact-sheet"_qs, u"Write every placeholder into one PNG."_qs, u"file"_qs);
+    const QCommandLineOption sheetOption(u"contact-sheet"_qs,
+        u"Write every design into one picture: a PNG, or an animated WebP (.webp)."_qs, u"file"_qs);
     const QCommandLineOption jobsOption(u"jobs"_qs, u"Threads to draw with."_qs, u"n"_qs,
         QString::number(std::max(1U, std::thread::hardware_concurrency())));
     parser.addOptions({bundleOption, assetsOption, onlyOption, sheetOption, jobsOption});
@@ -177,17 +198,11 @@ int main(int argc, char** argv)
     }
     if (parser.isSet(assetsOption)) {
         const QString root = parser.value(assetsOption);
-        errors += runParallel(selected.size(), jobs, [&](qsizetype i) {
-            QStringList failed;
-            Loops loops(selected[i]);
-            for (const AssetConfig& config : variants) {
-                const QString error
-                    = writeVariant(selected[i], config, treePath(root, config, selected[i].name), loops);
-                if (!error.isEmpty())
-                    failed.append(error);
-            }
-            return failed;
-        });
+        Progress progress(selected.size() * variants.size(), stderr);
+        const QList<QList<TobbleDesign>> designs = byDesign(selected);
+        errors
+            += runParallel(designs.size(), jobs, [&](qsizetype i) { return writeDesign(designs[i], root, progress); });
+        progress.finish();
     }
     if (parser.isSet(sheetOption)) {
         const QString error = ContactSheet::write(themed, parser.value(sheetOption));
