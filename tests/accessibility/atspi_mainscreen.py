@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: finds
 the "Love" tab and presses it, finds a sticker by its description and presses it, and waits for
-the share screen. Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a D-Bus session with
-an X display (xvfb-run -a dbus-run-session -- ...)."""
+the share screen. Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus
+session (dbus-run-session -- ...); it starts an X server of its own."""
 import json
 import os
 import subprocess
@@ -53,12 +53,30 @@ def press(node):
     action.doAction(names.index("Press") if "Press" in names else 0)
 
 
+def start_x_server():
+    """An Xvfb on a display number it picks itself, so runs side by side never race for one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                               "-screen", "0", "1280x1024x24"], pass_fds=(write_end,))
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read_end, 16)
+        if not chunk:
+            raise SystemExit("FAIL: Xvfb did not start")
+        number += chunk
+    os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
 def main():
     executable = sys.argv[1]
     listed = subprocess.run([executable, "list", "--set", "1", "--json"], capture_output=True, text=True, check=True)
     description = json.loads(listed.stdout)[0]["localizedDescription"]  # the set's tobbles, in order
 
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    x_server, display = start_x_server()
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
     app_process = subprocess.Popen([executable], env=env)
     try:
         app = wait_for("Zibbit application on the bus", zibbit_app)
@@ -78,6 +96,8 @@ def main():
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)
+        x_server.terminate()
+        x_server.wait(timeout=10)
 
 
 main()
