@@ -89,6 +89,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     const auto installedHttp = Platform::install(http);
     const auto installedLoader = Platform::install(imageLoader);
     const auto installedPrompt = Platform::install(reviewPrompt);
+    const auto installedOpener = Platform::install(kits.urlOpener);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
 

@@ -76,6 +76,13 @@ private:
     }
 };
 
+class NoUrlOpener : public UrlOpener
+{
+public:
+    bool canOpen(const QUrl&) const override { return false; }
+    bool open(const QUrl&) override { return false; }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -123,4 +130,14 @@ HttpClient& Platform::httpClient()
 SharedSlot<HttpClient>::Scope Platform::install(HttpClient& client)
 {
     return slot<HttpClient, NoHttpClient>().install(client);
+}
+
+UrlOpener& Platform::urlOpener()
+{
+    return slot<UrlOpener, NoUrlOpener>().get();
+}
+
+SharedSlot<UrlOpener>::Scope Platform::install(UrlOpener& opener)
+{
+    return slot<UrlOpener, NoUrlOpener>().install(opener);
 }

@@ -5,11 +5,12 @@
 #include "platform/ImageLoader.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SharedSlot.h"
+#include "platform/UrlOpener.h"
 
 // The platform services that shared code reaches without being handed them. The composition root
 // installs the real ones; tests install fakes. Until something is installed the HUD shows nothing,
-// the image loader only keeps its coder list, the review prompt never shows, and HTTP requests
-// fail at once.
+// the image loader only keeps its coder list, the review prompt never shows, HTTP requests
+// fail at once, and no URL can be opened.
 namespace Platform {
 Hud& hud();
 SharedSlot<Hud>::Scope install(Hud& hud);
@@ -19,4 +20,6 @@ ReviewPrompt& reviewPrompt();
 SharedSlot<ReviewPrompt>::Scope install(ReviewPrompt& prompt);
 HttpClient& httpClient();
 SharedSlot<HttpClient>::Scope install(HttpClient& client);
+UrlOpener& urlOpener();
+SharedSlot<UrlOpener>::Scope install(UrlOpener& opener);
 } // namespace Platform
