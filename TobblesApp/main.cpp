@@ -9,6 +9,7 @@
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
+#include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
@@ -90,6 +91,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     const auto installedLoader = Platform::install(imageLoader);
     const auto installedPrompt = Platform::install(reviewPrompt);
     const auto installedOpener = Platform::install(kits.urlOpener);
+    FeedbackdSelectionFeedback haptics {QLatin1StringView(ZibbitConfig::appId)};
+    const auto installedHaptics = Platform::install(haptics);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
 

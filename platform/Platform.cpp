@@ -83,6 +83,13 @@ public:
     bool open(const QUrl&) override { return false; }
 };
 
+class NoSelectionFeedback : public SelectionFeedback
+{
+public:
+    void prepare() override { }
+    void selectionChanged() override { }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -140,4 +147,14 @@ UrlOpener& Platform::urlOpener()
 SharedSlot<UrlOpener>::Scope Platform::install(UrlOpener& opener)
 {
     return slot<UrlOpener, NoUrlOpener>().install(opener);
+}
+
+SelectionFeedback& Platform::selectionFeedback()
+{
+    return slot<SelectionFeedback, NoSelectionFeedback>().get();
+}
+
+SharedSlot<SelectionFeedback>::Scope Platform::install(SelectionFeedback& feedback)
+{
+    return slot<SelectionFeedback, NoSelectionFeedback>().install(feedback);
 }

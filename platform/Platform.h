@@ -4,13 +4,14 @@
 #include "platform/Hud.h"
 #include "platform/ImageLoader.h"
 #include "platform/ReviewPrompt.h"
+#include "platform/SelectionFeedback.h"
 #include "platform/SharedSlot.h"
 #include "platform/UrlOpener.h"
 
 // The platform services that shared code reaches without being handed them. The composition root
 // installs the real ones; tests install fakes. Until something is installed the HUD shows nothing,
 // the image loader only keeps its coder list, the review prompt never shows, HTTP requests
-// fail at once, and no URL can be opened.
+// fail at once, no URL can be opened, and selections give no tick.
 namespace Platform {
 Hud& hud();
 SharedSlot<Hud>::Scope install(Hud& hud);
@@ -22,4 +23,6 @@ HttpClient& httpClient();
 SharedSlot<HttpClient>::Scope install(HttpClient& client);
 UrlOpener& urlOpener();
 SharedSlot<UrlOpener>::Scope install(UrlOpener& opener);
+SelectionFeedback& selectionFeedback();
+SharedSlot<SelectionFeedback>::Scope install(SelectionFeedback& feedback);
 } // namespace Platform

@@ -9,6 +9,7 @@
 #include "sharing/SharingManager.h"
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
+#include "views/SettingsViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/ToggleSwitch.h"
@@ -209,7 +210,7 @@ void OptionsViewController::handle(OptionsItemAction action)
     case skinTones:
         return pushScene<SkinToneViewController>(QStringLiteral("skinToneViewController"));
     case sizeSettings:
-        return; // the settings screen comes with its own change
+        return pushScene<SettingsViewController>(QStringLiteral("settingsViewController"));
     case howToInstall:
         return openHelpPage(systemVersion >= QVersionNumber(17) ? QStringLiteral("install-ios17.html")
                                                                 : QStringLiteral("install-ios11.html"));
