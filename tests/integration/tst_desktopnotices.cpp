@@ -5,77 +5,17 @@
 #include "platform/Platform.h"
 #include "support/FakeNotificationServices.h"
 #include "support/MemoryPreferenceStore.h"
+#include "support/NotificationServer.h"
 
 #include <QDBusConnection>
-#include <QMutex>
 #include <QProcess>
 #include <QTest>
-#include <QThread>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr auto appId = "org.example.ZibbitTest";
-
-// A notification server on its own bus connection and thread, as a desktop runs one.
-class NotificationServer : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    struct Notice
-    {
-        QString appName;
-        QString icon;
-        QString summary;
-        QString body;
-        QVariantMap hints;
-    };
-    QList<Notice> notices() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_notices;
-    }
-
-public slots:
-    QStringList GetCapabilities() { return {u"body"_s, u"sound"_s}; }
-    uint Notify(const QString& appName, uint, const QString& icon, const QString& summary, const QString& body,
-        const QStringList&, const QVariantMap& hints, int)
-    {
-        QMutexLocker lock(&m_mutex);
-        m_notices.append({appName, icon, summary, body, hints});
-        return uint(m_notices.size());
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QList<Notice> m_notices;
-};
-
-struct RunningServer
-{
-    RunningServer()
-    {
-        server.moveToThread(&thread);
-        thread.start();
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"notices"_s);
-        registered = bus.registerObject(
-                         QLatin1StringView(DesktopNotificationCenter::path), &server, QDBusConnection::ExportAllSlots)
-            && bus.registerService(QLatin1StringView(DesktopNotificationCenter::service));
-    }
-    ~RunningServer()
-    {
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"notices"_s)
-            .unregisterService(QLatin1StringView(DesktopNotificationCenter::service));
-        QDBusConnection::disconnectFromBus(u"notices"_s);
-        thread.quit();
-        thread.wait();
-    }
-    NotificationServer server;
-    QThread thread;
-    bool registered = false;
-};
 
 // dbus-monitor watching the launcher badge signals on the test's private session bus.
 struct BadgeMonitor
@@ -146,7 +86,7 @@ private slots:
 
     void anUpdateReachesTheNotificationServerAndTheBadge()
     {
-        RunningServer running;
+        RunningNotificationServer running;
         QVERIFY(running.registered);
         BadgeMonitor monitor;
         QVERIFY(monitor.started);
@@ -169,7 +109,7 @@ private slots:
 
     void noUpdateClearsTheBadge()
     {
-        RunningServer running;
+        RunningNotificationServer running;
         BadgeMonitor monitor;
         QVERIFY(monitor.started);
         Services services;
