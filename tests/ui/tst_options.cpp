@@ -222,6 +222,7 @@ private slots:
         QTest::keyClick(row, Qt::Key_Return);
         QTRY_COMPARE(host.opener.opened.size(), 1);
         QCOMPARE(host.opener.opened.first(), QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u"/www/" + page)));
+        QVERIFY2(QFileInfo::exists(host.opener.opened.first().toLocalFile()), "the page ships in the bundle");
     }
 
     void rowsOpenWhatTheySay_data()
@@ -254,6 +255,9 @@ private slots:
         QTest::mouseClick(host.find(row), Qt::LeftButton);
         if (opened.isEmpty()) {
             QVERIFY(host.opener.opened.isEmpty());
+        } else if (opened.startsWith(u"www/")) {
+            QCOMPARE(host.opener.opened, QList {QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u'/' + opened))});
+            QVERIFY(QFileInfo::exists(host.opener.opened.first().toLocalFile()));
         } else {
             QCOMPARE(host.opener.opened.size(), 1);
             QVERIFY2(host.opener.opened.first().toString(QUrl::FullyEncoded).endsWith(opened),
