@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "core/MemoryController.h"
+#include "core/NotificationController.h"
 #include "core/Tobbles.h"
 #include "platform/FacebookKit.h"
 #include "platform/Hud.h"
@@ -36,8 +37,8 @@ void AppDelegate::didEnterBackground()
 
 void AppDelegate::performFetch(const std::function<void(BackgroundFetchResult)>& completion)
 {
-    // No update check yet: report that nothing new was found so the caller is never left waiting.
-    completion(BackgroundFetchResult::noData);
+    // The check runs on the HTTP client's workers; its answer comes back to this thread.
+    NotificationController::checkUpdateAvailableInBackground(completion);
 }
 
 bool AppDelegate::openUrl(const QUrl& url, const QVariantMap& options)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UserActivity.h"
+#include "core/BackgroundFetchResult.h"
 
 #include <QPointer>
 #include <QVariantMap>
@@ -14,8 +15,6 @@ class TikTokKit;
 class ImageCoder;
 class ImageLoader;
 class Hud;
-
-enum class BackgroundFetchResult { newData, noData, failed };
 
 // The application's entry points: launch, background, incoming URLs and user activities.
 class AppDelegate

@@ -4,6 +4,7 @@
 #include "app/SendCommand.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
+#include "core/NotificationController.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
@@ -11,6 +12,7 @@
 #include "sharing/SharingManager.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -199,6 +201,18 @@ int runPrefetch(const Tobbles& catalog, const Prefetch& prefetch, std::FILE* out
     return QCoreApplication::exec();
 }
 
+int runBackgroundFetch(std::FILE* out)
+{
+    NotificationController::checkUpdateAvailableInBackground([out](BackgroundFetchResult result) {
+        static const QStringList names {QStringLiteral("newData"), QStringLiteral("noData"), QStringLiteral("failed")};
+        printLine(out, names[static_cast<int>(result)]);
+        // A moment for the notice and the badge to leave on the bus before the process ends.
+        QTimer::singleShot(std::chrono::milliseconds(250),
+            [result] { QCoreApplication::exit(result == BackgroundFetchResult::failed ? failure : success); });
+    });
+    return QCoreApplication::exec();
+}
+
 int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, std::FILE* err)
 {
     if (const auto problem = catalogProblem(catalog, std::nullopt)) {
@@ -233,6 +247,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parsePrefetch(arguments);
     if (first == u"send")
         return parseSend(arguments);
+    if (first == u"--background-fetch")
+        return arguments.size() == 1 ? Request(BackgroundFetch {})
+                                     : Request(UsageError {QStringLiteral("--background-fetch takes no arguments")});
     if (first == u"serve-clipboard")
         return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
@@ -249,6 +266,7 @@ QString CommandLine::helpText()
                           "       zibbit list [--set N] [--json]\n"
                           "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
                           "       zibbit send NAME --to SERVICE\n"
+                          "       zibbit --background-fetch\n"
                           "       zibbit --help | --version\n"
                           "\n"
                           "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
@@ -264,6 +282,8 @@ QString CommandLine::helpText()
                           "                first when needed) and make it the first favorite. SERVICE is one\n"
                           "                of copyGif, copyVideo, downloadGif, downloadVideo (into the\n"
                           "                pictures folder), facebook, snapchat, instagram, tiktok\n"
+                          "  --background-fetch  check the store for a newer version once; a desktop notice\n"
+                          "                and the launcher badge tell about one\n"
                           "\n"
                           "Environment:\n"
                           "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
@@ -286,6 +306,8 @@ int CommandLine::run(const Request& request, SharingKits kits, std::FILE* out, s
         std::fprintf(out, "zibbit %s (build %s)\n", ZibbitConfig::version, ZibbitConfig::buildVersion);
         return success;
     }
+    if (std::holds_alternative<BackgroundFetch>(request))
+        return runBackgroundFetch(out);
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
         && !std::holds_alternative<Send>(request)) {
         printLine(err, QStringLiteral("zibbit: this request needs the app window"));

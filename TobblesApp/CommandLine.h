@@ -39,6 +39,10 @@ struct Send
     QString name;
     SharingService service;
 };
+// Checks the store for a newer version once, as a systemd user timer asks.
+struct BackgroundFetch
+{
+};
 // Internal: keeps a copied file on the clipboard after `send` has ended.
 struct ServeClipboard
 {
@@ -50,7 +54,8 @@ struct UsageError
     QString reason;
 };
 
-using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, ServeClipboard, UsageError>;
+using Request
+    = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, BackgroundFetch, ServeClipboard, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };
 

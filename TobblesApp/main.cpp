@@ -9,10 +9,14 @@
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
+#include "linux/DesktopNotificationCenter.h"
+#include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
+#include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
 #include "linux/SingleInstance.h"
+#include "linux/StoreVersionChecker.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
@@ -21,6 +25,7 @@
 #include "views/SceneWindow.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -31,6 +36,27 @@ QStringList arguments(int argc, char** argv)
         list.append(QString::fromLocal8Bit(argv[i]));
     return list;
 }
+
+// The latest-release look-up; ZIBBIT_STORE_LOOKUP_URL points at another (the development server's).
+QUrl storeLookupUrl()
+{
+    return QUrl(qEnvironmentVariable("ZIBBIT_STORE_LOOKUP_URL", QLatin1StringView(ZibbitConfig::storeLookupUrl)));
+}
+
+// Update notices: the desktop's notification server, the launcher badge and the store look-up.
+struct UpdateNoticeServices
+{
+    explicit UpdateNoticeServices(HttpClient& http)
+        : checker(http, storeLookupUrl(), QLatin1StringView(ZibbitConfig::version), DataStore::shared().standardStore())
+    {
+    }
+    DesktopNotificationCenter center {QLatin1StringView(ZibbitConfig::appId)};
+    LauncherEntryBadge badge {QLatin1StringView(ZibbitConfig::appId)};
+    StoreVersionChecker checker;
+    SharedSlot<NotificationCenter>::Scope installedCenter = Platform::install(center);
+    SharedSlot<AppBadge>::Scope installedBadge = Platform::install(badge);
+    SharedSlot<VersionChecker>::Scope installedChecker = Platform::install(checker);
+};
 
 void setApplicationNames()
 {
@@ -54,6 +80,7 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     CurlHttpClient http;
     const auto installedHud = Platform::install(hud);
     const auto installedHttp = Platform::install(http);
+    UpdateNoticeServices updateNotices(http);
     // A command's copy is served on after the command ends.
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
     return CommandLine::run(request, desktop.kits());
@@ -89,6 +116,10 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     const auto installedHttp = Platform::install(http);
     const auto installedLoader = Platform::install(imageLoader);
     const auto installedPrompt = Platform::install(reviewPrompt);
+    const auto installedOpener = Platform::install(kits.urlOpener);
+    FeedbackdSelectionFeedback haptics {QLatin1StringView(ZibbitConfig::appId)};
+    const auto installedHaptics = Platform::install(haptics);
+    UpdateNoticeServices updateNotices(http);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
 
@@ -107,6 +138,14 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         if (state == Qt::ApplicationInactive)
             appDelegate.didEnterBackground();
     });
+
+    // Background fetch while the app runs: soon after launch, then every few hours.
+    QTimer fetchTimer;
+    QObject::connect(&fetchTimer, &QTimer::timeout, &window, [&] {
+        fetchTimer.setInterval(std::chrono::hours(6));
+        appDelegate.performFetch([](BackgroundFetchResult) {});
+    });
+    fetchTimer.start(std::chrono::minutes(1));
 
     appDelegate.didFinishLaunching({});
     sceneDelegate.willConnect({});

@@ -76,6 +76,50 @@ private:
     }
 };
 
+class NoUrlOpener : public UrlOpener
+{
+public:
+    bool canOpen(const QUrl&) const override { return false; }
+    bool open(const QUrl&) override { return false; }
+};
+
+class NoSelectionFeedback : public SelectionFeedback
+{
+public:
+    void prepare() override { }
+    void selectionChanged() override { }
+};
+
+class DeniedNotificationCenter : public NotificationCenter
+{
+public:
+    void getNotificationSettings(std::function<void(const NotificationSettings&)> done) override
+    {
+        done({NotificationAuthorization::denied, false, false, false});
+    }
+    void requestAuthorization(bool, bool, bool, std::function<void(const std::expected<bool, QString>&)> done) override
+    {
+        done(false);
+    }
+    void add(const NotificationRequest&) override { }
+};
+
+class NoAppBadge : public AppBadge
+{
+public:
+    void setCount(int) override { }
+};
+
+class NoVersionChecker : public VersionChecker
+{
+public:
+    void checkNow(const UpdateCheckRules&, std::function<void(const UpdateCheckResult&)> done) override
+    {
+        done(std::unexpected(
+            UpdateCheckError {UpdateCheckError::Kind::noUpdateAvailable, QStringLiteral("No store is set up.")}));
+    }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -123,4 +167,54 @@ HttpClient& Platform::httpClient()
 SharedSlot<HttpClient>::Scope Platform::install(HttpClient& client)
 {
     return slot<HttpClient, NoHttpClient>().install(client);
+}
+
+UrlOpener& Platform::urlOpener()
+{
+    return slot<UrlOpener, NoUrlOpener>().get();
+}
+
+SharedSlot<UrlOpener>::Scope Platform::install(UrlOpener& opener)
+{
+    return slot<UrlOpener, NoUrlOpener>().install(opener);
+}
+
+SelectionFeedback& Platform::selectionFeedback()
+{
+    return slot<SelectionFeedback, NoSelectionFeedback>().get();
+}
+
+SharedSlot<SelectionFeedback>::Scope Platform::install(SelectionFeedback& feedback)
+{
+    return slot<SelectionFeedback, NoSelectionFeedback>().install(feedback);
+}
+
+NotificationCenter& Platform::notificationCenter()
+{
+    return slot<NotificationCenter, DeniedNotificationCenter>().get();
+}
+
+SharedSlot<NotificationCenter>::Scope Platform::install(NotificationCenter& center)
+{
+    return slot<NotificationCenter, DeniedNotificationCenter>().install(center);
+}
+
+AppBadge& Platform::appBadge()
+{
+    return slot<AppBadge, NoAppBadge>().get();
+}
+
+SharedSlot<AppBadge>::Scope Platform::install(AppBadge& badge)
+{
+    return slot<AppBadge, NoAppBadge>().install(badge);
+}
+
+VersionChecker& Platform::versionChecker()
+{
+    return slot<VersionChecker, NoVersionChecker>().get();
+}
+
+SharedSlot<VersionChecker>::Scope Platform::install(VersionChecker& checker)
+{
+    return slot<VersionChecker, NoVersionChecker>().install(checker);
 }

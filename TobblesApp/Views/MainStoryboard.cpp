@@ -2,6 +2,7 @@
 
 #include "views/AppViewController.h"
 #include "views/OptionsViewController.h"
+#include "views/SettingsViewController.h"
 #include "views/ShareViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
@@ -25,5 +26,6 @@ std::unique_ptr<Storyboard> makeMainStoryboard()
     board->registerScene(QStringLiteral("shareFullscreenViewController"), scene<ShareViewController>());
     board->registerScene(QStringLiteral("optionsViewController"), scene<OptionsViewController>());
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
+    board->registerScene(QStringLiteral("settingsViewController"), scene<SettingsViewController>());
     return board;
 }

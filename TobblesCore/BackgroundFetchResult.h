@@ -1,0 +1,4 @@
+#pragma once
+
+// How a background fetch ended.
+enum class BackgroundFetchResult { newData, noData, failed };

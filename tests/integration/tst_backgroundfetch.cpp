@@ -1,0 +1,95 @@
+#include "support/HttpsTestServer.h"
+#include "support/NotificationServer.h"
+#include "support/TestCertificates.h"
+
+#include <QDBusConnection>
+#include <QDateTime>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// `zibbit --background-fetch` against the HTTPS test server, on a private session bus with a
+// notification server: what a systemd user timer would run.
+class TestBackgroundFetch : public QObject
+{
+    Q_OBJECT
+
+    TestCertificates m_certificates;
+    std::unique_ptr<HttpsTestServer> m_server;
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+    };
+
+    // Runs the command while this thread keeps serving HTTPS.
+    Run fetch(const QByteArray& answer)
+    {
+        m_server->setReply(u"/latest.json"_s, {200, "application/json", answer});
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A first run each time: no update was reported before.
+        const QTemporaryDir config;
+        environment.insert(u"XDG_CONFIG_HOME"_s, config.path());
+        environment.insert(u"ZIBBIT_STORE_LOOKUP_URL"_s, u"https://%1/latest.json"_s.arg(m_server->host()));
+        environment.insert(u"ZIBBIT_CA_FILE"_s, m_certificates.caFile());
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ZIBBIT_EXECUTABLE), {u"--background-fetch"_s});
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 30000); }();
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+    }
+
+    static QByteArray release(const QString& version)
+    {
+        const QString date = QDateTime::currentDateTimeUtc().addDays(-2).toString(Qt::ISODate);
+        return u"{\"version\": \"%1\", \"releaseNotes\": \"Faster stickers\", \"releaseDate\": \"%2\"}"_s
+            .arg(version, date)
+            .toUtf8();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+        QVERIFY(m_certificates.isValid());
+        m_server = std::make_unique<HttpsTestServer>(m_certificates);
+        QVERIFY(m_server->listen());
+    }
+
+    void aNewerVersionShowsADesktopNotice()
+    {
+        RunningNotificationServer running;
+        QVERIFY(running.registered);
+        const Run run = fetch(release(u"99.0.0"_s));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(u"newData"_s), qPrintable(run.out));
+        QTRY_COMPARE(running.server.notices().size(), 1);
+        QCOMPARE(running.server.notices().first().summary, u"Zibbit Update Available!"_s);
+        QCOMPARE(running.server.notices().first().body, u"Faster stickers"_s);
+    }
+
+    void theSameVersionIsNoNews()
+    {
+        RunningNotificationServer running;
+        const Run run = fetch(release(u"0.0.1"_s));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains(u"noData"_s), qPrintable(run.out));
+        QVERIFY(running.server.notices().isEmpty());
+    }
+
+    void aMalformedAnswerFails()
+    {
+        RunningNotificationServer running;
+        const Run run = fetch("{\"version\":");
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.out.contains(u"failed"_s), qPrintable(run.out));
+        QVERIFY(running.server.notices().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestBackgroundFetch)
+#include "tst_backgroundfetch.moc"

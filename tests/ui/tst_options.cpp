@@ -1,0 +1,405 @@
+#include "core/Bundle.h"
+#include "core/StorageFolders.h"
+#include "core/ZibbitConfig.h"
+#include "support/FakeUrlOpener.h"
+#include "support/RecordingLogSink.h"
+#include "support/ScreenEnvironment.h"
+#include "support/Screenshot.h"
+#include "views/NamedImage.h"
+#include "views/NavigationController.h"
+#include "views/OptionsRow.h"
+#include "views/OptionsViewController.h"
+#include "views/SceneWindow.h"
+#include "views/ToggleSwitch.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Counts what the options screen asks of the image loader.
+class CountingImageLoader : public ImageLoader
+{
+public:
+    void addCoder(std::shared_ptr<ImageCoder>) override { }
+    std::vector<std::shared_ptr<ImageCoder>> coders() const override { return {}; }
+    void loadData(const QUrl&, QObject*, std::function<void(const std::optional<QByteArray>&)>) override
+    {
+        QFAIL("the options screen loads no images through the loader");
+    }
+    void cancelLoad(QObject*) override { }
+    void clearMemoryCache() override { ++memoryClears; }
+    void clearDiskCache() override { ++diskClears; }
+
+    int memoryClears = 0;
+    int diskClears = 0;
+};
+
+// The options screen pushed over a plain root screen, with a URL opener that records.
+struct Host
+{
+    Host()
+        : navigation(new ViewController)
+    {
+        navigation.resize(390, 844);
+        navigation.show();
+        push();
+    }
+    OptionsViewController* push()
+    {
+        auto* options = new OptionsViewController;
+        navigation.pushViewController(options, false);
+        return options;
+    }
+    OptionsViewController* screen() const
+    {
+        return qobject_cast<OptionsViewController*>(navigation.topViewController());
+    }
+    template <typename T = OptionsRow>
+    T* find(const QString& name) const
+    {
+        return navigation.findChild<T*>(name);
+    }
+
+    FakeUrlOpener opener;
+    SharedSlot<UrlOpener>::Scope installedOpener = Platform::install(opener);
+    NavigationController navigation;
+};
+
+struct Row
+{
+    QStringView title;
+    QStringView image;
+    OptionsItemType type;
+    OptionsItemAction action;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(OptionsItemAction)
+
+// The options menu as a user meets it: its rows, its switch, and what each row opens.
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theMenuHasFiveSectionsAsListed()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        using enum OptionsItemType;
+        using enum OptionsItemAction;
+        const QList<QList<Row>> expected {
+            {{u"Where Are The iMessage Stickers?", u"options-how-to-install", nav, howToInstall}},
+            {{u"How Do I Stick Them?", u"options-how-to-use", nav, howToUse}},
+            {{u"Invite Friends", u"options-invite-friends", button, invite},
+                {u" Share Zibbit", u"options-share", button, share}, {u"Rate Us", u"options-star", button, review}},
+            {{u"Minimize Install Size", u"options-clear-cache", toggle, cacheManagement}},
+            {{u"Privacy Policy", u"options-privacy", nav, privacyPolicy}, {u"Terms", u"options-terms", nav, terms},
+                {u"Support", u"options-support", nav, support}},
+        };
+        const QList<QList<OptionsItem>>& items = host.screen()->items;
+        QCOMPARE(items.size(), expected.size());
+        for (qsizetype section = 0; section < expected.size(); ++section) {
+            QCOMPARE(items[section].size(), expected[section].size());
+            for (qsizetype row = 0; row < expected[section].size(); ++row) {
+                const auto [title, image, type, action] = expected[section][row];
+                const OptionsItem& item = items[section][row];
+                QCOMPARE(item,
+                    (OptionsItem {action, type, title.toString(),
+                        QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit."), image.toString()}));
+                QVERIFY(NamedImage::exists(item.image));
+                // Every row is on screen, named for screen readers without the leading blank.
+                OptionsRow* shown = host.find(item.image);
+                QVERIFY(shown);
+                QCOMPARE(shown->accessibleName(), item.title.trimmed());
+                QCOMPARE(shown->focusPolicy(), Qt::StrongFocus);
+                QVERIFY(shown->height() >= 44);
+                QCOMPARE(shown->accessory() != nullptr, type == toggle);
+            }
+        }
+    }
+
+    void minimizeInstallSizeIsOnForANewUserAndSticksWhenTurnedOff()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        auto* toggle = host.find<ToggleSwitch>(QStringLiteral("switch-options-clear-cache"));
+        QVERIFY(toggle);
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(toggle->accessibleName(), QStringLiteral("Minimize Install Size"));
+        QCOMPARE(toggle->tag, static_cast<int>(OptionsItemAction::cacheManagement));
+
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(environment.suite.value(QStringLiteral("reduceInstallSize")), PreferenceValue(false));
+
+        // Escape goes back; the menu opened again shows the stored choice.
+        host.navigation.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&host.navigation));
+        QTest::keyClick(toggle, Qt::Key_Escape);
+        QTRY_COMPARE(host.navigation.viewControllers().size(), 1);
+        host.push();
+        toggle = host.find<ToggleSwitch>(QStringLiteral("switch-options-clear-cache"));
+        QVERIFY(toggle);
+        QVERIFY(!toggle->isChecked());
+    }
+
+    void aSwitchWithAnotherTagStoresNothing()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        ToggleSwitch other;
+        other.tag = static_cast<int>(OptionsItemAction::more);
+        other.setChecked(false);
+        host.screen()->switchChanged(&other);
+        other.tag = 99;
+        host.screen()->switchChanged(&other);
+        QVERIFY(!environment.suite.contains(QStringLiteral("reduceInstallSize")));
+    }
+
+    void tappingARowLogsAndRunsItsAction()
+    {
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder;
+        Host host;
+        QTest::mouseClick(host.find(QStringLiteral("options-star")), Qt::LeftButton);
+        QCOMPARE(host.opener.opened,
+            QList<QUrl> {QUrl(QString::fromLatin1(ZibbitConfig::storePage) + u"?action=write-review")});
+        QCOMPARE(recorder.messages(), QStringList {u"didSelectRowAt:Rate Us"_s});
+        QCOMPARE(recorder.sink().entries().first().level, spdlog::level::warn);
+        QCOMPARE(recorder.sink().entries().first().function, u"tableView(_:didSelectRowAt:)"_s);
+    }
+
+    void theAccessoryTapOnlyLogs()
+    {
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder;
+        Host host;
+        host.screen()->accessoryButtonTappedForRow({2, 2}); // "Rate Us"
+        QCOMPARE(recorder.messages(), QStringList {u"accessoryButtonTappedForRowWith:Rate Us"_s});
+        QCOMPARE(
+            recorder.sink().entries().last().function, QStringLiteral("tableView(_:accessoryButtonTappedForRowWith:)"));
+        QVERIFY(host.opener.opened.isEmpty());
+    }
+
+    void theInstallHelpFollowsTheSystemVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("exactly 17") << "17"
+                                    << "install-ios17.html";
+        QTest::newRow("17.0.0") << "17.0.0"
+                                << "install-ios17.html";
+        QTest::newRow("later major") << "24.04"
+                                     << "install-ios17.html";
+        QTest::newRow("16.x") << "16.7.2"
+                              << "install-ios11.html";
+        QTest::newRow("older") << "12"
+                               << "install-ios11.html";
+        QTest::newRow("unknown") << ""
+                                 << "install-ios11.html";
+    }
+
+    void theInstallHelpFollowsTheSystemVersion()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, page);
+        ScreenEnvironment environment;
+        Host host;
+        host.screen()->systemVersion = QVersionNumber::fromString(version);
+        OptionsRow* row = host.find(QStringLiteral("options-how-to-install"));
+        row->setFocus();
+        QTest::keyClick(row, Qt::Key_Return);
+        QTRY_COMPARE(host.opener.opened.size(), 1);
+        QCOMPARE(host.opener.opened.first(), QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u"/www/" + page)));
+        QVERIFY2(QFileInfo::exists(host.opener.opened.first().toLocalFile()), "the page ships in the bundle");
+    }
+
+    void rowsOpenWhatTheySay_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QStringList>("schemes");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QStringList>("log");
+        const QString contact = QString::fromLatin1(ZibbitConfig::contactMail);
+        QTest::newRow("privacy page") << "options-privacy" << QStringList() << "www/privacy.html" << QStringList();
+        QTest::newRow("terms page") << "options-terms" << QStringList() << "www/terms.html" << QStringList();
+        QTest::newRow("support mail") << "options-support" << QStringList {u"mailto"_s}
+                                      << (u"mailto:" + contact
+                                             + u"?subject=Zibbit%20Support&body=Send%20us%20your%20issue!")
+                                      << QStringList();
+        QTest::newRow("support without a mail app")
+            << "options-support" << QStringList() << "" << QStringList {u"device cannot send email"_s};
+    }
+
+    void rowsOpenWhatTheySay()
+    {
+        QFETCH(QString, row);
+        QFETCH(QStringList, schemes);
+        QFETCH(QString, opened);
+        QFETCH(QStringList, log);
+        ScreenEnvironment environment;
+        Host host;
+        host.opener.schemes = QSet<QString>(schemes.begin(), schemes.end());
+        ScopedLogRecorder recorder(LogLevel::warning);
+        QTest::mouseClick(host.find(row), Qt::LeftButton);
+        if (opened.isEmpty()) {
+            QVERIFY(host.opener.opened.isEmpty());
+        } else if (opened.startsWith(u"www/")) {
+            QCOMPARE(host.opener.opened, QList {QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u'/' + opened))});
+            QVERIFY(QFileInfo::exists(host.opener.opened.first().toLocalFile()));
+        } else {
+            QCOMPARE(host.opener.opened.size(), 1);
+            QVERIFY2(host.opener.opened.first().toString(QUrl::FullyEncoded).endsWith(opened),
+                qPrintable(host.opener.opened.first().toString(QUrl::FullyEncoded)));
+        }
+        QCOMPARE(recorder.messages().mid(1), log); // after the row's own line
+    }
+
+    void theInviteSheetOffersFourActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("schemes");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("mail")
+            << "inviteViaEmail" << QStringList {u"mailto"_s}
+            << u"mailto:?subject=Check%20out%20Zibbit!&body=Hey%20-%20Check%20out%20Zibbit%0A%0Ahttps://"_s
+                + QString::fromLatin1(ZibbitConfig::productHost);
+        QTest::newRow("message") << "inviteViaIMessage" << QStringList {u"sms"_s}
+                                 << u"sms:?body=Check%20out%20Zibbit!%20https://"_s
+                + QString::fromLatin1(ZibbitConfig::productHost);
+        QTest::newRow("message without a messaging app") << "inviteViaIMessage" << QStringList() << "";
+        QTest::newRow("cancel") << "cancel" << QStringList {u"mailto"_s, u"sms"_s} << "";
+    }
+
+    void theInviteSheetOffersFourActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, schemes);
+        QFETCH(QString, opened);
+        ScreenEnvironment environment;
+        Host host;
+        host.opener.schemes = QSet<QString>(schemes.begin(), schemes.end());
+        QTest::mouseClick(host.find(QStringLiteral("options-invite-friends")), Qt::LeftButton);
+        QMenu* sheet = host.screen()->inviteOptions();
+        QVERIFY(sheet);
+        QTRY_VERIFY(sheet->isVisible());
+        QStringList titles;
+        for (QAction* each : sheet->actions())
+            if (!each->isSeparator())
+                titles << each->text();
+        QCOMPARE(titles,
+            (QStringList {u"Invite via Email"_s, u"Invite via iMessage"_s, u"Copy Invite Link"_s, u"Cancel"_s}));
+        sheet->findChild<QAction*>(action)->trigger();
+        if (opened.isEmpty())
+            QVERIFY(host.opener.opened.isEmpty());
+        else
+            QCOMPARE(host.opener.opened, QList<QUrl> {QUrl(opened)});
+    }
+
+    void copyInviteLinkLeavesExactlyTheLinkAndNoNotice()
+    {
+        ScreenEnvironment environment;
+        Host host;
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QTest::mouseClick(host.find(QStringLiteral("options-invite-friends")), Qt::LeftButton);
+        QTRY_VERIFY(host.screen()->inviteOptions());
+        host.screen()->inviteOptions()->findChild<QAction*>(QStringLiteral("copyInviteLink"))->trigger();
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(copied->formats(), QStringList {u"text/plain"_s});
+        QCOMPARE(copied->text(), u"https://" + QString::fromLatin1(ZibbitConfig::productHost));
+        QVERIFY(environment.hud.calls.isEmpty());
+        QVERIFY(!host.screen()->alert());
+    }
+
+    void clearCacheEmptiesTheInstallFolderAndBothImageCaches()
+    {
+        ScreenEnvironment environment;
+        CountingImageLoader loader;
+        const auto installed = Platform::install(loader);
+        const std::optional<QString> folder = StorageFolders::installFolder();
+        QVERIFY(folder);
+        for (const QString& name : {u"a.webp"_s, u".hidden"_s, u"sub/b.gif"_s}) {
+            QDir().mkpath(QFileInfo(*folder + name).path());
+            QFile file(*folder + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        Host host;
+        host.screen()->handle(OptionsItemAction::clearCache);
+        QVERIFY(QDir(*folder).exists());
+        QCOMPARE(QDir(*folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(loader.memoryClears, 1);
+        QCOMPARE(loader.diskClears, 1);
+        QMessageBox* alert = host.screen()->alert();
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->isVisible());
+        QCOMPARE(alert->windowTitle(), QStringLiteral("Cache Cleared"));
+        QCOMPARE(alert->text(), QStringLiteral("Your cache has been cleared"));
+        QCOMPARE(alert->buttons().size(), 1);
+        QCOMPARE(alert->buttons().first()->text().remove(u'&'), QStringLiteral("OK"));
+    }
+
+    void actionsWithoutARowOrWithoutWorkDoNothingVisible_data()
+    {
+        QTest::addColumn<OptionsItemAction>("action");
+        QTest::newRow("cacheManagement") << OptionsItemAction::cacheManagement;
+        QTest::newRow("more") << OptionsItemAction::more;
+    }
+
+    void actionsWithoutARowOrWithoutWorkDoNothingVisible()
+    {
+        QFETCH(OptionsItemAction, action);
+        ScreenEnvironment environment;
+        Host host;
+        host.screen()->handle(action);
+        QCOMPARE(host.navigation.viewControllers().size(), 2);
+        QVERIFY(host.opener.opened.isEmpty());
+        QVERIFY(!host.screen()->alert());
+        QVERIFY(!host.screen()->inviteOptions());
+    }
+
+    void aMissingDemoVideoIsLoggedAndNothingIsShown()
+    {
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder(LogLevel::error);
+        QTemporaryDir emptyBundle;
+        qputenv("ZIBBIT_BUNDLE_DIR", emptyBundle.path().toUtf8());
+        Host host;
+        host.screen()->handle(OptionsItemAction::howToUse);
+        qunsetenv("ZIBBIT_BUNDLE_DIR");
+        QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
+        QCOMPARE(recorder.sink().entries().first().function, QStringLiteral("playDemoVideo(controls:)"));
+        QVERIFY(host.opener.opened.isEmpty());
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("options-phone") << QSize(390, 844);
+        QTest::newRow("options-desktop") << QSize(1280, 800);
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes()
+    {
+        QFETCH(QSize, size);
+        ScreenEnvironment environment;
+        Host host;
+        host.navigation.resize(size);
+        host.find(QStringLiteral("options-how-to-install"))->setFocus();
+        QTest::qWait(100);
+        saveScreenshot(host.navigation, QString::fromLatin1(QTest::currentDataTag()));
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
