@@ -14,10 +14,12 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -368,18 +370,36 @@ private slots:
         QVERIFY(!host.screen()->inviteOptions());
     }
 
-    void aMissingDemoVideoIsLoggedAndNothingIsShown()
+    void howDoIStickThemPlaysTheDemoClip_data()
     {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("the clip opens in the video player") << true;
+        QTest::newRow("a missing clip is logged and nothing shows") << false;
+    }
+
+    void howDoIStickThemPlaysTheDemoClip()
+    {
+        QFETCH(bool, present);
         ScreenEnvironment environment;
         ScopedLogRecorder recorder(LogLevel::error);
-        QTemporaryDir emptyBundle;
-        qputenv("ZIBBIT_BUNDLE_DIR", emptyBundle.path().toUtf8());
+        QTemporaryDir bundle;
+        const QString clip = bundle.filePath(u"walkthroughpiece23.mp4"_s);
+        if (present) {
+            QFile file(clip);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
         Host host;
-        host.screen()->handle(OptionsItemAction::howToUse);
+        QTest::mouseClick(host.find(u"options-how-to-use"_s), Qt::LeftButton);
         qunsetenv("ZIBBIT_BUNDLE_DIR");
-        QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
-        QCOMPARE(recorder.sink().entries().first().function, QStringLiteral("playDemoVideo(controls:)"));
-        QVERIFY(host.opener.opened.isEmpty());
+        if (present) {
+            QCOMPARE(host.opener.opened, QList {QUrl::fromLocalFile(clip)});
+            QVERIFY(recorder.messages().isEmpty());
+        } else {
+            QVERIFY(host.opener.opened.isEmpty());
+            QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
+            QCOMPARE(recorder.sink().entries().first().function, u"playDemoVideo(controls:)"_s);
+        }
     }
 
     void screenshotsAtPhoneAndDesktopSizes_data()
