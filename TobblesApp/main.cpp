@@ -10,15 +10,18 @@
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
 #include "linux/GifCoder.h"
+#include "linux/GioDesktopApplications.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
 #include "linux/SingleInstance.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
+#include "linux/XdgEmailComposer.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/HudOverlay.h"
 #include "views/SceneWindow.h"
+#include "views/SystemScreens.h"
 
 #include <QApplication>
 
@@ -91,6 +94,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     const auto installedPrompt = Platform::install(reviewPrompt);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
+    GioDesktopApplications applications;
+    XdgEmailComposer mailComposer;
+    SystemScreens systemScreens {
+        kits.urlOpener, kits.composers, applications, mailComposer, kits.photoLibrary, kits.pasteboard};
+    const auto installedScreens = SystemScreens::install(systemScreens);
 
     AppDelegate appDelegate({kits.facebook, kits.tikTok, imageLoader, *window.hud(), std::make_shared<WebPCoder>()});
     SceneDelegate sceneDelegate(kits.facebook, kits.tikTok);

@@ -3,6 +3,7 @@
 #include "views/AppViewController.h"
 #include "views/OptionsViewController.h"
 #include "views/ShareViewController.h"
+#include "views/SharingCollectionViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/TabBarController.h"
@@ -25,5 +26,6 @@ std::unique_ptr<Storyboard> makeMainStoryboard()
     board->registerScene(QStringLiteral("shareFullscreenViewController"), scene<ShareViewController>());
     board->registerScene(QStringLiteral("optionsViewController"), scene<OptionsViewController>());
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
+    board->registerScene(QStringLiteral("sharingCollectionViewController"), scene<SharingCollectionViewController>());
     return board;
 }
