@@ -9,6 +9,7 @@
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
 #include "linux/CurlHttpClient.h"
+#include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
 #include "linux/GioDesktopApplications.h"
 #include "linux/LinuxReviewPrompt.h"
@@ -18,6 +19,7 @@
 #include "linux/WebPCoder.h"
 #include "linux/XdgEmailComposer.h"
 #include "platform/Platform.h"
+#include "platform/SelectionFeedback.h"
 #include "sharing/SharingManager.h"
 #include "views/HudOverlay.h"
 #include "views/SceneWindow.h"
@@ -99,6 +101,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     SystemScreens systemScreens {
         kits.urlOpener, kits.composers, applications, mailComposer, kits.photoLibrary, kits.pasteboard};
     const auto installedScreens = SystemScreens::install(systemScreens);
+    FeedbackdSelectionFeedback haptics {QLatin1StringView(ZibbitConfig::appId)};
+    const auto installedHaptics = SelectionFeedback::install(haptics);
 
     AppDelegate appDelegate({kits.facebook, kits.tikTok, imageLoader, *window.hud(), std::make_shared<WebPCoder>()});
     SceneDelegate sceneDelegate(kits.facebook, kits.tikTok);

@@ -1,6 +1,7 @@
 #include "core/AppEvents.h"
 #include "core/Tobbles.h"
 #include "sharing/SharingManager.h"
+#include "support/FakeSelectionFeedback.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "views/AnimatedImageView.h"
@@ -13,6 +14,7 @@
 #include "views/SharingCollectionViewCell.h"
 #include "views/SharingCollectionViewController.h"
 #include "views/SharingCollectionViewHeader.h"
+#include "views/SkinToneViewController.h"
 #include "views/SocialSelectorButton.h"
 
 #include <QDir>
@@ -89,7 +91,7 @@ struct Pushed
 
 } // namespace
 
-// The share screen and its grid of services, as real widgets offscreen.
+// The share screen, its grid of services and the skin tone picker, as real widgets offscreen.
 class TestShareScreen : public QObject
 {
     Q_OBJECT
@@ -251,25 +253,83 @@ private slots:
         QVERIFY(screen.sharingServiceViewController->isVisible());
     }
 
+    void skinTonesStartAtZeroAndGiveOneHapticPerChoice()
+    {
+        ScreenEnvironment environment;
+        FakeSelectionFeedback haptics;
+        const auto installed = SelectionFeedback::install(haptics);
+        NavigationController navigation(new ViewController);
+        navigation.resize(390, 844);
+        navigation.show();
+        const auto open = [&] {
+            auto* picker = new SkinToneViewController;
+            navigation.pushViewController(picker, false);
+            return QTest::qWaitFor([&] { return !navigation.isTransitioning(); }) ? picker : nullptr;
+        };
+        const auto selected = [](SkinToneViewController* picker) {
+            QList<int> on;
+            for (int index = 0; index < SkinToneViewController::optionCount; ++index)
+                if (picker->buttons().at(size_t(index))->isChecked())
+                    on.append(index);
+            return on;
+        };
+        SkinToneViewController* picker = open();
+        QVERIFY(picker);
+        QCOMPARE(selected(picker), QList<int> {0});
+        ScopedLogRecorder recorder(LogLevel::warning);
+        QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
+        QCOMPARE(selected(picker), QList<int> {4});
+        QVERIFY(!picker->btnSkinToneOption4->isDown());
+        QCOMPARE(haptics.changes, 1);
+        QVERIFY(recorder.messages().contains(u"toggleSkinToneButton:4"_qs));
+        QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
+        QCOMPARE(selected(picker), QList<int> {4});
+        QCOMPARE(haptics.changes, 2);
+        QTest::mouseClick(picker->btnSkinToneOption6.data(), Qt::LeftButton);
+        navigation.popViewController(false);
+        QTRY_VERIFY(!navigation.isTransitioning());
+        picker = open();
+        QVERIFY(picker);
+        QCOMPARE(selected(picker), QList<int> {0});
+    }
+
+    void aMissingOptionIsLoggedAndTheOthersStillClear()
+    {
+        ScreenEnvironment environment;
+        SkinToneViewController picker;
+        picker.show();
+        delete picker.btnSkinToneOption3.data();
+        ScopedLogRecorder recorder(LogLevel::error);
+        picker.toggleSkinToneButton(3);
+        QVERIFY(recorder.messages().contains(u"buttons[3] == nil??"_qs));
+        QVERIFY(!picker.btnSkinToneOption0->isChecked());
+    }
+
     void screenshotsAtPhoneAndDesktopSizes_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("services");
-        QTest::newRow("share-phone") << QSize(390, 844) << 13;
-        QTest::newRow("share-desktop") << QSize(1280, 800) << 13;
-        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5;
+        QTest::addColumn<bool>("tones");
+        QTest::newRow("share-phone") << QSize(390, 844) << 13 << false;
+        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << false;
+        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << false;
+        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << true;
     }
 
     void screenshotsAtPhoneAndDesktopSizes()
     {
         QFETCH(QSize, size);
         QFETCH(int, services);
+        QFETCH(bool, tones);
         ScreenEnvironment environment(services);
         SceneWindow window;
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        AppEvents::publishTobbleSelected(firstTobble());
+        if (tones)
+            window.findChild<AppViewController*>()->presentTonesView();
+        else
+            AppEvents::publishTobbleSelected(firstTobble());
         auto* navigation = window.findChild<NavigationController*>();
         QTRY_VERIFY(!navigation->isTransitioning());
         QTest::qWait(100);
