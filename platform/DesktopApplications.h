@@ -17,6 +17,7 @@ public:
     virtual ~DesktopApplications() = default;
     // The applications registered for the MIME type, the default one first.
     virtual QList<DesktopApplication> applicationsFor(const QString& mimeType) const = 0;
-    // Starts the application with the file; false when it could not be started.
-    virtual bool open(const QString& applicationId, const QString& path) = 0;
+    // Starts the application with the file, when it is one of those for the file's MIME type;
+    // false when it is not or could not be started.
+    virtual bool open(const QString& applicationId, const QString& mimeType, const QString& path) = 0;
 };

@@ -137,7 +137,7 @@ void ActivityViewController::performWithFile(const QString& activityType, const 
         if (const auto composed = m_screens.mail.compose({std::nullopt, mailBody, *path}); !composed)
             log().error([&] { return composed.error(); });
     } else if (activityType.startsWith(QLatin1StringView(openWithPrefix))) {
-        m_screens.applications.open(activityType.mid(qsizetype(std::strlen(openWithPrefix))), *path);
+        m_screens.applications.open(activityType.mid(qsizetype(std::strlen(openWithPrefix))), mimeType(), *path);
     }
 }
 

@@ -20,8 +20,8 @@ OpenInMenu::OpenInMenu(QWidget& presenter, DesktopApplications& applications, co
         content().addWidget(none);
     }
     for (const DesktopApplication& application : offered) {
-        addAction(application.name, u"open:"_qs + application.id, [&applications, id = application.id, path] {
-            if (!applications.open(id, path))
+        addAction(application.name, u"open:"_qs + application.id, [&applications, id = application.id, mimeType, path] {
+            if (!applications.open(id, mimeType, path))
                 log().error([&]() -> QString { return u"could not start " % id; });
         });
     }

@@ -56,16 +56,14 @@ QList<DesktopApplication> GioDesktopApplications::applicationsFor(const QString&
     return applications;
 }
 
-// Only an application registered for the file's type is started, with the file as a plain
+// Only an application registered for the declared type is started, with the file as a plain
 // argument (GIO fills the entry's Exec field; no shell is involved).
-bool GioDesktopApplications::open(const QString& applicationId, const QString& path)
+bool GioDesktopApplications::open(const QString& applicationId, const QString& mimeType, const QString& path)
 {
     const QByteArray id = applicationId.toUtf8();
     const std::unique_ptr<GFile, GObjectUnref> file(g_file_new_for_path(QFile::encodeName(path).constData()));
-    const GText contentType(g_content_type_guess(QFile::encodeName(path).constData(), nullptr, 0, nullptr));
     bool launched = false;
-    const GText mimeType(g_content_type_get_mime_type(contentType.get()));
-    for (GAppInfo* info : applicationInfos(text(mimeType.get()))) {
+    for (GAppInfo* info : applicationInfos(mimeType)) {
         const std::unique_ptr<GAppInfo, GObjectUnref> owned(info);
         if (launched || id != g_app_info_get_id(info))
             continue;

@@ -7,5 +7,5 @@ class GioDesktopApplications : public DesktopApplications
 {
 public:
     QList<DesktopApplication> applicationsFor(const QString& mimeType) const override;
-    bool open(const QString& applicationId, const QString& path) override;
+    bool open(const QString& applicationId, const QString& mimeType, const QString& path) override;
 };

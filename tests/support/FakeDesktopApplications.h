@@ -13,8 +13,10 @@ public:
     {
         return offered.value(mimeType);
     }
-    bool open(const QString& applicationId, const QString& path) override
+    bool open(const QString& applicationId, const QString& mimeType, const QString& path) override
     {
+        if (!offered.contains(mimeType))
+            return false;
         opened.append(applicationId + u' ' + path);
         return true;
     }
