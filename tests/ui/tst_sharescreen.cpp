@@ -8,6 +8,7 @@
 #include "views/AppViewController.h"
 #include "views/CollectionView.h"
 #include "views/CollectionViewFlowLayout.h"
+#include "views/DesignableView.h"
 #include "views/NavigationController.h"
 #include "views/SceneWindow.h"
 #include "views/ShareViewController.h"
@@ -16,6 +17,7 @@
 #include "views/SharingCollectionViewHeader.h"
 #include "views/SkinToneViewController.h"
 #include "views/SocialSelectorButton.h"
+#include "views/TintView.h"
 
 #include <QDir>
 #include <QLabel>
@@ -239,6 +241,40 @@ private slots:
         QTest::keyClick(copy, Qt::Key_Space);
         QCOMPARE(shared.size(), 1);
         QCOMPARE(shared.first().first().value<Tobble>().name(), firstTobble().name());
+    }
+
+    void escapeLeavesTheShareScreen()
+    {
+        ScreenEnvironment environment;
+        Pushed host;
+        QTRY_VERIFY(!host.navigation.isTransitioning());
+        QTest::keyClick(host.screen->sharingServiceViewController->collectionView(), Qt::Key_Escape);
+        QTRY_COMPARE(host.navigation.viewControllers().size(), 1);
+    }
+
+    // The panel's grid is the same grid: a tap there shares the panel's tobble, then closes it.
+    void theMainScreensPanelSharesThroughTheSameGridAndCloses()
+    {
+        ScreenEnvironment environment;
+        NavigationController navigation(new AppViewController);
+        navigation.resize(390, 844);
+        navigation.show();
+        auto* screen = qobject_cast<AppViewController*>(navigation.topViewController());
+        screen->layoutIfNeeded();
+        QVERIFY(screen->sharingServiceViewController);
+        QCOMPARE(screen->sharingServiceViewController->parentWidget(), screen->menuView.data());
+        QCOMPARE(screen->sharingServiceViewController->delegate.object(), screen);
+        QCOMPARE(sharingManager().sharingDelegate.object(), screen);
+        screen->openMenu();
+        screen->showTintView();
+        QTRY_VERIFY(screen->menuOpen && !screen->isAnimating());
+        screen->sharingServiceViewController->tobble = firstTobble();
+        QSignalSpy shared(&AppEvents::shared(), &AppEvents::tobbleShared);
+        // Facebook shares a link at once: no download to wait for.
+        screen->sharingServiceViewController->didSelectSharingService(SharingService::facebook);
+        QCOMPARE(shared.size(), 1);
+        QTRY_VERIFY(!screen->menuOpen && !screen->isAnimating());
+        QVERIFY(screen->tintView->isHidden());
     }
 
     void withoutATobbleTheScreenLogsAndTheGridStillShows()
