@@ -1,26 +1,21 @@
 #pragma once
 
-#include "sharing/SharingService.h"
-
 #include <QColor>
 #include <QPushButton>
 
 #include <optional>
 
 // The icon button of one sharing service: the active image on its colour, or the inactive image
-// on a clear background.
+// on a clear background. The grid shows every service inactive.
 class SocialSelectorButton : public QPushButton
 {
     Q_OBJECT
 public:
     explicit SocialSelectorButton(QWidget* parent = nullptr);
 
-    int index = 0;
     std::optional<QColor> color;
     std::optional<QString> iconActive;
     std::optional<QString> iconInactive;
-    std::optional<QString> shareService;
-    std::optional<SharingService> sharingService;
     bool isActive = false;
 
     void updateAppearance();
