@@ -66,7 +66,8 @@ QList<ActivityViewController::Activity> ActivityViewController::offeredFor(const
     QList<Activity> offered;
     if (m_provider) {
         for (const DesktopApplication& application : m_screens.applications.applicationsFor(type))
-            offered.append({QLatin1StringView(openWithPrefix) + application.id, application.name});
+            offered.append(
+                {QLatin1StringView(openWithPrefix) + application.id, tr("Open in %1").arg(application.name)});
     }
     offered.append({QLatin1StringView(copyToPasteboard), tr("Copy")});
     if (m_provider)

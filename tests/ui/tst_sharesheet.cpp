@@ -223,7 +223,7 @@ private slots:
         auto* viewer = desk.sheet<ActivityViewController>()->findChild<QPushButton*>(
             u"zibbit.activity.openWith.viewer.desktop"_qs);
         QVERIFY(viewer);
-        QCOMPARE(viewer->accessibleName(), u"Viewer"_qs);
+        QCOMPARE(viewer->accessibleName(), u"Open in Viewer"_qs);
         QTest::mouseClick(viewer, Qt::LeftButton);
         QCOMPARE(desk.applications.opened.size(), 1);
         const QString path = desk.applications.opened.first().section(u' ', 1);
@@ -332,6 +332,33 @@ private slots:
         Desk desk;
         desk.presenter.shareWithDocumentInteraction(Asset(u"no-such-tobble"_qs, {}));
         QVERIFY(!desk.sheet<OpenInMenu>());
+    }
+
+    void aListOfItemsIsSharedAsText()
+    {
+        Desk desk;
+        desk.composers.mail = true;
+        desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
+        auto* sheet = desk.sheet<ActivityViewController>();
+        QStringList types;
+        for (const auto& activity : sheet->activities())
+            types.append(activity.type);
+        QCOMPARE(types, QStringList {u"zibbit.activity.mail"_qs}); // copy and posting are excluded
+        QTest::mouseClick(sheet->findChild<QPushButton*>(u"zibbit.activity.mail"_qs), Qt::LeftButton);
+        QCOMPARE(desk.mail.drafts.size(), 1);
+        QCOMPARE(desk.mail.drafts.first().body, u"https://zibbit.example.com/app"_qs);
+        QVERIFY(!desk.mail.drafts.first().attachmentPath);
+    }
+
+    void screenshotOfTheSheet()
+    {
+        Desk desk;
+        desk.composers.mail = true;
+        localAsset(SharingService::ios);
+        desk.presenter.shareWithActivityView(Asset(m_tobble.name(), SharingServices::assetConfig(SharingService::ios)));
+        QTest::qWait(50);
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        QVERIFY(desk.presenter.window()->grab().save(QStringLiteral(SCREENSHOT_DIR "/sheet-phone.png")));
     }
 
     void anAlertShowsTitleAndMessageAndOkClosesIt()
