@@ -12,6 +12,7 @@
 #include "linux/DesktopNotificationCenter.h"
 #include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
+#include "linux/GioDesktopApplications.h"
 #include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
@@ -19,10 +20,13 @@
 #include "linux/StoreVersionChecker.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
+#include "linux/XdgEmailComposer.h"
 #include "platform/Platform.h"
+#include "platform/SelectionFeedback.h"
 #include "sharing/SharingManager.h"
 #include "views/HudOverlay.h"
 #include "views/SceneWindow.h"
+#include "views/SystemScreens.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -122,6 +126,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     UpdateNoticeServices updateNotices(http);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
+    GioDesktopApplications applications;
+    XdgEmailComposer mailComposer;
+    SystemScreens systemScreens {
+        kits.urlOpener, kits.composers, applications, mailComposer, kits.photoLibrary, kits.pasteboard};
+    const auto installedScreens = SystemScreens::install(systemScreens);
 
     AppDelegate appDelegate({kits.facebook, kits.tikTok, imageLoader, *window.hud(), std::make_shared<WebPCoder>()});
     SceneDelegate sceneDelegate(kits.facebook, kits.tikTok);

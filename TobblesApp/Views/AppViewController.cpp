@@ -15,8 +15,10 @@
 #include "views/OptionsViewController.h"
 #include "views/OverlayButton.h"
 #include "views/ShareViewController.h"
+#include "views/SharingCollectionViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
+#include "views/StoryboardSegue.h"
 #include "views/TabBar.h"
 #include "views/TintView.h"
 
@@ -40,7 +42,7 @@ QPropertyAnimation* animation(QObject* target, const char* property, const QVari
 } // namespace
 
 AppViewController::AppViewController(QWidget* parent)
-    : ViewController(parent)
+    : ShareDelegateViewController(parent)
 {
     setObjectName(QStringLiteral("appViewController"));
     // Qt reports no safe areas: desktops and Linux phone shells keep windows clear of their bars.
@@ -70,6 +72,8 @@ void AppViewController::buildViews()
     Layer::of(*menuView).setBackgroundColor(Qt::white);
     Layer::of(*menuView).setCornerRadius(12);
     Layer::of(*menuView).setShadowRadius(8);
+    Storyboard::main().performEmbedSegue(
+        QLatin1StringView(embedSegue), QStringLiteral("sharingCollectionViewController"), *this, *menuView);
     menuViewContraintBottom = new LayoutConstraint(0, this);
     menuViewContraintHeight = new LayoutConstraint(shareMenuBaseHeight, this);
     for (LayoutConstraint* constraint : {menuViewContraintBottom.get(), menuViewContraintHeight.get()})
@@ -228,6 +232,8 @@ void AppViewController::hideTintView()
 void AppViewController::handleSelectedTobble(const Tobble& tobble)
 {
     if (inlineShareMenu) {
+        if (sharingServiceViewController)
+            sharingServiceViewController->tobble = tobble;
         openMenu();
         showTintView();
         return;
@@ -286,6 +292,26 @@ void AppViewController::tonesButtonDidClick()
 void AppViewController::registerSharingDelegates()
 {
     tabBar->delegate = this;
+    registerAsSharingDelegate();
+    if (sharingServiceViewController)
+        sharingServiceViewController->delegate.set(this);
+}
+
+void AppViewController::prepareForSegue(StoryboardSegue& segue, QObject*)
+{
+    if (auto* grid = qobject_cast<SharingCollectionViewController*>(segue.destination);
+        grid && segue.identifier == QLatin1StringView(embedSegue))
+        sharingServiceViewController = grid;
+}
+
+QCoro::Task<> AppViewController::didSelectSharingService(SharingService service, Tobble tobble)
+{
+    QPointer<AppViewController> self(this);
+    co_await ShareDelegateViewController::didSelectSharingService(service, std::move(tobble));
+    if (!self)
+        co_return;
+    closeMenu();
+    hideTintView();
 }
 
 void AppViewController::addStatusBarBackground(const QColor& color)

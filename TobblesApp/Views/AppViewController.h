@@ -2,8 +2,8 @@
 
 #include "core/Memoize.h"
 #include "core/Tobble.h"
+#include "views/ShareDelegateViewController.h"
 #include "views/TabBarDelegate.h"
-#include "views/ViewController.h"
 
 #include <QPointer>
 
@@ -16,11 +16,13 @@ class OverlayButton;
 class TabBar;
 class TintView;
 class QAbstractAnimation;
+class SharingCollectionViewController;
 
 // The main screen: the pages of the catalog above the tab bar, the logo and two bar buttons in
 // the navigation bar, and the share panel that slides up over a dimming tint when a tobble is
 // shared inline. A tapped tobble opens its share screen unless the panel is configured inline.
-class AppViewController : public ViewController, public TabBarDelegate
+// It answers the sharing manager as the share screen does.
+class AppViewController : public ShareDelegateViewController, public TabBarDelegate
 {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     static constexpr int closeMs = 300;
     static constexpr int tintShowMs = 330;
     static constexpr int tintHideMs = 450;
+    static constexpr auto embedSegue = "EmbedSocialSelectorSegue";
 
     explicit AppViewController(QWidget* parent = nullptr);
     ~AppViewController() override;
@@ -56,6 +59,7 @@ public:
     QPointer<LayoutConstraint> menuViewContraintHeight;
     QPointer<LayoutConstraint> tabBarConstraintBottom;
     QPointer<QWidget> tobblesCollectionContainerView;
+    QPointer<SharingCollectionViewController> sharingServiceViewController;
     bool menuOpen = true;
     bool subviewPushed = false;
     bool contraintsDidSet = false;
@@ -77,6 +81,9 @@ public:
     void gearButtonDidClick();
     void tonesButtonDidClick();
     void registerSharingDelegates();
+    void prepareForSegue(StoryboardSegue& segue, QObject* sender) override;
+    // Shares, then closes the inline panel.
+    QCoro::Task<> didSelectSharingService(SharingService service, Tobble tobble) override;
     void addStatusBarBackground(const QColor& color);
     void recordReviewWorthyAction();
     // The animations scheduled and running; tests wait for none.

@@ -4,6 +4,7 @@
 #include "views/OptionsViewController.h"
 #include "views/SettingsViewController.h"
 #include "views/ShareViewController.h"
+#include "views/SharingCollectionViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/TabBarController.h"
@@ -27,5 +28,6 @@ std::unique_ptr<Storyboard> makeMainStoryboard()
     board->registerScene(QStringLiteral("optionsViewController"), scene<OptionsViewController>());
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
     board->registerScene(QStringLiteral("settingsViewController"), scene<SettingsViewController>());
+    board->registerScene(QStringLiteral("sharingCollectionViewController"), scene<SharingCollectionViewController>());
     return board;
 }

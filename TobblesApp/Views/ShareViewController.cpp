@@ -1,19 +1,29 @@
 #include "views/ShareViewController.h"
 
 #include "core/Asset.h"
+#include "core/Logger.h"
 #include "platform/Platform.h"
+#include "sharing/SharingManager.h"
 #include "views/AnimatedImageView.h"
+#include "views/AppViewController.h"
+#include "views/SharingCollectionViewController.h"
+#include "views/Storyboard.h"
+#include "views/StoryboardSegue.h"
 
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
-constexpr int animationSide = 240;
-}
+constexpr int largestAnimation = 320;
+constexpr int smallestAnimation = 120;
+constexpr int nameHeight = 28;
+// The grid keeps at least two rows of services in view; the animation takes what is left.
+constexpr int gridMinimumHeight = 50 + 2 * 85 + 12;
+} // namespace
 
 ShareViewController::ShareViewController(QWidget* parent)
-    : ViewController(parent)
-    , m_animatedImageView(new AnimatedImageView(Platform::imageLoader(), this))
+    : ShareDelegateViewController(parent)
+    , animatedImageView(new AnimatedImageView(Platform::imageLoader(), this))
+    , menuView(new QWidget(this))
     , m_nameLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("shareViewController"));
@@ -22,31 +32,84 @@ ShareViewController::ShareViewController(QWidget* parent)
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);
     setPalette(background);
-    m_animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
-    m_animatedImageView->setFixedSize(animationSide, animationSide);
+    animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
+    animatedImageView->setFocusPolicy(Qt::TabFocus); // a screen reader reaches its description
+    menuView->setObjectName(QStringLiteral("menuView"));
     m_nameLabel->setObjectName(QStringLiteral("tobbleNameLabel"));
     m_nameLabel->setAlignment(Qt::AlignCenter);
     QFont font = m_nameLabel->font();
-    font.setPointSizeF(font.pointSizeF() * 1.3);
+    font.setPixelSize(18);
     m_nameLabel->setFont(font);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 24, 16, 24);
-    layout->addWidget(m_animatedImageView, 0, Qt::AlignHCenter);
-    layout->addWidget(m_nameLabel);
-    layout->addStretch();
 }
 
 void ShareViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
+    Storyboard::main().performEmbedSegue(
+        QLatin1StringView(embedSegue), QStringLiteral("sharingCollectionViewController"), *this, *menuView);
+}
+
+void ShareViewController::prepareForSegue(StoryboardSegue& segue, QObject*)
+{
+    auto* grid = qobject_cast<SharingCollectionViewController*>(segue.destination);
+    if (!grid || segue.identifier != QLatin1StringView(embedSegue))
+        return;
+    sharingServiceViewController = grid;
+    grid->tobble = tobble;
 }
 
 void ShareViewController::viewWillAppear(bool)
 {
-    if (!tobble)
+    setAnimatedImageCloud();
+    registerSharingDelegates();
+}
+
+void ShareViewController::setAnimatedImageCloud()
+{
+    if (!tobble) {
+        log().error([] { return QStringLiteral("problem with tobble or tobble assets"); });
         return;
+    }
     m_nameLabel->setText(tobble->localizedDescription);
-    m_animatedImageView->setAccessibleName(tobble->localizedDescription);
-    m_animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
-    m_animatedImageView->setImageUrl(QUrl(Asset(tobble->name(), gridAnimationConfig).remoteURL()));
+    animatedImageView->setAccessibleName(tobble->localizedDescription);
+    animatedImageView->setToolTip(tobble->localizedDescription);
+    animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
+    const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
+    animatedImageView->setImageUrl(address);
+    log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+}
+
+void ShareViewController::registerSharingDelegates()
+{
+    registerAsSharingDelegate();
+    if (sharingServiceViewController)
+        sharingServiceViewController->delegate.set(this);
+}
+
+// The animation square on top, as large as leaves the grid room, its name under it, the grid below;
+// where the window is taller than all of it, the whole stands in the middle.
+void ShareViewController::layoutSubviews()
+{
+    constexpr int margin = 16;
+    const int room = height() - gridMinimumHeight - nameHeight - 2 * margin;
+    const int side = qBound(smallestAnimation, qMin(room, width() - 2 * margin), largestAnimation);
+    const int block = side + nameHeight + margin / 2 + gridHeight(width());
+    const int top = qMax(margin, (height() - block) / 2);
+    animatedImageView->setGeometry((width() - side) / 2, top, side, side);
+    m_nameLabel->setGeometry(0, top + side, width(), nameHeight);
+    const int gridTop = top + side + nameHeight + margin / 2;
+    menuView->setGeometry(0, gridTop, width(), qMax(0, height() - gridTop));
+}
+
+// The height of the header and every row of services at that width.
+int ShareViewController::gridHeight(int width)
+{
+    using Screen = AppViewController;
+    const qreal usable = width - 2 * Screen::shareSectionInset + Screen::shareInteritemSpacing;
+    const qsizetype perRow
+        = qMax<qsizetype>(1, qsizetype(usable / (Screen::shareItemWidth + Screen::shareInteritemSpacing)));
+    const qsizetype services = sharingManager().sharingServices().size();
+    const qsizetype rows = (services + perRow - 1) / perRow;
+    return int(Screen::shareHeaderHeight + qreal(rows) * Screen::shareItemHeight
+        + qreal(qMax<qsizetype>(0, rows - 1)) * Screen::shareLineSpacing);
 }

@@ -22,21 +22,37 @@ void DesktopHandlers::writeFile(const QString& path, const QByteArray& content, 
         | (executable ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
 }
 
-bool DesktopHandlers::registerSchemes(const QStringList& schemes)
+QString DesktopHandlers::recorder() const
 {
-    const QString recorder = m_data.filePath(QStringLiteral("recorder.sh"));
-    writeFile(recorder, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + m_record.toUtf8() + "\"\n", true);
+    return m_data.filePath(QStringLiteral("recorder.sh"));
+}
+
+bool DesktopHandlers::registerHandler(
+    const QString& fileName, const QByteArray& types, const QByteArray& argument, bool shown)
+{
+    writeFile(recorder(), "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" + m_record.toUtf8() + "\"\n", true);
     const QString applications = m_data.filePath(QStringLiteral("applications"));
     if (!QDir().mkpath(applications))
         return false;
+    writeFile(applications + u'/' + fileName,
+        "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + recorder().toUtf8() + ' ' + argument
+            + "\nMimeType=" + types + "\nNoDisplay=" + (shown ? "false" : "true") + '\n',
+        false);
+    return QProcess::execute(QStringLiteral("update-desktop-database"), {applications}) == 0;
+}
+
+bool DesktopHandlers::registerSchemes(const QStringList& schemes)
+{
     QByteArray types;
     for (const QString& scheme : schemes)
         types += "x-scheme-handler/" + scheme.toUtf8() + ';';
-    writeFile(applications + u"/zibbit-test-handler.desktop",
-        "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" + recorder.toUtf8() + " %u\nMimeType=" + types
-            + "\nNoDisplay=true\n",
-        false);
-    return QProcess::execute(QStringLiteral("update-desktop-database"), {applications}) == 0;
+    return registerHandler(QStringLiteral("zibbit-test-handler.desktop"), types, "%u", false);
+}
+
+bool DesktopHandlers::registerMimeTypes(const QStringList& mimeTypes)
+{
+    return registerHandler(
+        QStringLiteral("zibbit-test-viewer.desktop"), mimeTypes.join(u';').toUtf8() + ';', "%f", true);
 }
 
 QStringList DesktopHandlers::opened() const

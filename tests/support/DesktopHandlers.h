@@ -12,11 +12,17 @@ public:
     DesktopHandlers();
 
     bool registerSchemes(const QStringList& schemes);
+    // The same recorder as an application named "Recorder" for files of these MIME types, shown
+    // in menus and started with the file's path.
+    bool registerMimeTypes(const QStringList& mimeTypes);
+    // The recorder script itself, to name as a program (MAILER).
+    QString recorder() const;
     // The URLs the handler was started with, in order.
     QStringList opened() const;
 
 private:
     void writeFile(const QString& path, const QByteArray& content, bool executable);
+    bool registerHandler(const QString& fileName, const QByteArray& types, const QByteArray& argument, bool shown);
 
     QTemporaryDir m_data;
     QString m_record;

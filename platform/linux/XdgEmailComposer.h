@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/MailComposer.h"
+
+// The desktop's mail program through xdg-email, which honours MAILER and the mailto: handler.
+class XdgEmailComposer : public MailComposer
+{
+public:
+    std::expected<void, QString> compose(const MailDraft& draft) override;
+};

@@ -1,0 +1,380 @@
+#include "core/AppEvents.h"
+#include "core/Tobbles.h"
+#include "platform/Platform.h"
+#include "sharing/SharingManager.h"
+#include "support/FakeSelectionFeedback.h"
+#include "support/RecordingLogSink.h"
+#include "support/ScreenEnvironment.h"
+#include "views/AnimatedImageView.h"
+#include "views/AppViewController.h"
+#include "views/CollectionView.h"
+#include "views/CollectionViewFlowLayout.h"
+#include "views/DesignableView.h"
+#include "views/NavigationController.h"
+#include "views/SceneWindow.h"
+#include "views/ShareViewController.h"
+#include "views/SharingCollectionViewCell.h"
+#include "views/SharingCollectionViewController.h"
+#include "views/SharingCollectionViewHeader.h"
+#include "views/SkinToneViewController.h"
+#include "views/SocialSelectorButton.h"
+#include "views/TintView.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <qcoro/qcorosignal.h>
+
+#include <map>
+
+namespace {
+
+Tobble firstTobble()
+{
+    return tobbles().tobbles().value(1).value(0);
+}
+
+// A grid delegate whose shares stay under way until released, so a test sees taps overlap.
+class HeldDelegate : public QObject, public SharingServiceViewControllerDelegate
+{
+    Q_OBJECT
+public:
+    QCoro::Task<> didSelectSharingService(SharingService service, Tobble tobble) override
+    {
+        started.append(SharingServices::caseName(service) + u' ' + tobble.name());
+        co_await qCoro(this, &HeldDelegate::released);
+        ++finished;
+    }
+    QStringList started;
+    int finished = 0;
+
+signals:
+    void released();
+};
+
+// The sharing grid alone at a width, laid out.
+struct Grid
+{
+    explicit Grid(int width)
+    {
+        grid.resize(width, 400);
+        grid.show();
+        grid.loadViewIfNeeded();
+        grid.collectionView()->layoutIfNeeded();
+    }
+    SharingCollectionViewCell* cell(SharingService service) const
+    {
+        for (CollectionViewCell* each : grid.collectionView()->visibleCells()) {
+            auto* cell = qobject_cast<SharingCollectionViewCell*>(each);
+            if (cell && cell->service == service)
+                return cell;
+        }
+        return nullptr;
+    }
+    SharingCollectionViewController grid;
+};
+
+// The main screen in a navigation stack, with the share screen of a tobble pushed over it.
+struct Pushed
+{
+    Pushed()
+        : navigation(new AppViewController)
+    {
+        navigation.resize(390, 844);
+        navigation.show();
+        AppEvents::publishTobbleSelected(firstTobble());
+        screen = qobject_cast<ShareViewController*>(navigation.topViewController());
+    }
+    NavigationController navigation;
+    ShareViewController* screen = nullptr;
+};
+
+} // namespace
+
+// The share screen, its grid of services and the skin tone picker, as real widgets offscreen.
+class TestShareScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void thirteenServicesFormCentredRowsOfFiveFiveAndThree()
+    {
+        ScreenEnvironment environment(13);
+        Grid host(375);
+        const auto& items = host.grid.collectionView()->collectionViewLayout().sections().value(0).items;
+        QCOMPARE(items.size(), 13);
+        std::map<qreal, QList<QRectF>> rows;
+        for (const auto& item : items)
+            rows[item.frame.top()].append(item.frame);
+        QList<qsizetype> counts;
+        for (const auto& [top, frames] : rows) {
+            counts.append(frames.size());
+            const qreal left = frames.first().left() - 7;
+            const qreal right = 375 - 7 - frames.last().right();
+            QVERIFY2(qAbs(left - right) <= 1, qPrintable(QStringLiteral("row at %1 not centred").arg(top)));
+            QCOMPARE(frames.first().size(), QSizeF(58, 85));
+        }
+        QCOMPARE(counts, (QList<qsizetype> {5, 5, 3}));
+        QCOMPARE(rows.begin()->first, 50.0); // under the header
+        QCOMPARE(std::next(rows.begin())->first, 50.0 + 85 + 12);
+    }
+
+    void theHeaderClosesOnlyTheInlinePanel_data()
+    {
+        QTest::addColumn<bool>("inlineShareMenu");
+        QTest::newRow("full screen: no close button") << false;
+        QTest::newRow("inline panel: close button") << true;
+    }
+
+    void theHeaderClosesOnlyTheInlinePanel()
+    {
+        QFETCH(bool, inlineShareMenu);
+        ScreenEnvironment environment;
+        SharingCollectionViewController grid;
+        grid.inlineShareMenu = inlineShareMenu;
+        grid.resize(375, 300);
+        grid.show();
+        grid.collectionView()->layoutIfNeeded();
+        auto* header = qobject_cast<SharingCollectionViewHeader*>(
+            grid.collectionView()->supplementaryView(SupplementaryKind::header, 0));
+        QVERIFY(header);
+        QCOMPARE(header->closeButton->isVisible(), inlineShareMenu);
+        QCOMPARE(header->headerLabel->alignment(), Qt::AlignCenter);
+        QCOMPARE(header->width(), 375);
+        QCOMPARE(header->closeButton->accessibleName(), QStringLiteral("Close"));
+        QSignalSpy closed(&AppEvents::shared(), &AppEvents::closeShareMenu);
+        if (inlineShareMenu)
+            QTest::mouseClick(header->closeButton.data(), Qt::LeftButton);
+        QCOMPARE(closed.size(), inlineShareMenu ? 1 : 0);
+    }
+
+    void twoQuickTapsReachTheDelegateEachWithItsService()
+    {
+        ScreenEnvironment environment;
+        Grid host(375);
+        HeldDelegate delegate;
+        host.grid.delegate.set(&delegate);
+        host.grid.tobble = firstTobble();
+        QTest::mouseClick(host.cell(SharingService::copyGif)->socialButton.data(), Qt::LeftButton);
+        QTest::mouseClick(host.cell(SharingService::downloadVideo)->socialButton.data(), Qt::LeftButton);
+        const QString name = firstTobble().name();
+        QCOMPARE(delegate.started, (QStringList {u"copyGif "_qs + name, u"downloadVideo "_qs + name}));
+        emit delegate.released();
+        QTRY_COMPARE(delegate.finished, 2);
+    }
+
+    void tapsWithoutATobbleOrADelegateDoNothing()
+    {
+        ScreenEnvironment environment;
+        Grid host(375);
+        HeldDelegate delegate;
+        host.grid.delegate.set(&delegate);
+        QTest::mouseClick(host.cell(SharingService::copyGif)->socialButton.data(), Qt::LeftButton);
+        QVERIFY(delegate.started.isEmpty());
+        host.grid.tobble = firstTobble();
+        host.grid.delegate.set<HeldDelegate>(nullptr);
+        QTest::mouseClick(host.cell(SharingService::copyGif)->socialButton.data(), Qt::LeftButton);
+        QVERIFY(delegate.started.isEmpty());
+    }
+
+    void serviceCellsAreNamedButtonsInTheirInactiveLook_data()
+    {
+        QTest::addColumn<SharingService>("service");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("two words") << SharingService::copyGif << u"Copy Gif"_qs;
+        QTest::newRow("download") << SharingService::downloadVideo << u"Download Video"_qs;
+        QTest::newRow("trailing line break") << SharingService::ios << u"Share"_qs;
+        QTest::newRow("mail") << SharingService::email << u"Email"_qs;
+    }
+
+    void serviceCellsAreNamedButtonsInTheirInactiveLook()
+    {
+        QFETCH(SharingService, service);
+        QFETCH(QString, name);
+        ScreenEnvironment environment(13);
+        Grid host(375);
+        SharingCollectionViewCell* cell = host.cell(service);
+        QVERIFY(cell);
+        SocialSelectorButton* button = cell->socialButton;
+        QCOMPARE(button->accessibleName(), name);
+        QVERIFY(button->focusPolicy() != Qt::NoFocus); // Tab or the arrow keys reach it
+        QVERIFY(button->width() >= 44 && button->height() >= 44);
+        QVERIFY(!button->isActive);
+        QCOMPARE(button->shownImage(), SharingServices::iconName(service));
+        QCOMPARE(button->shownBackground().alpha(), 0);
+        QCOMPARE(cell->serviceNameLabel->text(), SharingServices::rawValue(service));
+    }
+
+    void theShareScreenShowsItsTobbleAndTakesTheSharingRequests()
+    {
+        ScreenEnvironment environment;
+        Pushed host;
+        QVERIFY(host.screen);
+        QTRY_VERIFY(!host.navigation.isTransitioning());
+        const Tobble tobble = firstTobble();
+        QCOMPARE(host.screen->animatedImageView->accessibleName(), tobble.localizedDescription);
+        QVERIFY(host.screen->sharingServiceViewController);
+        QCOMPARE(host.screen->sharingServiceViewController->tobble->name(), tobble.name());
+        QCOMPARE(sharingManager().sharingDelegate.object(), host.screen);
+        QCOMPARE(sharingManager().errorDelegate.object(), host.screen);
+        QCOMPARE(host.screen->sharingServiceViewController->delegate.object(), host.screen);
+        // Back on the main screen, the main screen answers again.
+        host.navigation.popViewController(false);
+        QTRY_VERIFY(!host.navigation.isTransitioning());
+        QCOMPARE(sharingManager().sharingDelegate.object(), host.navigation.topViewController());
+    }
+
+    void aTappedServiceRecordsTheTobbleAndShares()
+    {
+        ScreenEnvironment environment;
+        Pushed host;
+        QTRY_VERIFY(!host.navigation.isTransitioning());
+        QSignalSpy shared(&AppEvents::shared(), &AppEvents::tobbleShared);
+        auto* grid = host.screen->sharingServiceViewController.data();
+        grid->collectionView()->layoutIfNeeded();
+        SocialSelectorButton* copy = nullptr;
+        for (auto* button : grid->findChildren<SocialSelectorButton*>())
+            copy = button->accessibleName() == u"Copy Gif"_qs ? button : copy;
+        QVERIFY(copy);
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Space);
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.first().first().value<Tobble>().name(), firstTobble().name());
+    }
+
+    void escapeLeavesTheShareScreen()
+    {
+        ScreenEnvironment environment;
+        Pushed host;
+        QTRY_VERIFY(!host.navigation.isTransitioning());
+        QTest::keyClick(host.screen->sharingServiceViewController->collectionView(), Qt::Key_Escape);
+        QTRY_COMPARE(host.navigation.viewControllers().size(), 1);
+    }
+
+    // The panel's grid is the same grid: a tap there shares the panel's tobble, then closes it.
+    void theMainScreensPanelSharesThroughTheSameGridAndCloses()
+    {
+        ScreenEnvironment environment;
+        NavigationController navigation(new AppViewController);
+        navigation.resize(390, 844);
+        navigation.show();
+        auto* screen = qobject_cast<AppViewController*>(navigation.topViewController());
+        screen->layoutIfNeeded();
+        QVERIFY(screen->sharingServiceViewController);
+        QCOMPARE(screen->sharingServiceViewController->parentWidget(), screen->menuView.data());
+        QCOMPARE(screen->sharingServiceViewController->delegate.object(), screen);
+        QCOMPARE(sharingManager().sharingDelegate.object(), screen);
+        screen->openMenu();
+        screen->showTintView();
+        QTRY_VERIFY(screen->menuOpen && !screen->isAnimating());
+        screen->sharingServiceViewController->tobble = firstTobble();
+        QSignalSpy shared(&AppEvents::shared(), &AppEvents::tobbleShared);
+        // Facebook shares a link at once: no download to wait for.
+        screen->sharingServiceViewController->didSelectSharingService(SharingService::facebook);
+        QCOMPARE(shared.size(), 1);
+        QTRY_VERIFY(!screen->menuOpen && !screen->isAnimating());
+        QVERIFY(screen->tintView->isHidden());
+    }
+
+    void withoutATobbleTheScreenLogsAndTheGridStillShows()
+    {
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder(LogLevel::error);
+        ShareViewController screen;
+        screen.resize(390, 844);
+        screen.show();
+        QVERIFY(recorder.messages().contains(u"problem with tobble or tobble assets"_qs));
+        QVERIFY(screen.sharingServiceViewController);
+        QVERIFY(screen.sharingServiceViewController->isVisible());
+    }
+
+    void skinTonesStartAtZeroAndGiveOneHapticPerChoice()
+    {
+        ScreenEnvironment environment;
+        FakeSelectionFeedback haptics;
+        const auto installed = Platform::install(haptics);
+        NavigationController navigation(new ViewController);
+        navigation.resize(390, 844);
+        navigation.show();
+        const auto open = [&] {
+            auto* picker = new SkinToneViewController;
+            navigation.pushViewController(picker, false);
+            return QTest::qWaitFor([&] { return !navigation.isTransitioning(); }) ? picker : nullptr;
+        };
+        const auto selected = [](SkinToneViewController* picker) {
+            QList<int> on;
+            for (int index = 0; index < SkinToneViewController::optionCount; ++index)
+                if (picker->buttons().at(size_t(index))->isChecked())
+                    on.append(index);
+            return on;
+        };
+        SkinToneViewController* picker = open();
+        QVERIFY(picker);
+        QCOMPARE(selected(picker), QList<int> {0});
+        ScopedLogRecorder recorder(LogLevel::warning);
+        QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
+        QCOMPARE(selected(picker), QList<int> {4});
+        QVERIFY(!picker->btnSkinToneOption4->isDown());
+        QCOMPARE(haptics.changes, 1);
+        QVERIFY(recorder.messages().contains(u"toggleSkinToneButton:4"_qs));
+        QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
+        QCOMPARE(selected(picker), QList<int> {4});
+        QCOMPARE(haptics.changes, 2);
+        QTest::mouseClick(picker->btnSkinToneOption6.data(), Qt::LeftButton);
+        navigation.popViewController(false);
+        QTRY_VERIFY(!navigation.isTransitioning());
+        picker = open();
+        QVERIFY(picker);
+        QCOMPARE(selected(picker), QList<int> {0});
+    }
+
+    void aMissingOptionIsLoggedAndTheOthersStillClear()
+    {
+        ScreenEnvironment environment;
+        SkinToneViewController picker;
+        picker.show();
+        delete picker.btnSkinToneOption3.data();
+        ScopedLogRecorder recorder(LogLevel::error);
+        picker.toggleSkinToneButton(3);
+        QVERIFY(recorder.messages().contains(u"buttons[3] == nil??"_qs));
+        QVERIFY(!picker.btnSkinToneOption0->isChecked());
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("services");
+        QTest::addColumn<bool>("tones");
+        QTest::newRow("share-phone") << QSize(390, 844) << 13 << false;
+        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << false;
+        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << false;
+        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << true;
+    }
+
+    void screenshotsAtPhoneAndDesktopSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, services);
+        QFETCH(bool, tones);
+        ScreenEnvironment environment(services);
+        SceneWindow window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (tones)
+            window.findChild<AppViewController*>()->presentTonesView();
+        else
+            AppEvents::publishTobbleSelected(firstTobble());
+        auto* navigation = window.findChild<NavigationController*>();
+        QTRY_VERIFY(!navigation->isTransitioning());
+        QTest::qWait(100);
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString path = QStringLiteral(SCREENSHOT_DIR "/") + QLatin1StringView(QTest::currentDataTag()) + u".png";
+        QVERIFY2(window.grab().save(path), qPrintable(path));
+    }
+};
+
+QTEST_MAIN(TestShareScreen)
+#include "tst_sharescreen.moc"
