@@ -1,5 +1,6 @@
 #include "core/AppEvents.h"
 #include "support/RecordingLogSink.h"
+#include "support/Screenshot.h"
 #include "support/ScreenEnvironment.h"
 #include "views/AppViewController.h"
 #include "views/BarButtonItem.h"
@@ -17,7 +18,6 @@
 #include "views/TabBarButton.h"
 #include "views/TintView.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -48,14 +48,6 @@ Tobble someTobble()
 class TestMainScreen : public QObject
 {
     Q_OBJECT
-private:
-    static void saveScreenshot(QWidget& window, const QString& name)
-    {
-        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
-        const QString path = QStringLiteral(SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
-        QVERIFY2(window.grab().save(path), qPrintable(path));
-    }
-
 private slots:
     void firstLayoutClosesThePanelWithoutAnimation()
     {
