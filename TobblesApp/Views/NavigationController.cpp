@@ -2,6 +2,7 @@
 
 #include "views/BarButtonItem.h"
 #include "views/FocusRing.h"
+#include "views/HouseColors.h"
 #include "views/NavigationItem.h"
 #include "views/ViewController.h"
 
@@ -13,7 +14,7 @@
 #include <QToolButton>
 
 namespace {
-constexpr QColor barColor {0x39, 0x34, 0x35};
+constexpr QColor barColor = HouseColors::chrome;
 
 class BackButton : public QToolButton
 {

@@ -1,5 +1,6 @@
 #include "views/SharingCollectionViewCell.h"
 
+#include "views/HouseColors.h"
 #include "views/SocialSelectorButton.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ SharingCollectionViewCell::SharingCollectionViewCell(QWidget* parent)
     font.setPixelSize(titlePixelSize);
     serviceNameLabel->setFont(font);
     QPalette palette = serviceNameLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x39, 0x34, 0x35));
+    palette.setColor(QPalette::WindowText, HouseColors::chrome);
     serviceNameLabel->setPalette(palette);
     connect(socialButton, &SocialSelectorButton::clicked, this, &SharingCollectionViewCell::buttonDidPress);
 }

@@ -1,5 +1,7 @@
 #include "views/SheetView.h"
 
+#include "views/HouseColors.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,7 +13,7 @@ namespace {
 constexpr int cardMaximumWidth = 480;
 constexpr int buttonHeight = 48;
 constexpr QColor dimming {0, 0, 0, 110};
-constexpr QColor titleColor {0x39, 0x34, 0x35};
+constexpr QColor titleColor = HouseColors::chrome;
 } // namespace
 
 SheetView::SheetView(QWidget& presenter, const QString& title)

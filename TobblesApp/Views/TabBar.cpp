@@ -4,6 +4,7 @@
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/Tobbles.h"
+#include "views/HouseColors.h"
 #include "views/TabBarButton.h"
 #include "views/TabBarTables.h"
 
@@ -12,7 +13,7 @@
 #include <QPainter>
 
 namespace {
-constexpr QColor barColor {0x39, 0x34, 0x35};
+constexpr QColor barColor = HouseColors::chrome;
 }
 
 TabBar::TabBar(QWidget* parent)
