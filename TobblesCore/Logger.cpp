@@ -164,7 +164,10 @@ Logger::Logger(LoggerSettings settings)
     }
 
     if (settings.background) {
-        m_pool = std::make_shared<spdlog::details::thread_pool>(8192, 1);
+        // Each queued line is a few hundred bytes, all allocated and touched up front: a thousand
+        // outlasts any burst (a full queue makes the writer wait, nothing is lost), where eight
+        // thousand cost every launch some milliseconds of page faults.
+        m_pool = std::make_shared<spdlog::details::thread_pool>(1024, 1);
         m_logger = std::make_shared<spdlog::async_logger>(
             settings.identifier, sinks.begin(), sinks.end(), m_pool, spdlog::async_overflow_policy::block);
     } else {

@@ -1,50 +1,110 @@
 // Launch to the first painted grid page, against a bare Qt window's launch: each run is a fresh
-// process (libraries loaded, catalog read, window built) that exits at its first paint.
+// process (libraries loaded, catalog read, window built) that reports when its first full picture
+// was painted, on the monotonic clock both processes share, and exits.
 //   bench_launch             runs both kinds 7 times each and prints the medians and their ratio
 //   bench_launch bare|grid   one launch of that kind (what the driver spawns)
-#include "core/DataStore.h"
-#include "sharing/SharingManager.h"
 #include "support/ScreenEnvironment.h"
+#include "views/AnimatedImageView.h"
 #include "views/SceneWindow.h"
-#include "views/TobblesCollectionViewController.h"
+#include "views/TobblesCollectionViewCell.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 constexpr int runs = 7;
 
-// Quits the application at the first paint of the watched widget.
+qint64 monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void reportAndQuit()
+{
+    std::printf("%lld\n", static_cast<long long>(monotonicNs()));
+    std::fflush(stdout);
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+// The bare window is done at its first paint.
 class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            reportAndQuit();
+        }
+        return false;
+    }
+
+private:
+    bool m_done = false;
+};
+
+// A grid page is done when every tobble in sight has painted over its placeholder: what a user
+// sees as the page, not the first cell's blank frame.
+class FirstGridPage : public QObject
 {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->inherits(m_className))
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        if (event->type() != QEvent::Paint || m_done)
+            return false;
+        auto* view = qobject_cast<AnimatedImageView*>(watched);
+        if (!view || view->placeholder().isNull())
+            return false;
+        m_painted.insert(view);
+        if (pageIsPainted()) {
+            m_done = true;
+            reportAndQuit();
+        }
         return false;
     }
-    const char* m_className = "QWidget";
+
+private:
+    bool pageIsPainted() const
+    {
+        int inSight = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (auto* cell : window->findChildren<TobblesCollectionViewCell*>()) {
+                if (!cell->isVisible() || cell->visibleRegion().isEmpty())
+                    continue;
+                if (!m_painted.contains(cell->animatedImageView()))
+                    return false;
+                ++inSight;
+            }
+        }
+        return inSight > 0;
+    }
+
+    QSet<const QObject*> m_painted;
+    bool m_done = false;
 };
 
 int launchOnce(int argc, char** argv, bool grid)
 {
     QApplication app(argc, argv);
-    FirstPaint firstPaint;
-    app.installEventFilter(&firstPaint);
     if (!grid) {
+        FirstPaint firstPaint;
+        app.installEventFilter(&firstPaint);
         QWidget window;
         window.resize(390, 844);
         window.show();
         return QApplication::exec();
     }
+    FirstGridPage firstPage;
+    app.installEventFilter(&firstPage);
     ScreenEnvironment environment; // stores in memory; the bundled catalog
-    firstPaint.m_className = "CollectionViewCell"; // a grid page has painted a tobble
     SceneWindow window;
     window.resize(390, 844);
     window.show();
@@ -55,12 +115,16 @@ double medianLaunchMs(const QString& program, const QString& kind)
 {
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
         QProcess process;
+        const qint64 started = monotonicNs();
         process.start(program, {kind});
         process.waitForFinished(60000);
-        times.append(double(clock.nsecsElapsed()) / 1e6);
+        const qint64 painted = process.readAllStandardOutput().trimmed().split('\n').constLast().toLongLong();
+        if (painted <= started) {
+            std::fprintf(stderr, "the %s launch reported no paint\n", qPrintable(kind));
+            return -1;
+        }
+        times.append(double(painted - started) / 1e6);
     }
     std::ranges::sort(times);
     return times.at(runs / 2);
@@ -75,8 +139,10 @@ int main(int argc, char** argv)
     const QString self = QString::fromLocal8Bit(argv[0]);
     const double bare = medianLaunchMs(self, QStringLiteral("bare"));
     const double grid = medianLaunchMs(self, QStringLiteral("grid"));
-    std::printf("launch to first paint, median of %d: bare Qt window %.0f ms, first grid page %.0f ms: %.2fx "
-                "(goal <= 2x)\n",
+    if (bare <= 0 || grid <= 0)
+        return 1;
+    std::printf("launch to first paint, median of %d: bare Qt window %.0f ms, first grid page with its "
+                "placeholders %.0f ms: %.2fx (goal <= 2x)\n",
         runs, bare, grid, grid / bare);
     return 0;
 }

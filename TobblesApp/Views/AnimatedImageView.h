@@ -34,6 +34,7 @@ public:
     bool isLoading() const { return m_loading; }
     bool isAnimating() const { return m_playing; }
     bool showsPlaceholder() const { return currentImage().isNull(); }
+    const QImage& placeholder() const { return m_placeholder; }
     qsizetype bufferedBytes() const;
     QImage currentImage() const;
     // The shown frame's place in the loop; -1 for the placeholder.

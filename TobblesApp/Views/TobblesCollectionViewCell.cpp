@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "views/AnimatedImageView.h"
 #include "views/OverlayButton.h"
+#include "views/PlaceholderImages.h"
 
 TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -26,8 +27,9 @@ void TobblesCollectionViewCell::setAnimatedImageCloud()
     m_button->setAccessibleName(tobble->localizedDescription);
     m_button->setAccessibleDescription(tobble->name());
     m_button->setToolTip(tobble->localizedDescription);
-    const Asset placeholder(tobble->name(), placeholderImageConfig);
-    m_animatedImageView->setPlaceholder(placeholder.image().value_or(QImage()));
+    m_animatedImageView->setPlaceholder(QImage());
+    m_placeholderKey.clear();
+    requestPlaceholder();
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     m_animatedImageView->setImageUrl(address);
     log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
@@ -51,4 +53,23 @@ void TobblesCollectionViewCell::resizeEvent(QResizeEvent*)
 {
     m_animatedImageView->setGeometry(rect());
     m_button->setGeometry(rect());
+    requestPlaceholder();
+}
+
+// Asked for again whenever the cell shows another tobble or changes size, once the grid has
+// given it one; an answer for an earlier request is dropped.
+void TobblesCollectionViewCell::requestPlaceholder()
+{
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (!tobble || !testAttribute(Qt::WA_Resized) || pixels.isEmpty())
+        return;
+    const QString key = PlaceholderImages::key(tobble->name(), pixels);
+    if (key == m_placeholderKey)
+        return;
+    m_placeholderKey = key;
+    const bool inSight = parentWidget() && parentWidget()->rect().intersects(geometry());
+    PlaceholderImages::shared().request(tobble->name(), pixels, inSight, this, [this, key](const QImage& image) {
+        if (key == m_placeholderKey)
+            m_animatedImageView->setPlaceholder(image);
+    });
 }

@@ -28,6 +28,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void requestPlaceholder();
+
     AnimatedImageView* m_animatedImageView;
     OverlayButton* m_button;
+    QString m_placeholderKey; // the tobble and pixel size of the placeholder asked for last
 };

@@ -13,12 +13,14 @@
 #include "views/CollectionView.h"
 #include "views/CollectionViewFlowLayout.h"
 #include "views/OverlayButton.h"
+#include "views/PlaceholderImages.h"
 #include "views/TobblesCollectionViewCell.h"
 #include "views/TobblesCollectionViewController.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 // A page of the grid in a window of the given size, laid out and shown.
@@ -140,6 +142,52 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(selected.size(), 1);
         QCOMPARE(selected.first().first().value<Tobble>().name(), tobbles().tobbles().at(1).at(1).name());
+    }
+
+    // Placeholders are decoded off the main thread at the size the cell shows them.
+    void cellsInSightGetTheirPlaceholdersAtTheirPixelSize()
+    {
+        ScreenEnvironment environment;
+        Page page(1);
+        const auto cells = page.cells();
+        QVERIFY(!cells.isEmpty());
+        for (auto* cell : cells) {
+            QTRY_VERIFY(!cell->animatedImageView()->placeholder().isNull());
+            const QSize shown = cell->animatedImageView()->placeholder().size();
+            const QSize pixels = (QSizeF(cell->size()) * cell->devicePixelRatioF()).toSize();
+            QVERIFY2(
+                shown.width() <= pixels.width() && shown.height() <= pixels.height(), qPrintable(cell->tobble->name()));
+            QVERIFY(shown.width() == pixels.width() || shown.height() == pixels.height());
+        }
+    }
+
+    // A reused cell asked for one tobble and then for another already at hand: the first answer,
+    // coming last, does not replace the second; a cell gone before its answer is not called.
+    void aReusedCellShowsOnlyItsLatestTobblesPlaceholder()
+    {
+        ScreenEnvironment environment;
+        const auto& love = tobbles().tobbles().at(1);
+        TobblesCollectionViewCell cell;
+        cell.resize(110, 110);
+        cell.show();
+        QImage latest;
+        PlaceholderImages::shared().request(love.at(1).name(), QSize(110, 110) * cell.devicePixelRatioF(), true, &cell,
+            [&](const QImage& image) { latest = image; });
+        QTRY_VERIFY(!latest.isNull());
+
+        auto* gone = new TobblesCollectionViewCell;
+        gone->resize(90, 90);
+        gone->tobble = love.at(2);
+        gone->setAnimatedImageCloud();
+        delete gone;
+        cell.tobble = love.at(0);
+        cell.setAnimatedImageCloud();
+        cell.tobble = love.at(1);
+        cell.setAnimatedImageCloud();
+        QCOMPARE(cell.animatedImageView()->placeholder(), latest); // kept, so given at once
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(cell.animatedImageView()->placeholder(), latest);
     }
 
     // The animation comes from the asset server even when the placeholder is not on the device.

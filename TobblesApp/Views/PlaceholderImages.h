@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <functional>
+
+// Tobbles' still placeholders, decoded on the thread pool and fitted to the size they are shown
+// at, the recent ones kept: a grid page decoding its full-size placeholders one by one on the main
+// thread was most of the launch, and drawing them scaled was most of each painted frame.
+class PlaceholderImages : public QObject
+{
+    Q_OBJECT
+public:
+    // Enough for every placeholder of a few pages at phone size.
+    static constexpr qsizetype cacheBytes = 8 * 1024 * 1024;
+
+    static PlaceholderImages& shared();
+    // Names one tobble's placeholder at one size.
+    static QString key(const QString& tobbleName, QSize pixels);
+
+    // Calls `show` with the tobble's placeholder fitted into `pixels` (a null image when it has
+    // none), on the main thread: at once when it is at hand, else once decoded, unless `receiver`
+    // is gone by then. Urgent requests (what is in sight) are decoded before the others.
+    void request(const QString& tobbleName, QSize pixels, bool urgent, QObject* receiver,
+        std::function<void(const QImage&)> show);
+
+private:
+    void decoded(const QString& key, const QImage& image, const QPointer<QObject>& receiver,
+        const std::function<void(const QImage&)>& show);
+
+    QCache<QString, QImage> m_cache {cacheBytes};
+};
