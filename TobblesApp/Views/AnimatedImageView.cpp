@@ -38,6 +38,10 @@ void AnimatedImageView::setPlaceholder(const QImage& image)
 
 void AnimatedImageView::setImageUrl(const QUrl& url)
 {
+    // The address it already loads or plays, as a grid reloaded on every appearance gives again:
+    // it plays on rather than start over (a failed load is tried again).
+    if (url == m_url && !url.isEmpty() && (m_loading || m_coder))
+        return;
     release();
     m_data.clear();
     m_coder.reset();

@@ -28,7 +28,8 @@ public:
     ~AnimatedImageView() override;
 
     void setPlaceholder(const QImage& image);
-    // A new address replaces the load in flight; an empty one shows the placeholder only.
+    // A new address replaces the load in flight; an empty one shows the placeholder only; the
+    // address it already has changes nothing.
     void setImageUrl(const QUrl& url);
 
     bool isLoading() const { return m_loading; }

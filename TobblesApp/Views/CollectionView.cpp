@@ -192,15 +192,15 @@ void CollectionView::registerSupplementaryView(
     d->pool(kind).registerFactory(reuseIdentifier, std::move(factory));
 }
 
-CollectionViewCell* CollectionView::dequeueReusableCell(const QString& reuseIdentifier, const IndexPath&)
+CollectionViewCell* CollectionView::dequeueReusableCell(const QString& reuseIdentifier, const IndexPath& indexPath)
 {
-    return d->cellPool.dequeue(reuseIdentifier, viewport());
+    return d->cellPool.dequeue(reuseIdentifier, keyOf(indexPath), viewport());
 }
 
 CollectionReusableView* CollectionView::dequeueReusableSupplementaryView(
-    SupplementaryKind kind, const QString& reuseIdentifier, const IndexPath&)
+    SupplementaryKind kind, const QString& reuseIdentifier, const IndexPath& indexPath)
 {
-    return d->pool(kind).dequeue(reuseIdentifier, viewport());
+    return d->pool(kind).dequeue(reuseIdentifier, {static_cast<qsizetype>(kind), indexPath.section}, viewport());
 }
 
 void CollectionView::reloadData()
@@ -389,16 +389,16 @@ void CollectionView::placeAll(const Wanted& cells, const Wanted& supplementaries
         [this](const Key& key) {
             return makeCell({key.first, key.second});
         },
-        [this](const Key&, CollectionViewCell* cell) {
+        [this](const Key& key, CollectionViewCell* cell) {
             parkFocusLeaving(cell);
-            d->cellPool.recycle(cell);
+            d->cellPool.recycle(cell, key);
         });
     placeViews(
         d->supplementaries, supplementaries, top,
         [this](const Key& key) { return makeSupplementary(SupplementaryKind(key.first), key.second); },
         [this](const Key& key, CollectionReusableView* view) {
             parkFocusLeaving(view);
-            d->pool(SupplementaryKind(key.first)).recycle(view);
+            d->pool(SupplementaryKind(key.first)).recycle(view, key);
         });
 }
 

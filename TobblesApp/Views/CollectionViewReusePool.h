@@ -5,7 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The views of one kind by reuse identifier: how to make them and the ones waiting for reuse.
@@ -16,6 +18,8 @@ class CollectionViewReusePool
 {
 public:
     using Factory = std::function<View*()>;
+    // Where a view is shown (section and row, or kind and section).
+    using Place = std::pair<qsizetype, qsizetype>;
 
     void registerFactory(const QString& identifier, Factory factory)
     {
@@ -23,10 +27,12 @@ public:
     }
 
     // A waiting view, prepared for reuse, else a new one; null for an unknown identifier or a
-    // factory that made nothing. The view is a hidden child of parent.
-    View* dequeue(const QString& identifier, QWidget* parent)
+    // factory that made nothing. The view is a hidden child of parent. The one that last showed
+    // this place comes first: after a reload each item gets its own view back, which then need
+    // not start over what it shows (an animation, say).
+    View* dequeue(const QString& identifier, const Place& place, QWidget* parent)
     {
-        View* view = takeWaiting(identifier);
+        View* view = takeWaiting(identifier, place);
         if (view) {
             view->setParent(parent);
             view->prepareForReuse();
@@ -51,7 +57,7 @@ public:
         }
     }
 
-    void recycle(View* view)
+    void recycle(View* view, std::optional<Place> shown = std::nullopt)
     {
         if (!m_factories.contains(view->reuseIdentifier())) {
             view->hide(); // made by the data source itself: nobody would dequeue it again
@@ -59,14 +65,24 @@ public:
             return;
         }
         view->setParent(&m_holder);
-        m_waiting[view->reuseIdentifier()].append(view);
+        m_waiting[view->reuseIdentifier()].append({view, shown});
     }
 
 private:
-    View* takeWaiting(const QString& identifier)
+    struct Waiting
+    {
+        View* view;
+        std::optional<Place> shown;
+    };
+
+    View* takeWaiting(const QString& identifier, const Place& place)
     {
         auto waiting = m_waiting.find(identifier);
-        return waiting == m_waiting.end() || waiting->isEmpty() ? nullptr : waiting->takeLast();
+        if (waiting == m_waiting.end() || waiting->isEmpty())
+            return nullptr;
+        const auto same = std::ranges::find_if(*waiting, [&](const Waiting& entry) { return entry.shown == place; });
+        return waiting->takeAt(same != waiting->end() ? std::distance(waiting->begin(), same) : waiting->size() - 1)
+            .view;
     }
 
     View* make(const QString& identifier) const
@@ -76,7 +92,7 @@ private:
     }
 
     QHash<QString, Factory> m_factories;
-    QHash<QString, QList<View*>> m_waiting;
+    QHash<QString, QList<Waiting>> m_waiting;
     QList<View*> m_handedOut;
     QWidget m_holder;
 };

@@ -93,6 +93,9 @@ struct Stage
         loader.addCoder(std::move(webPCoder));
     }
 
+    // Frame buffers a view let go of are deleted later; they give their frames back to this budget.
+    ~Stage() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     // A shown view playing these bytes, its first frame on screen at the time now.
     std::unique_ptr<AnimatedImageView> play(const QByteArray& bytes, QWidget* parent = nullptr)
     {
@@ -190,6 +193,28 @@ private slots:
         loader.pendingLoads[1](animatedWebP(16, 16, {40, 40}, true));
         QTRY_VERIFY(!view.showsPlaceholder());
         QCOMPARE(view.currentImage().size(), QSize(16, 16));
+    }
+
+    // A grid reloaded on every appearance gives its views their addresses again: a playing view
+    // plays on, a loading one keeps its load, a failed one tries again.
+    void theSameAddressAgainDoesNotStartOver()
+    {
+        Stage stage(m_journal);
+        const auto view = stage.play(animatedWebP(16, 16, QList<int>(10, 100), true));
+        for (qint64 time = 0; time <= 350; time += 50)
+            stage.tickAt(time);
+        QCOMPARE(view->currentFrameIndex(), 3);
+        view->setImageUrl(QUrl(u"https://x/a"_qs));
+        QCOMPARE(stage.loader.pendingLoads.size(), 1);
+        stage.tickAt(400);
+        QCOMPARE(view->currentFrameIndex(), 4);
+
+        view->setImageUrl(QUrl(u"https://x/b"_qs));
+        view->setImageUrl(QUrl(u"https://x/b"_qs));
+        QCOMPARE(stage.loader.pendingLoads.size(), 2);
+        stage.loader.pendingLoads.last()(std::nullopt);
+        view->setImageUrl(QUrl(u"https://x/b"_qs));
+        QCOMPARE(stage.loader.pendingLoads.size(), 3);
     }
 
     void aFailedLoadKeepsThePlaceholder_data()

@@ -228,6 +228,7 @@ private slots:
     void delegateDecidesPerItemAndSection();
     void onlyVisibleCellsExistAndAreReused();
     void reloadWithFewerItemsRemovesCells();
+    void aReloadGivesEachItemItsOwnCellBack();
     void pinnedHeaderRidesAtTheTopUntilPushedUp();
     void keysMoveTheCurrentItem_data();
     void keysMoveTheCurrentItem();
@@ -392,6 +393,28 @@ void TestCollectionView::reloadWithFewerItemsRemovesCells()
     QCOMPARE(grid.cell(3)->button->text(), QStringLiteral("0.3"));
     verifyPlacement(grid.view);
     QCOMPARE(QApplication::focusWidget(), grid.cell(2)->button); // back in the current cell
+}
+
+// A screen reloads its grid on every appearance; a cell that shows the same item again need not
+// start over what it shows.
+void TestCollectionView::aReloadGivesEachItemItsOwnCellBack()
+{
+    Grid grid({300});
+    QVERIFY(grid.show());
+    scrollTo(grid.view, 600);
+    QMap<qsizetype, CollectionViewCell*> before;
+    for (qsizetype row = 0; row < 300; ++row) {
+        if (auto* cell = grid.view.cellForItem({0, row}))
+            before.insert(row, cell);
+    }
+    QVERIFY(before.size() > 6);
+    const int made = grid.made;
+    grid.view.reloadData();
+    grid.view.layoutIfNeeded();
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QCOMPARE(grid.view.cellForItem({0, it.key()}), it.value());
+    QCOMPARE(grid.made, made); // and none was made for the reload
+    verifyPlacement(grid.view);
 }
 
 void TestCollectionView::pinnedHeaderRidesAtTheTopUntilPushedUp()
