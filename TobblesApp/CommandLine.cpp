@@ -96,8 +96,6 @@ Request parseSend(const QStringList& arguments)
     const auto service = SharingServices::fromCaseName(arguments[3]);
     if (!service || *service == SharingService::twitter)
         return UsageError {u"not a sharing service: " % arguments[3]};
-    if (!SendCommand::worksWithoutWindow(*service))
-        return UsageError {u"sending to " % arguments[3] % u" needs the app window"};
     return Send {arguments[1], *service};
 }
 
@@ -107,6 +105,12 @@ Request parseServeClipboard(const QStringList& arguments)
         return UsageError {QStringLiteral("serve-clipboard takes --type MIME FILE")};
     return ServeClipboard {arguments[2], arguments[3]};
 }
+
+struct Streams
+{
+    std::FILE* out;
+    std::FILE* err;
+};
 
 void printLine(std::FILE* stream, const QString& text)
 {
@@ -213,8 +217,27 @@ int runBackgroundFetch(std::FILE* out)
     return QCoreApplication::exec();
 }
 
-int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, std::FILE* err)
+// The share screen and the sheet or composer of the service show in the app's window; the command
+// ends once the app has taken the request.
+int runSendInWindow(
+    const Tobble& tobble, SharingService service, const SharingManager& manager, RunningApp& app, Streams streams)
 {
+    if (const auto reason = SendCommand::unavailable(manager, service)) {
+        printLine(streams.err, u"zibbit: " % *reason);
+        return failure;
+    }
+    const auto shown = app.share(tobble.name(), SharingServices::caseName(service));
+    if (!shown) {
+        printLine(streams.err, u"zibbit: " % shown.error());
+        return failure;
+    }
+    printLine(streams.out, u"✔ " % *shown);
+    return success;
+}
+
+int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, RunningApp& app, Streams streams)
+{
+    std::FILE* err = streams.err;
     if (const auto problem = catalogProblem(catalog, std::nullopt)) {
         printLine(err, *problem);
         return failure;
@@ -225,6 +248,8 @@ int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, std::FIL
         return usage;
     }
     SharingManager manager(kits, AssetDownloader::shared());
+    if (!SendCommand::worksWithoutWindow(send.service))
+        return runSendInWindow(*tobble, send.service, manager, app, streams);
     const auto installed = SharingManager::install(manager);
     SendCommand command(*tobble, send.service, manager, err);
     return command.run();
@@ -281,7 +306,9 @@ QString CommandLine::helpText()
                           "  send          send a tobble as a tap on a sharing service does (downloading it\n"
                           "                first when needed) and make it the first favorite. SERVICE is one\n"
                           "                of copyGif, copyVideo, downloadGif, downloadVideo (into the\n"
-                          "                pictures folder), facebook, snapchat, instagram, tiktok\n"
+                          "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
+                          "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
+                          "                which Zibbit's window shows (Zibbit is started when needed)\n"
                           "  --background-fetch  check the store for a newer version once; a desktop notice\n"
                           "                and the launcher badge tell about one\n"
                           "\n"
@@ -292,7 +319,7 @@ QString CommandLine::helpText()
                           "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
 }
 
-int CommandLine::run(const Request& request, SharingKits kits, std::FILE* out, std::FILE* err)
+int CommandLine::run(const Request& request, SharingKits kits, RunningApp& app, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
         printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
@@ -324,5 +351,5 @@ int CommandLine::run(const Request& request, SharingKits kits, std::FILE* out, s
         return runList(catalog, *list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
         return runPrefetch(catalog, *prefetch, out, err);
-    return runSend(catalog, std::get<Send>(request), kits, err);
+    return runSend(catalog, std::get<Send>(request), kits, app, {out, err});
 }

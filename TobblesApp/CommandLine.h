@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AssetConfig.h"
+#include "platform/RunningApp.h"
 #include "platform/SharingKits.h"
 #include "sharing/SharingService.h"
 
@@ -62,9 +63,10 @@ enum ExitStatus { success = 0, failure = 1, usage = 2 };
 // The arguments after the program name.
 Request parse(const QStringList& arguments);
 
-// Runs a command that needs no window; returns the process exit status. Commands that wait for the
-// network run the event loop of the application made before. A send goes through kits.
-int run(const Request& request, SharingKits kits, std::FILE* out = stdout, std::FILE* err = stderr);
+// Runs a command; returns the process exit status. Commands that wait for the network run the event
+// loop of the application made before. A send goes through kits, or to the app's window when the
+// service needs a screen.
+int run(const Request& request, SharingKits kits, RunningApp& app, std::FILE* out = stdout, std::FILE* err = stderr);
 
 QString helpText();
 

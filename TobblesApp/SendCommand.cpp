@@ -6,6 +6,23 @@
 #include "core/Notices.h"
 #include "core/Tobbles.h"
 
+namespace {
+// The links an application must open for the service to be offered here.
+QString linksOf(SharingService service)
+{
+    switch (service) {
+    case SharingService::iMessage:
+        return QStringLiteral("sms:");
+    case SharingService::messenger:
+        return QStringLiteral("fb-messenger://");
+    case SharingService::email:
+        return QStringLiteral("mailto:");
+    default:
+        return SharingServices::urlSchemes(service).join(u":// or ") % u"://";
+    }
+}
+} // namespace
+
 SendCommand::SendCommand(Tobble tobble, SharingService service, SharingManager& manager, std::FILE* err)
     : m_tobble(std::move(tobble))
     , m_service(service)
@@ -40,7 +57,7 @@ bool SendCommand::worksWithoutWindow(SharingService service)
 
 int SendCommand::run()
 {
-    if (const auto reason = unavailable()) {
+    if (const auto reason = unavailable(m_manager, m_service)) {
         std::fprintf(m_err, "zibbit: %s\n", qPrintable(*reason));
         return CommandLine::failure;
     }
@@ -55,13 +72,12 @@ int SendCommand::run()
 // Why this desktop cannot serve the service, or nothing when it can. The manager offers the services
 // whose apps it found; Facebook's link share needs only a browser, and its kit answers when there is
 // none.
-std::optional<QString> SendCommand::unavailable() const
+std::optional<QString> SendCommand::unavailable(const SharingManager& manager, SharingService service)
 {
-    if (m_service == SharingService::facebook || m_manager.sharingServices().contains(m_service))
+    if (service == SharingService::facebook || manager.sharingServices().contains(service))
         return std::nullopt;
-    return u"cannot send to " % SharingServices::caseName(m_service)
-        % u": no application on this desktop takes it (none opens "
-        % SharingServices::urlSchemes(m_service).join(u":// or ") % u":// links)";
+    return u"cannot send to " % SharingServices::caseName(service)
+        % u": no application on this desktop takes it (none opens " % linksOf(service) % u" links)";
 }
 
 QCoro::Task<bool> SendCommand::send()

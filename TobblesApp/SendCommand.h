@@ -23,11 +23,12 @@ public:
 
     void showAlert(const QString& title, const QString& message) override;
 
-    // The services a command can finish without the app window.
+    // The services a command can finish without the app window; the others are handed to it.
     static bool worksWithoutWindow(SharingService service);
+    // Why this desktop cannot serve the service, or nothing when it can.
+    static std::optional<QString> unavailable(const SharingManager& manager, SharingService service);
 
 private:
-    std::optional<QString> unavailable() const;
     QCoro::Task<bool> send();
     void finish(bool delivered);
 

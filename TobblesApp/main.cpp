@@ -16,6 +16,7 @@
 #include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
+#include "linux/RunningAppLauncher.h"
 #include "linux/SingleInstance.h"
 #include "linux/StoreVersionChecker.h"
 #include "linux/TerminalHud.h"
@@ -26,6 +27,7 @@
 #include "sharing/SharingManager.h"
 #include "views/HudOverlay.h"
 #include "views/SceneWindow.h"
+#include "views/ShareRequest.h"
 #include "views/SystemScreens.h"
 
 #include <QApplication>
@@ -87,7 +89,9 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     UpdateNoticeServices updateNotices(http);
     // A command's copy is served on after the command ends.
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
-    return CommandLine::run(request, desktop.kits());
+    SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
+    RunningAppLauncher window(instance, QCoreApplication::applicationFilePath());
+    return CommandLine::run(request, desktop.kits(), window);
 }
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
@@ -137,10 +141,22 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     sceneDelegate.window = &window;
     appDelegate.window = &window;
 
-    QObject::connect(&instance, &SingleInstance::urlReceived, &window, [&](const QUrl& url) {
-        window.showNormal();
+    const auto bringToFront = [&window] {
+        if (window.isMinimized())
+            window.showNormal();
+        window.show();
+        window.raise();
         window.activateWindow();
+    };
+    QObject::connect(&instance, &SingleInstance::urlReceived, &window, [&](const QUrl& url) {
+        bringToFront();
         sceneDelegate.route(url);
+    });
+    instance.setShareHandler([&](const QString& tobbleName, const QString& service) {
+        auto shown = ShareRequest::perform(*window.navigationController(), tobbleName, service);
+        if (shown)
+            bringToFront();
+        return shown;
     });
     QObject::connect(&window, &SceneWindow::enteredBackground, &window, [&] { appDelegate.didEnterBackground(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {

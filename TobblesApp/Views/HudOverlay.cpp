@@ -1,5 +1,7 @@
 #include "views/HudOverlay.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +10,14 @@ namespace {
 constexpr int boxSide = 120;
 constexpr int labelledWidth = 220;
 constexpr int symbolSide = 44;
+
+// AT-SPI tells screen readers of a notification that starts showing: that is how a notice is heard.
+QAccessibleInterface* accessibleNotice(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("HudOverlay") || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
 } // namespace
 
 HudOverlay::HudOverlay(QWidget* window)
@@ -16,6 +26,7 @@ HudOverlay::HudOverlay(QWidget* window)
     setObjectName(QStringLiteral("hud"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    [[maybe_unused]] static const bool noticeFactoryInstalled = (QAccessible::installFactory(accessibleNotice), true);
     QWidget::hide();
     window->installEventFilter(this);
     setGeometry(window->rect());
@@ -68,11 +79,36 @@ void HudOverlay::setMargins(double leading, double trailing)
 
 void HudOverlay::present(Content content)
 {
+    const bool replacing = QWidget::isVisible();
     m_content = content;
+    setAccessibleName(spokenTitle());
+    setAccessibleDescription(m_subtitle);
     setGeometry(parentWidget()->rect());
     raise();
     show();
     update();
+    // Showing tells screen readers of a new notice; one that replaces another on screen is new too.
+    if (replacing) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+QString HudOverlay::spokenTitle() const
+{
+    if (!m_title.isEmpty())
+        return m_title;
+    switch (m_content) {
+    case Content::progress:
+        return tr("Working…");
+    case Content::success:
+        return tr("Done");
+    case Content::error:
+        return tr("Error");
+    case Content::none:
+        break;
+    }
+    return QString();
 }
 
 bool HudOverlay::eventFilter(QObject* watched, QEvent* event)

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 // The notice overlay of the window: a dark rounded box in the middle with a spinner, or a tick or
-// a cross with a title and subtitle. Mouse events pass through to the window.
+// a cross with a title and subtitle. Mouse events pass through to the window. Screen readers meet
+// it as a notification named by its title, and are told of each notice as it appears.
 class HudOverlay : public QWidget, public Hud
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ protected:
 
 private:
     void present(Content content);
+    // What a screen reader says for the notice: its title, or what its symbol means.
+    QString spokenTitle() const;
     QRect boxRect() const;
     void paintSymbol(QPainter& painter, const QRectF& area) const;
 

@@ -2,6 +2,7 @@
 
 #include "views/HouseColors.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,20 +49,23 @@ SheetView::SheetView(QWidget& presenter, const QString& title)
 
 void SheetView::present()
 {
+    m_opener = window()->focusWidget();
     setGeometry(parentWidget()->rect());
     placeCard();
     raise();
     show();
-    const QList<QPushButton*> buttons = m_card->findChildren<QPushButton*>();
-    if (!buttons.isEmpty())
-        buttons.first()->setFocus(Qt::OtherFocusReason);
-    else
-        setFocus(Qt::OtherFocusReason);
+    const QList<QWidget*> controls = focusableControls();
+    (controls.isEmpty() ? this : controls.first())->setFocus(Qt::OtherFocusReason);
+    m_focusTrap
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusInside(now); });
 }
 
 void SheetView::dismiss()
 {
     parentWidget()->removeEventFilter(this);
+    disconnect(m_focusTrap);
+    if (m_opener && m_opener->isVisible() && m_opener->isEnabled())
+        m_opener->setFocus(Qt::OtherFocusReason);
     hide();
     emit dismissed();
     close();
@@ -90,6 +94,48 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);
+}
+
+QList<QWidget*> SheetView::focusableControls() const
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+        if (isAncestorOf(widget) && widget->isVisibleTo(this) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus))
+            controls.append(widget);
+    }
+    return controls;
+}
+
+// Tab and Shift+Tab go round the sheet's controls. A sheet being hidden hands focus on as any widget.
+bool SheetView::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget*> controls = focusableControls();
+    if (controls.isEmpty()) {
+        setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    const qsizetype count = controls.size();
+    const qsizetype at = controls.indexOf(window()->focusWidget());
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    controls[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// Focus that something else moves to the window below (a screen that appears, a shortcut) comes
+// back; a sheet opened over this one keeps it.
+void SheetView::keepFocusInside(QWidget* now)
+{
+    if (!now || now->window() != window() || !isVisible())
+        return;
+    for (QWidget* widget = now; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<SheetView*>(widget))
+            return;
+    }
+    const QList<QWidget*> controls = focusableControls();
+    (controls.isEmpty() ? this : controls.first())->setFocus(Qt::OtherFocusReason);
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event)

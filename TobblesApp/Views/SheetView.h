@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -8,7 +9,9 @@ class QPushButton;
 class QVBoxLayout;
 
 // A sheet over the whole window: the window dims and a card rises from the bottom with the
-// sheet's content and its buttons. Escape or the cancel button closes it; a choice closes it too.
+// sheet's content and its buttons. Escape, a tap outside the card or the cancel button closes it; a
+// choice closes it too. While it is up the keyboard stays in it: focus moves into it when it opens,
+// Tab and Shift+Tab go round its controls only, and focus goes back to where it was when it closes.
 class SheetView : public QWidget
 {
     Q_OBJECT
@@ -27,6 +30,7 @@ signals:
 protected:
     QVBoxLayout& content() const { return *m_content; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -34,7 +38,12 @@ protected:
 
 private:
     void placeCard();
+    // The controls Tab reaches in the card, in focus order.
+    QList<QWidget*> focusableControls() const;
+    void keepFocusInside(QWidget* now);
 
     QWidget* m_card;
     QVBoxLayout* m_content;
+    QPointer<QWidget> m_opener; // had the focus when the sheet opened
+    QMetaObject::Connection m_focusTrap;
 };

@@ -6,7 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDir>
 #include <QLocalSocket>
@@ -17,6 +17,13 @@
 namespace {
 
 constexpr int socketTimeoutMs = 1000;
+// A share is answered once the app has taken it, which a starting app does after building its window.
+constexpr int shareAnswerTimeoutMs = 25000;
+// One request or answer per line: a verb and its words (an encoded URL as it is, other words
+// percent-encoded).
+constexpr qsizetype maxLineBytes = SingleInstance::maxUrlBytes + 16;
+const QString interfaceName = QStringLiteral("com.diruzavedo.Zibbit.Instance");
+const QString refusedError = QStringLiteral("com.diruzavedo.Zibbit.Instance.Error.Refused");
 
 // The peer's user as the kernel saw it connect (or listen), which it cannot fake.
 bool peerIsThisUser(const QLocalSocket& socket)
@@ -25,6 +32,19 @@ bool peerIsThisUser(const QLocalSocket& socket)
     socklen_t size = sizeof peer;
     const int fd = static_cast<int>(socket.socketDescriptor());
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
+}
+
+QByteArray line(const QByteArray& verb, const QStringList& words)
+{
+    QByteArray text = verb;
+    for (const QString& word : words)
+        text += ' ' + word.toUtf8().toPercentEncoding();
+    return text + '\n';
+}
+
+QString decoded(const QByteArray& word)
+{
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(word));
 }
 
 } // namespace
@@ -60,11 +80,15 @@ bool SingleInstance::claim()
     if (!useBus())
         return claimSocket();
     QDBusConnection bus = QDBusConnection::sessionBus();
+    // The object is there before the name, so a caller that finds the name finds the methods.
+    if (!bus.registerObject(QStringLiteral("/"), this, QDBusConnection::ExportScriptableSlots))
+        return true;
     const auto reply = bus.interface()->registerService(
         m_serviceName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
-    if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered)
-        return false;
-    return bus.registerObject(QStringLiteral("/"), this, QDBusConnection::ExportScriptableSlots);
+    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
+        return true;
+    bus.unregisterObject(QStringLiteral("/"));
+    return false;
 }
 
 bool SingleInstance::claimSocket()
@@ -93,11 +117,12 @@ std::expected<void, QString> SingleInstance::forward(const QUrl& url) const
     if (encoded.size() > maxUrlBytes)
         return std::unexpected(u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
     if (useBus()) {
-        QDBusInterface running(m_serviceName, QStringLiteral("/"), QStringLiteral("com.diruzavedo.Zibbit.Instance"),
-            QDBusConnection::sessionBus());
-        const QDBusReply<void> reply = running.call(QStringLiteral("Open"), QString::fromUtf8(encoded));
-        if (!reply.isValid())
-            return std::unexpected(u"the running Zibbit did not take the URL: " % reply.error().message());
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Open"_qs);
+        call << QString::fromUtf8(encoded);
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
+        if (reply.type() == QDBusMessage::ErrorMessage)
+            return std::unexpected(u"the running Zibbit did not take the URL: " % reply.errorMessage());
         return {};
     }
     const auto path = socketPath();
@@ -106,17 +131,103 @@ std::expected<void, QString> SingleInstance::forward(const QUrl& url) const
         socket.connectToServer(*path);
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return std::unexpected(QStringLiteral("no running Zibbit of this user answered"));
-    socket.write(encoded + '\n');
+    socket.write("open " + encoded + '\n');
     if (!socket.waitForBytesWritten(socketTimeoutMs))
         return std::unexpected(u"the running Zibbit did not take the URL: " % socket.errorString());
     return {};
 }
 
+std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShare(
+    const QString& tobbleName, const QString& service) const
+{
+    using enum HandOverError::Kind;
+    if (!useBus())
+        return handOverShareBySocket(line("share", {tobbleName, service}));
+    QDBusMessage call = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Share"_qs);
+    call << tobbleName << service;
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, shareAnswerTimeoutMs);
+    if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
+        return reply.arguments().front().toString();
+    const bool absent = reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"
+        || reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner";
+    if (absent)
+        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+    if (reply.errorName() == refusedError)
+        return std::unexpected(HandOverError {refused, reply.errorMessage()});
+    return std::unexpected(HandOverError {refused, u"the running Zibbit did not answer: " % reply.errorMessage()});
+}
+
+std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShareBySocket(
+    const QByteArray& request) const
+{
+    using enum HandOverError::Kind;
+    const auto path = socketPath();
+    QLocalSocket socket;
+    if (path)
+        socket.connectToServer(*path);
+    if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
+        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+    socket.write(request);
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(shareAnswerTimeoutMs) || socket.bytesAvailable() > maxLineBytes)
+            return std::unexpected(HandOverError {refused, QStringLiteral("the running Zibbit did not answer")});
+    }
+    const QList<QByteArray> words = socket.readLine(maxLineBytes).trimmed().split(' ');
+    if (words.size() == 2 && words[0] == "ok")
+        return decoded(words[1]);
+    return std::unexpected(HandOverError {refused, words.size() == 2 ? decoded(words[1]) : QString()});
+}
+
+void SingleInstance::setShareHandler(ShareHandler handler)
+{
+    m_shareHandler = std::move(handler);
+}
+
+// Over the bus, the caller's user as the bus daemon knows it; a direct call is this process's own.
+bool SingleInstance::callerIsThisUser() const
+{
+    if (!calledFromDBus())
+        return true;
+    const QDBusReply<uint> user = connection().interface()->serviceUid(message().service());
+    return user.isValid() && user.value() == ::geteuid();
+}
+
 void SingleInstance::Open(const QString& url)
+{
+    if (!callerIsThisUser()) {
+        log().error([] { return QStringLiteral("refused a URL from another user"); });
+        return;
+    }
+    openUrl(url);
+}
+
+void SingleInstance::openUrl(const QString& url)
 {
     const QUrl parsed(url, QUrl::StrictMode);
     if (parsed.isValid())
         emit urlReceived(parsed);
+}
+
+QString SingleInstance::Share(const QString& tobbleName, const QString& service)
+{
+    if (!callerIsThisUser()) {
+        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Zibbit takes shares from its own user only"));
+        return {};
+    }
+    const ShareAnswer answer = answerShare(tobbleName, service);
+    if (!answer) {
+        if (calledFromDBus())
+            sendErrorReply(refusedError, answer.error());
+        return {};
+    }
+    return *answer;
+}
+
+SingleInstance::ShareAnswer SingleInstance::answerShare(const QString& tobbleName, const QString& service) const
+{
+    if (!m_shareHandler)
+        return std::unexpected(QStringLiteral("Zibbit is not ready for shares"));
+    return m_shareHandler(tobbleName, service);
 }
 
 void SingleInstance::readConnection()
@@ -128,17 +239,30 @@ void SingleInstance::readConnection()
             socket->deleteLater();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine(maxUrlBytes + 2);
-                if (!line.endsWith('\n')) {
-                    socket->abort();
-                    return;
-                }
-                Open(QString::fromUtf8(line.trimmed()));
-            }
-            if (socket->bytesAvailable() > maxUrlBytes)
-                socket->abort();
-        });
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readRequests(*socket); });
     }
+}
+
+// One request per line; anything else ends the connection.
+void SingleInstance::readRequests(QLocalSocket& socket)
+{
+    while (socket.canReadLine()) {
+        const QByteArray request = socket.readLine(maxLineBytes + 1);
+        const QList<QByteArray> words = request.trimmed().split(' ');
+        if (!request.endsWith('\n')) {
+            socket.abort();
+            return;
+        }
+        if (words.size() == 2 && words[0] == "open") {
+            openUrl(QString::fromUtf8(words[1]));
+        } else if (words.size() == 3 && words[0] == "share") {
+            const ShareAnswer answer = answerShare(decoded(words[1]), decoded(words[2]));
+            socket.write(answer ? line("ok", {*answer}) : line("refused", {answer.error()}));
+        } else {
+            socket.abort();
+            return;
+        }
+    }
+    if (socket.bytesAvailable() > maxLineBytes)
+        socket.abort();
 }

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <QDBusContext>
 #include <QLocalServer>
 #include <QObject>
 #include <QUrl>
 
 #include <expected>
+#include <functional>
 #include <optional>
 
 class QLocalSocket;
 
 // Keeps one running app per user. The first instance owns a well-known D-Bus name (a local socket
-// where there is no session bus); later starts hand their URL to it and exit. The socket lives in
-// the user's private runtime folder, and each side talks only to a peer of the same user: a
-// listener of someone else's is never handed a URL, and does not stop the app from starting.
-class SingleInstance : public QObject
+// where there is no session bus); later starts hand their URL to it and exit, and `zibbit send`
+// hands it the shares that need the window. The socket lives in the user's private runtime folder,
+// and each side talks only to a peer of the same user: a listener of someone else's is never handed
+// a request, and does not stop the app from starting; a caller of someone else's is refused.
+class SingleInstance : public QObject, protected QDBusContext
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.diruzavedo.Zibbit.Instance")
@@ -22,6 +25,16 @@ public:
     // The longest URL handed over, in its encoded form.
     static constexpr qsizetype maxUrlBytes = 64 * 1024;
 
+    // What the running app answers to a share: what it shows, or why it does not.
+    using ShareAnswer = std::expected<QString, QString>;
+    using ShareHandler = std::function<ShareAnswer(const QString& tobbleName, const QString& service)>;
+    struct HandOverError
+    {
+        enum class Kind { noInstance, refused };
+        Kind kind;
+        QString message;
+    };
+
     explicit SingleInstance(QString serviceName, Transport transport = Transport::automatic, QObject* parent = nullptr);
 
     // True when this process is now the running instance, or runs without one because the channel
@@ -29,14 +42,19 @@ public:
     bool claim();
     // Hands a URL to the running instance; why not, when it did not take it.
     std::expected<void, QString> forward(const QUrl& url) const;
+    // Asks the running instance to share a tobble through a service and waits for its answer.
+    std::expected<QString, HandOverError> handOverShare(const QString& tobbleName, const QString& service) const;
+    // The running instance answers share requests with this; without one it refuses them.
+    void setShareHandler(ShareHandler handler);
 
     // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else our
     // private temporary folder; absent (the reason logged) when neither can be used.
     std::optional<QString> socketPath() const;
 
 public slots:
-    // The D-Bus method that later starts call.
+    // The D-Bus methods that later starts and commands call.
     Q_SCRIPTABLE void Open(const QString& url);
+    Q_SCRIPTABLE QString Share(const QString& tobbleName, const QString& service);
 
 signals:
     void urlReceived(const QUrl& url);
@@ -44,9 +62,15 @@ signals:
 private:
     bool useBus() const;
     bool claimSocket();
+    bool callerIsThisUser() const;
+    void openUrl(const QString& url);
+    ShareAnswer answerShare(const QString& tobbleName, const QString& service) const;
     void readConnection();
+    void readRequests(QLocalSocket& socket);
+    std::expected<QString, HandOverError> handOverShareBySocket(const QByteArray& request) const;
 
     QString m_serviceName;
     Transport m_transport;
     QLocalServer m_server;
+    ShareHandler m_shareHandler;
 };

@@ -1,27 +1,68 @@
 #!/usr/bin/env python3
 """Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: finds
-the "Love" tab and presses it, finds a sticker by its description and presses it, and waits for
-the share screen. Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus
-session (dbus-run-session -- ...); it starts an X server of its own."""
+the "Love" tab and presses it, finds a sticker by its description and presses it, waits for the
+share screen, presses "Download Gif" and waits for the file in the picture folder and for the
+notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it).
+Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus session
+(dbus-run-session -- ...); it starts an X server of its own."""
 import json
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 30
 
 
-def wait_for(what, find):
+# A GIF of one transparent pixel: the tobble's file, already on the device.
+TINY_GIF = bytes.fromhex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b")
+
+
+def pump(seconds):
+    """Lets the bus deliver events to the listeners for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.02)
+
+
+def wait_for(what, find, explain=lambda: ""):
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
         found = find()
         if found is not None:
             return found
-        time.sleep(0.2)
-    raise SystemExit(f"FAIL: no {what} within {TIMEOUT} s")
+        pump(0.2)
+    raise SystemExit(f"FAIL: no {what} within {TIMEOUT} s{explain()}")
+
+
+class Announcements:
+    """What a screen reader hears of: notifications that start showing, and names that change."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(
+            self.record, "object:state-changed:showing", "object:property-change:accessible-name")
+
+    def record(self, event):
+        try:
+            self.heard.append((event.type, event.detail1, event.source.getRoleName(), event.source.name))
+        except Exception:  # the source went away before we asked
+            pass
+
+    def notices(self, name, count):
+        """The notice, once it was heard to start showing count times."""
+        shown = ("object:state-changed:showing", 1, "notification", name)
+        return shown if self.heard.count(shown) >= count else None
+
+    def explain(self):
+        return f"; heard: {self.heard}"
 
 
 def zibbit_app():
@@ -69,17 +110,39 @@ def start_x_server():
     return server, ":" + number.decode().strip()
 
 
+def place_gif(name):
+    """The tobble's GIF where the app looks for files already downloaded."""
+    data_home = os.environ.get("XDG_DATA_HOME", os.path.expanduser("~/.local/share"))
+    folder = os.path.join(data_home, "zibbit", "assets-app", "gif-matted-facebook")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name + ".gif"), "wb") as gif:
+        gif.write(TINY_GIF)
+
+
+def saved_gif(pictures):
+    for root, _, files in os.walk(pictures):
+        for file in files:
+            path = os.path.join(root, file)
+            if file.endswith(".gif") and open(path, "rb").read() == TINY_GIF:
+                return path
+    return None
+
+
 def main():
     executable = sys.argv[1]
     listed = subprocess.run([executable, "list", "--set", "1", "--json"], capture_output=True, text=True, check=True)
-    description = json.loads(listed.stdout)[0]["localizedDescription"]  # the set's tobbles, in order
+    first = json.loads(listed.stdout)[0]  # the set's tobbles, in order
+    description = first["localizedDescription"]
+    place_gif(first["_name"])
+    pictures = tempfile.mkdtemp(prefix="zibbit-pictures-")
 
     x_server, display = start_x_server()
     env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1")
+               QT_ACCESSIBILITY="1", XDG_PICTURES_DIR=pictures)
     app_process = subprocess.Popen([executable], env=env)
     try:
         app = wait_for("Zibbit application on the bus", zibbit_app)
+        announcements = Announcements()
         wait_for("Options button", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
         wait_for("Skin Tones button", lambda: find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
         tabs = (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB)
@@ -92,12 +155,22 @@ def main():
         cell = wait_for(f'sticker "{description}"', lambda: find(app, description, (pyatspi.ROLE_PUSH_BUTTON,)))
         press(cell)
         wait_for("share screen", lambda: find(app, "Share", (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)))
-        print("PASS: tab, sticker and share screen reached through the accessibility bus")
+        download = wait_for('"Download Gif" button', lambda: find(app, "Download Gif", (pyatspi.ROLE_PUSH_BUTTON,)))
+        # Twice in a row: the second notice comes while the first is still up, and is heard too. (A
+        # press is a click that takes 100 ms; two presses closer than that make one click.)
+        press(download)
+        pump(0.25)
+        press(download)
+        wait_for(f"GIF in {pictures}", lambda: saved_gif(pictures))
+        wait_for('two announcements "GIF Downloaded!"', lambda: announcements.notices("GIF Downloaded!", 2),
+                 announcements.explain)
+        print("PASS: tab, sticker, share screen and download reached through the accessibility bus; notice announced")
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)
         x_server.terminate()
         x_server.wait(timeout=10)
+        shutil.rmtree(pictures, ignore_errors=True)
 
 
 main()

@@ -1,20 +1,31 @@
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
+#include "core/ZibbitConfig.h"
+#include "support/DesktopHandlers.h"
 #include "support/HttpsTestServer.h"
 #include "support/MediaFixtures.h"
 #include "support/StoreLock.h"
 #include "support/TestCertificates.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <optional>
 
@@ -42,12 +53,12 @@ Run zibbit(const QStringList& arguments, const QString& bundle = QStringLiteral(
 }
 
 // For a server in this process: the command runs while the event loop keeps serving.
-Run zibbitBeside(const QProcessEnvironment& environment, const QStringList& arguments)
+Run zibbitBeside(const QProcessEnvironment& environment, const QStringList& arguments, int timeoutMs = 30000)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000))
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, timeoutMs))
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -133,6 +144,124 @@ QProcessEnvironment localEnvironment(const QTemporaryDir& home, const QString& b
     return environment;
 }
 
+// Where the commands find the running app: a private session bus, or (without one) the local socket
+// in a private runtime folder. The app a command started is stopped when the session ends.
+class AppSession
+{
+public:
+    explicit AppSession(bool bus)
+        : m_wantsBus(bus)
+    {
+        if (!bus)
+            return;
+        m_bus.start(QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        if (m_bus.waitForReadyRead(10000))
+            m_address = QString::fromUtf8(m_bus.readLine().trimmed());
+    }
+    ~AppSession()
+    {
+        stopApp();
+        QDBusConnection::disconnectFromBus(connectionName());
+        m_bus.terminate();
+        m_bus.waitForFinished(5000);
+    }
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    bool ready() const { return m_runtime.isValid() && (!m_wantsBus || !m_address.isEmpty()); }
+
+    void apply(QProcessEnvironment& environment) const
+    {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        if (m_address.isEmpty())
+            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+        else
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    }
+
+    // The process that answers for the app: the owner of its bus name, or the socket's listener.
+    std::optional<pid_t> appPid() const
+    {
+        const QString appId = QLatin1StringView(ZibbitConfig::appId);
+        if (!m_address.isEmpty()) {
+            const auto pid = QDBusConnection::connectToBus(m_address, connectionName()).interface()->servicePid(appId);
+            return pid.isValid() ? std::optional(pid_t(pid.value())) : std::nullopt;
+        }
+        QLocalSocket socket;
+        socket.connectToServer(m_runtime.filePath(appId + u".instance"));
+        ucred peer {};
+        socklen_t size = sizeof peer;
+        if (!socket.waitForConnected(1000)
+            || ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0)
+            return std::nullopt;
+        return peer.pid;
+    }
+
+private:
+    static QString connectionName() { return QStringLiteral("zibbit-test-session"); }
+
+    void stopApp() const
+    {
+        const auto pid = appPid();
+        if (!pid)
+            return;
+        ::kill(*pid, SIGTERM);
+        if (!QTest::qWaitFor([&] { return !appPid(); }, 5000))
+            ::kill(*pid, SIGKILL);
+    }
+
+    bool m_wantsBus;
+    QTemporaryDir m_runtime;
+    QProcess m_bus;
+    QString m_address;
+};
+
+// A mail program that records what it is asked to write, found through a mailto: handler in a
+// private folder. The folders this test process had are put back when it ends.
+class MailRecorder
+{
+public:
+    MailRecorder() { m_handlers.emplace(); }
+    ~MailRecorder()
+    {
+        m_handlers.reset();
+        for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME"}) {
+            const QString variable = QString::fromLatin1(name);
+            if (m_saved.contains(variable))
+                qputenv(name, m_saved.value(variable).toUtf8());
+            else
+                qunsetenv(name);
+        }
+    }
+    MailRecorder(const MailRecorder&) = delete;
+    MailRecorder& operator=(const MailRecorder&) = delete;
+
+    bool ready() { return m_handlers->registerSchemes({QStringLiteral("mailto")}); }
+    // Where the commands and the app find the handler, and the program xdg-email runs.
+    void apply(QProcessEnvironment& environment) const
+    {
+        environment.insert(QStringLiteral("XDG_DATA_DIRS"), QFileInfo(m_handlers->recorder()).path());
+        environment.insert(QStringLiteral("MAILER"), m_handlers->recorder());
+    }
+    qsizetype recorded() const { return m_handlers->opened().size(); }
+    // The mails asked for after the first `since` records.
+    QList<QUrlQuery> mailsAfter(qsizetype since) const
+    {
+        QList<QUrlQuery> mails;
+        for (const QString& opened : m_handlers->opened().mid(since)) {
+            const QUrl url(opened);
+            if (url.scheme() == u"mailto")
+                mails.append(QUrlQuery(url));
+        }
+        return mails;
+    }
+
+private:
+    QProcessEnvironment m_saved = QProcessEnvironment::systemEnvironment();
+    std::optional<DesktopHandlers> m_handlers;
+};
+
 QStringList namesOf(const QList<Tobble>& tobbles)
 {
     QStringList names;
@@ -204,8 +333,8 @@ private slots:
         QTest::newRow("send to twitter") << QStringList {send, QStringLiteral("love-kiss"), to,
             QStringLiteral("twitter")} << true
                                          << 2;
-        QTest::newRow("send to a service that needs the window")
-            << QStringList {send, QStringLiteral("love-kiss"), to, QStringLiteral("email")} << true << 2;
+        QTest::newRow("send an unknown tobble to a screen of the app")
+            << QStringList {send, QStringLiteral("nobody"), to, QStringLiteral("email")} << true << 2;
         QTest::newRow("send an unknown tobble")
             << QStringList {send, QStringLiteral("nobody"), to, QStringLiteral("copyGif")} << true << 2;
     }
@@ -309,6 +438,7 @@ private slots:
         QTest::newRow("tiktok") << QStringLiteral("tiktok");
         QTest::newRow("instagram") << QStringLiteral("instagram");
         QTest::newRow("snapchat") << QStringLiteral("snapchat");
+        QTest::newRow("email: a screen of the app") << QStringLiteral("email");
     }
 
     void sendToAServiceWithoutItsAppIsRefusedFirst()
@@ -331,6 +461,78 @@ private slots:
             {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
         QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),
             QStringLiteral("animals-dog-pant"));
+    }
+
+    void aShareThatNeedsAScreenIsShownInTheApp_data()
+    {
+        QTest::addColumn<bool>("bus");
+        QTest::newRow("over the session bus") << true;
+        QTest::newRow("over the local socket") << false;
+    }
+
+    // The command starts the app, which shows the share screen and chooses the service there (mail:
+    // the composer gets the tobble); a second command finds the app running. Both end once the app
+    // has taken the request, and the app made the tobble a favorite.
+    void aShareThatNeedsAScreenIsShownInTheApp()
+    {
+        QFETCH(bool, bus);
+        MailRecorder mail;
+        QVERIFY(mail.ready());
+        AppSession session(bus);
+        QVERIFY(session.ready());
+        QTemporaryDir home;
+        placeGifs(home.path(), {QStringLiteral("love-kiss")});
+        QProcessEnvironment environment = localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle"));
+        session.apply(environment);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        mail.apply(environment);
+        const QStringList send {
+            QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), QStringLiteral("email")};
+        const qsizetype before = mail.recorded();
+
+        const Run first = zibbitBeside(environment, send, 60000);
+        QVERIFY2(first.status == 0, first.err.constData());
+        QCOMPARE(first.out, QByteArray("✔ Zibbit shows the share screen of love-kiss and chooses email\n"));
+        const auto app = session.appPid();
+        QVERIFY(app);
+        QTRY_COMPARE_WITH_TIMEOUT(mail.mailsAfter(before).size(), 1, 20000);
+        const QString attachment = mail.mailsAfter(before).first().queryItemValue(u"attach"_qs, QUrl::FullyDecoded);
+        QFile attached(attachment);
+        QVERIFY2(attached.open(QIODevice::ReadOnly), qPrintable(attachment));
+        QCOMPARE(attached.readAll(), QByteArray("GIF89a love-kiss"));
+
+        const Run second = zibbitBeside(environment, send, 60000);
+        QVERIFY2(second.status == 0, second.err.constData());
+        QCOMPARE(session.appPid(), app);
+        QTRY_COMPARE_WITH_TIMEOUT(mail.mailsAfter(before).size(), 2, 20000);
+        const Run favorites = zibbitBeside(environment,
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QCOMPARE(QJsonDocument::fromJson(favorites.out).array().first().toObject()[QStringLiteral("_name")].toString(),
+            QStringLiteral("love-kiss"));
+    }
+
+    // No app runs and the one started cannot open its window: one line says why, status 1.
+    void aShareThatNeedsAScreenFailsWhenTheAppCannotStart()
+    {
+        const rlimit noCore {0, 0};
+        QCOMPARE(::setrlimit(RLIMIT_CORE, &noCore), 0); // the app aborts without a display
+        AppSession session(false);
+        QVERIFY(session.ready());
+        QTemporaryDir home;
+        QProcessEnvironment environment = localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle"));
+        session.apply(environment);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("no-such-platform"));
+        const Run run = zibbitBeside(environment,
+            {QStringLiteral("send"), QStringLiteral("love-kiss"), QStringLiteral("--to"), QStringLiteral("ios")},
+            60000);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.out.isEmpty());
+        // After the logger's banner, the one line of the reason.
+        const QList<QByteArray> lines = run.err.trimmed().split('\n');
+        QVERIFY2(lines.size() <= 2, run.err.constData());
+        QVERIFY2(lines.last().startsWith("zibbit: Zibbit was started for this, but it was stopped by a signal"),
+            run.err.constData());
+        QVERIFY(!session.appPid());
     }
 
     // Whatever the server sends is no longer the sticker: a page served as a GIF is a failed send.

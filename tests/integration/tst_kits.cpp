@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -142,6 +143,24 @@ QStringList socketsIn(const QString& folder)
 QString instanceName(const char* test)
 {
     return QStringLiteral("test.zibbit.%1.%2").arg(QLatin1StringView(test)).arg(QCoreApplication::applicationPid());
+}
+
+// The running app's answer to a share in these tests.
+SingleInstance::ShareAnswer answerShare(const QString& tobble, const QString& service)
+{
+    if (tobble == u"nobody")
+        return std::unexpected(u"there is no tobble named nobody"_qs);
+    return u"shows " % tobble % u" with " % service;
+}
+
+// A command's hand-over, made on a thread of its own while this one's event loop serves the app.
+std::expected<QString, SingleInstance::HandOverError> handOver(const SingleInstance& command, const QString& tobble)
+{
+    auto answer
+        = std::async(std::launch::async, [&command, tobble] { return command.handOverShare(tobble, u"email"_qs); });
+    if (!QTest::qWaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 30000))
+        qFatal("the hand-over did not end"); // the thread still reads from command
+    return answer.get();
 }
 
 } // namespace
@@ -335,6 +354,60 @@ private slots:
             QTest::qWait(200);
             QCOMPARE(received.size(), 0);
         }
+    }
+
+    // A share reaches the running app's handler whole and its answer comes back; without an app,
+    // the command learns that none runs.
+    void singleInstanceHandsOverSharesOverLocalSocket()
+    {
+        using enum SingleInstance::HandOverError::Kind;
+        const QString name = instanceName("share");
+        const SingleInstance command(name, SingleInstance::Transport::localSocket);
+        const auto before = handOver(command, u"love-kiss"_qs);
+        QVERIFY(!before);
+        QCOMPARE(before.error().kind, noInstance);
+
+        SingleInstance app(name, SingleInstance::Transport::localSocket);
+        QVERIFY(app.claim());
+        const auto early = handOver(command, u"love-kiss"_qs);
+        QVERIFY(!early);
+        QCOMPARE(early.error().kind, refused);
+        app.setShareHandler(answerShare);
+        const QString awkward = u"love kiss\n%0A ünï"_qs;
+        const auto shown = handOver(command, awkward);
+        QVERIFY(shown);
+        QCOMPARE(*shown, u"shows "_qs + awkward + u" with email"_qs);
+        const auto refusal = handOver(command, u"nobody"_qs);
+        QVERIFY(!refusal);
+        QCOMPARE(refusal.error().kind, refused);
+        QCOMPARE(refusal.error().message, u"there is no tobble named nobody"_qs);
+    }
+
+    void singleInstanceTakesSharesOverDBus()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (the test command runs the tests on a private one)");
+        const QString name = QStringLiteral("test.zibbit.busshare%1").arg(QCoreApplication::applicationPid());
+        SingleInstance app(name);
+        QVERIFY(app.claim());
+        app.setShareHandler(answerShare);
+        const auto call = [&](const QString& tobble) {
+            QProcess sender;
+            sender.setProcessChannelMode(QProcess::MergedChannels);
+            sender.start(QStringLiteral("dbus-send"),
+                {QStringLiteral("--session"), QStringLiteral("--print-reply"), u"--dest=" % name, QStringLiteral("/"),
+                    QStringLiteral("com.diruzavedo.Zibbit.Instance.Share"), u"string:" % tobble,
+                    QStringLiteral("string:email")});
+            const bool ended = QTest::qWaitFor([&] { return sender.state() == QProcess::NotRunning; }, 30000);
+            return std::pair(ended ? sender.exitCode() : -1, sender.readAll());
+        };
+        const auto [status, output] = call(u"love-kiss"_qs);
+        QCOMPARE(status, 0);
+        QVERIFY2(output.contains("string \"shows love-kiss with email\""), output.constData());
+        const auto [refusedStatus, refusal] = call(u"nobody"_qs);
+        QVERIFY(refusedStatus != 0);
+        QVERIFY2(refusal.contains("com.diruzavedo.Zibbit.Instance.Error.Refused: there is no tobble named nobody"),
+            refusal.constData());
     }
 
     void singleInstanceOverDBus()

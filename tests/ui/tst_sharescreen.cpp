@@ -3,8 +3,10 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "support/FakeSelectionFeedback.h"
+#include "support/FakeSystemScreens.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
+#include "views/AlertController.h"
 #include "views/AnimatedImageView.h"
 #include "views/AppViewController.h"
 #include "views/CollectionView.h"
@@ -12,10 +14,12 @@
 #include "views/DesignableView.h"
 #include "views/NavigationController.h"
 #include "views/SceneWindow.h"
+#include "views/ShareRequest.h"
 #include "views/ShareViewController.h"
 #include "views/SharingCollectionViewCell.h"
 #include "views/SharingCollectionViewController.h"
 #include "views/SharingCollectionViewHeader.h"
+#include "views/SheetView.h"
 #include "views/SkinToneViewController.h"
 #include "views/SocialSelectorButton.h"
 #include "views/TintView.h"
@@ -36,6 +40,37 @@ Tobble firstTobble()
 {
     return tobbles().tobbles().value(1).value(0);
 }
+
+// The service's file of the tobble, where lookups find it: the share needs no download.
+void placeAsset(const Tobble& tobble, SharingService service)
+{
+    const AssetConfig config = SharingServices::assetConfig(service);
+    QFile file(*config.assetFolder() + Asset(tobble.name(), config).filename());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("GIF89a");
+}
+
+// The window as the app shows it, with a skin tone picker pushed and an alert open over it.
+struct BusyWindow
+{
+    BusyWindow()
+    {
+        window.show();
+        navigation = window.navigationController();
+        window.findChild<AppViewController*>()->presentTonesView();
+        (new AlertController(*navigation->topViewController(), u"Earlier"_qs, u"still open"_qs))->present();
+    }
+    QList<SheetView*> openSheets() const
+    {
+        QList<SheetView*> open;
+        for (SheetView* sheet : window.findChildren<SheetView*>())
+            if (sheet->isVisible())
+                open.append(sheet);
+        return open;
+    }
+    SceneWindow window;
+    NavigationController* navigation = nullptr;
+};
 
 // A grid delegate whose shares stay under way until released, so a test sees taps overlap.
 class HeldDelegate : public QObject, public SharingServiceViewControllerDelegate
@@ -276,6 +311,72 @@ private slots:
         QCOMPARE(shared.size(), 1);
         QTRY_VERIFY(!screen->menuOpen && !screen->isAnimating());
         QVERIFY(screen->tintView->isHidden());
+    }
+
+    void aShareRequestShowsTheShareScreenAndChoosesTheService_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("ios: the share sheet") << u"ios"_qs << u"activityViewController"_qs;
+        QTest::newRow("messenger: the share sheet") << u"messenger"_qs << u"activityViewController"_qs;
+        QTest::newRow("whatsapp: the open-in menu") << u"whatsapp"_qs << u"openInMenu"_qs;
+    }
+
+    // A request from outside the window does what the user's taps do: the tobble's share screen
+    // over the main screen, the tobble made a favorite, and the service's sheet on top, alone.
+    void aShareRequestShowsTheShareScreenAndChoosesTheService()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, sheet);
+        ScreenEnvironment environment(13);
+        FakeSystemScreens screens;
+        const Tobble tobble = firstTobble();
+        placeAsset(tobble, *SharingServices::fromCaseName(service));
+        BusyWindow busy;
+        QSignalSpy shared(&AppEvents::shared(), &AppEvents::tobbleShared);
+
+        const auto shown = ShareRequest::perform(*busy.navigation, tobble.name(), service);
+
+        QVERIFY(shown);
+        QCOMPARE(*shown, u"Zibbit shows the share screen of "_qs + tobble.name() + u" and chooses "_qs + service);
+        QCOMPARE(busy.navigation->viewControllers().size(), 2);
+        auto* screen = qobject_cast<ShareViewController*>(busy.navigation->topViewController());
+        QVERIFY(screen);
+        QCOMPARE(screen->tobble->name(), tobble.name());
+        QCOMPARE(shared.size(), 1);
+        QCOMPARE(shared.first().first().value<Tobble>().name(), tobble.name());
+        QTRY_COMPARE(busy.openSheets().size(), 1);
+        QCOMPARE(busy.openSheets().first()->objectName(), sheet);
+    }
+
+    void aShareRequestTheWindowCannotServeChangesNothing_data()
+    {
+        QTest::addColumn<QString>("tobble");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown tobble") << u"nobody"_qs << u"ios"_qs << u"there is no tobble named nobody"_qs;
+        QTest::newRow("unknown service") << QString() << u"fax"_qs << u"Zibbit offers no fax on this desktop"_qs;
+        QTest::newRow("service this desktop lacks")
+            << QString() << u"email"_qs << u"Zibbit offers no email on this desktop"_qs;
+    }
+
+    void aShareRequestTheWindowCannotServeChangesNothing()
+    {
+        QFETCH(QString, tobble);
+        QFETCH(QString, service);
+        QFETCH(QString, reason);
+        ScreenEnvironment environment(5);
+        FakeSystemScreens screens;
+        BusyWindow busy;
+        QSignalSpy shared(&AppEvents::shared(), &AppEvents::tobbleShared);
+        const auto shown
+            = ShareRequest::perform(*busy.navigation, tobble.isNull() ? firstTobble().name() : tobble, service);
+        QVERIFY(!shown);
+        QCOMPARE(shown.error(), reason);
+        QCOMPARE(busy.navigation->viewControllers().size(), 2);
+        QVERIFY(qobject_cast<SkinToneViewController*>(busy.navigation->topViewController()));
+        QCOMPARE(busy.openSheets().size(), 1);
+        QCOMPARE(shared.size(), 0);
     }
 
     void withoutATobbleTheScreenLogsAndTheGridStillShows()

@@ -1,24 +1,21 @@
 #include "core/Tobbles.h"
-#include "linux/PicturesFolderLibrary.h"
 #include "sharing/ActivityItemProvider.h"
 #include "sharing/SharingService.h"
-#include "support/FakeComposerAvailability.h"
-#include "support/FakeDesktopApplications.h"
-#include "support/FakeMailComposer.h"
-#include "support/FakeUrlOpener.h"
+#include "support/FakeSystemScreens.h"
 #include "support/RecordingLogSink.h"
-#include "support/RecordingPasteboard.h"
 #include "support/ScreenEnvironment.h"
 #include "views/ActivityViewController.h"
 #include "views/AlertController.h"
 #include "views/OpenInMenu.h"
 #include "views/ShareDelegateViewController.h"
+#include "views/SheetView.h"
 #include "views/SystemScreens.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,9 +25,8 @@
 
 namespace {
 
-// The desktop behind the system screens, all fakes but the pictures folder, with a screen that
-// presents over them.
-struct Desk
+// The fake desktop with a screen that presents over it.
+struct Desk : FakeSystemScreens
 {
     Desk()
     {
@@ -46,16 +42,6 @@ struct Desk
         return presenter.window()->findChild<Sheet*>();
     }
 
-    QTemporaryDir temp;
-    FakeUrlOpener opener;
-    FakeComposerAvailability composers;
-    FakeDesktopApplications applications;
-    FakeMailComposer mail;
-    CallJournal journal;
-    RecordingPasteboard pasteboard {journal};
-    PicturesFolderLibrary library {temp.filePath(u"Pictures"_qs)};
-    SystemScreens screens {opener, composers, applications, mail, library, pasteboard};
-    SharedSlot<SystemScreens>::Scope installed = SystemScreens::install(screens);
     ShareDelegateViewController presenter;
 };
 
@@ -93,6 +79,25 @@ private:
         if (file.open(QIODevice::WriteOnly))
             file.write(u"bytes of "_qs.toLatin1() + asset.filename().toLatin1());
         return asset;
+    }
+
+    // Opens a sheet of the kind over the desk's screen.
+    SheetView* openSheet(Desk& desk, const QString& kind)
+    {
+        if (kind == u"share sheet")
+            desk.presenter.shareWithActivityView(localAsset(SharingService::ios));
+        else if (kind == u"open-in menu")
+            desk.presenter.shareWithDocumentInteraction(localAsset(SharingService::whatsapp));
+        else
+            desk.presenter.showAlert(u"Snapchat Error"_qs, u"not installed"_qs);
+        return desk.sheet<SheetView>();
+    }
+
+    static void sheetKinds()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString& kind : {u"share sheet"_qs, u"open-in menu"_qs, u"alert"_qs})
+            QTest::newRow(qPrintable(kind)) << kind;
     }
 
 private slots:
@@ -252,6 +257,67 @@ private slots:
         QTest::keyClick(sheet->window()->focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!desk.sheet<ActivityViewController>());
         QVERIFY(desk.applications.opened.isEmpty());
+    }
+
+    void tabGoesRoundTheSheetOnly_data() { sheetKinds(); }
+
+    // Focus enters the sheet; Tab and Shift+Tab go round its controls and never reach the screen
+    // below, nor does focus that the screen below takes while the sheet is up.
+    void tabGoesRoundTheSheetOnly()
+    {
+        QFETCH(QString, kind);
+        Desk desk;
+        QPushButton below(u"Below"_qs, &desk.presenter);
+        below.show();
+        below.setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&desk.presenter));
+        SheetView* sheet = openSheet(desk, kind);
+        QVERIFY(sheet);
+        const auto focused = [&] { return desk.presenter.focusWidget(); };
+        QVERIFY(sheet->isAncestorOf(focused()));
+        const QList<QPushButton*> controls = sheet->findChildren<QPushButton*>();
+        QCOMPARE(focused(), controls.first());
+        for (qsizetype step = 1; step <= controls.size(); ++step) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            QCOMPARE(focused(), controls[step % controls.size()]);
+        }
+        QTest::keyClick(focused(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), controls.last());
+        below.setFocus();
+        QTRY_VERIFY(sheet->isAncestorOf(focused()));
+    }
+
+    void closingGivesTheFocusBack_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("how");
+        for (const QString& kind : {u"share sheet"_qs, u"open-in menu"_qs, u"alert"_qs}) {
+            for (const QString& how : {u"Escape"_qs, u"last button"_qs, u"tap outside"_qs})
+                QTest::addRow("%s, %s", qPrintable(kind), qPrintable(how)) << kind << how;
+        }
+    }
+
+    // Whichever way the sheet closes, the control that opened it has the focus again.
+    void closingGivesTheFocusBack()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, how);
+        Desk desk;
+        QPushButton first(u"First"_qs, &desk.presenter);
+        QPushButton opener(u"Opener"_qs, &desk.presenter);
+        first.show();
+        opener.show();
+        opener.setFocus();
+        QPointer<SheetView> sheet = openSheet(desk, kind);
+        QVERIFY(sheet);
+        if (how == u"Escape")
+            QTest::keyClick(desk.presenter.focusWidget(), Qt::Key_Escape);
+        else if (how == u"last button")
+            QTest::mouseClick(sheet->findChildren<QPushButton*>().last(), Qt::LeftButton);
+        else
+            QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!sheet);
+        QCOMPARE(desk.presenter.focusWidget(), &opener);
     }
 
     void aMessageAttachmentIsAlwaysTobblesGif_data()

@@ -3,6 +3,7 @@
 #include "views/NavigationController.h"
 #include "views/SceneWindow.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -48,6 +49,46 @@ private slots:
         QCOMPARE(hud->subtitle(), QString());
         hud->hide();
         QVERIFY(!hud->isVisible());
+    }
+
+    void theHudIsANotificationNamedByItsNotice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("progress") << u"progress"_qs << QString() << QString() << u"Working…"_qs;
+        QTest::newRow("success") << u"success"_qs << u"GIF Downloaded!"_qs << QString() << u"GIF Downloaded!"_qs;
+        QTest::newRow("error with its reason")
+            << u"error"_qs << u"Download Error"_qs << u"Not a GIF."_qs << u"Download Error"_qs;
+        QTest::newRow("bare success symbol") << u"success"_qs << QString() << QString() << u"Done"_qs;
+        QTest::newRow("bare error symbol") << u"error"_qs << QString() << QString() << u"Error"_qs;
+    }
+
+    // Screen readers meet each notice as a notification named by it, its reason as description.
+    void theHudIsANotificationNamedByItsNotice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        QFETCH(QString, name);
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.show();
+        HudOverlay* hud = window.hud();
+        hud->flash(Hud::Kind::success, u"Earlier"_qs, u"notice"_qs, std::chrono::minutes(1));
+        const auto optional = [](const QString& text) { return text.isNull() ? std::nullopt : std::optional(text); };
+        if (kind == u"progress")
+            hud->showProgress();
+        else
+            hud->flash(kind == u"success" ? Hud::Kind::success : Hud::Kind::error, optional(title), optional(subtitle),
+                std::chrono::minutes(1));
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(hud);
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), name);
+        QCOMPARE(notice->text(QAccessible::Description), subtitle.isNull() ? QString() : subtitle);
+        QVERIFY(!notice->state().invisible);
     }
 
     void hidingTheWindowEntersTheBackground()

@@ -1,0 +1,41 @@
+#include "views/ShareRequest.h"
+
+#include "core/AppEvents.h"
+#include "core/Tobbles.h"
+#include "sharing/SharingManager.h"
+#include "views/NavigationController.h"
+#include "views/ShareViewController.h"
+#include "views/SharingCollectionViewController.h"
+#include "views/SheetView.h"
+
+namespace {
+// Back to the main screen with nothing over it, where a tap on a tobble starts.
+void clearWindow(NavigationController& navigation)
+{
+    for (SheetView* sheet : navigation.window()->findChildren<SheetView*>()) {
+        if (sheet->isVisible())
+            sheet->dismiss();
+    }
+    while (navigation.viewControllers().size() > 1)
+        navigation.popViewController(false);
+}
+} // namespace
+
+std::expected<QString, QString> ShareRequest::perform(
+    NavigationController& navigation, const QString& tobbleName, const QString& service)
+{
+    const auto chosen = SharingServices::fromCaseName(service);
+    if (!chosen || !sharingManager().sharingServices().contains(*chosen))
+        return std::unexpected(u"Zibbit offers no " % service % u" on this desktop");
+    const auto tobble = tobbles().tobble(tobbleName);
+    if (!tobble)
+        return std::unexpected(u"there is no tobble named " % tobbleName);
+    clearWindow(navigation);
+    AppEvents::publishTobbleSelected(*tobble);
+    auto* screen = qobject_cast<ShareViewController*>(navigation.topViewController());
+    if (!screen || !screen->sharingServiceViewController)
+        return std::unexpected(QStringLiteral("Zibbit could not show the share screen"));
+    // Not awaited, as a tap's share is not: it goes on in the window after this answer.
+    screen->sharingServiceViewController->didSelectSharingService(*chosen);
+    return u"Zibbit shows the share screen of " % tobbleName % u" and chooses " % service;
+}

@@ -1,0 +1,103 @@
+#include "linux/RunningAppLauncher.h"
+
+#include "linux/SingleInstance.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace {
+
+constexpr unsigned long pollIntervalMs = 100;
+
+using HandOver = std::expected<QString, SingleInstance::HandOverError>;
+
+bool answered(const HandOver& handOver)
+{
+    return handOver || handOver.error().kind == SingleInstance::HandOverError::Kind::refused;
+}
+
+std::expected<QString, QString> answerOf(const HandOver& handOver)
+{
+    if (handOver)
+        return *handOver;
+    return std::unexpected(handOver.error().message);
+}
+
+QString howItEnded(int status)
+{
+    if (WIFSIGNALED(status))
+        return u"it was stopped by a signal (" % QString::fromLocal8Bit(::strsignal(WTERMSIG(status))) % u')';
+    return u"it ended with status " % QString::number(WEXITSTATUS(status));
+}
+
+} // namespace
+
+RunningAppLauncher::RunningAppLauncher(
+    SingleInstance& instance, QString executable, std::chrono::milliseconds startTimeout)
+    : m_instance(instance)
+    , m_executable(std::move(executable))
+    , m_startTimeout(startTimeout)
+{
+}
+
+std::expected<QString, QString> RunningAppLauncher::share(const QString& tobbleName, const QString& service)
+{
+    HandOver handOver = m_instance.handOverShare(tobbleName, service);
+    if (answered(handOver))
+        return answerOf(handOver);
+    const auto started = start();
+    if (!started)
+        return std::unexpected(u"no Zibbit runs, and it could not be started: " % started.error());
+    const QDeadlineTimer deadline(m_startTimeout);
+    for (;;) {
+        QThread::msleep(pollIntervalMs);
+        handOver = m_instance.handOverShare(tobbleName, service);
+        if (answered(handOver))
+            return answerOf(handOver);
+        int status = 0;
+        if (::waitpid(*started, &status, WNOHANG) == *started) {
+            // Another start may have won the race, and this one stepped aside for it.
+            handOver = m_instance.handOverShare(tobbleName, service);
+            if (answered(handOver))
+                return answerOf(handOver);
+            return std::unexpected(u"Zibbit was started for this, but " % howItEnded(status)
+                % u" before it answered (it needs a display; run zibbit to see what it says)");
+        }
+        if (deadline.hasExpired())
+            return std::unexpected(u"Zibbit was started for this, but did not answer within "
+                % QString::number(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count()) % u" s");
+    }
+}
+
+// The app gets a session of its own and no terminal: it goes on after the command, and its output
+// does not mix into the command's (it keeps its own log).
+std::expected<pid_t, QString> RunningAppLauncher::start() const
+{
+    const QByteArray program = QFile::encodeName(m_executable);
+    posix_spawn_file_actions_t files;
+    ::posix_spawn_file_actions_init(&files);
+    ::posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    char* arguments[] = {const_cast<char*>(program.constData()), nullptr};
+    pid_t pid = 0;
+    const int error = ::posix_spawn(&pid, program.constData(), &files, &attributes, arguments, environ);
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&files);
+    if (error != 0)
+        return std::unexpected(QString::fromLocal8Bit(::strerror(error)));
+    return pid;
+}
