@@ -1,5 +1,6 @@
 #include "linux/CurlHttpClient.h"
 #include "linux/StoreVersionChecker.h"
+#include "support/AwaitUpdateCheck.h"
 #include "support/HttpsTestServer.h"
 #include "support/MemoryPreferenceStore.h"
 #include "support/TestCertificates.h"
@@ -40,10 +41,7 @@ class TestVersionChecker : public QObject
         m_server->setReply(u"/latest.json"_s, {200, type, answer});
         StoreVersionChecker checker(
             *m_client, QUrl(u"https://%1/latest.json"_s.arg(m_server->host())), u"2.0.0"_s, store, [] { return now; });
-        std::optional<UpdateCheckResult> result;
-        checker.checkNow({}, [&](const UpdateCheckResult& answered) { result = answered; });
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000); }();
-        return result.value_or(std::unexpected(UpdateCheckError {UpdateCheckError::Kind::transport, u"no answer"_s}));
+        return awaitUpdateCheck(checker);
     }
 
 private slots:

@@ -39,6 +39,10 @@ CASES = [
     ("linux reaches a screen", "platform/linux/K.cpp", '#include "views/HudOverlay.h"', "linux may not include"),
     ("moc output", "TobblesCore/A.cpp", '#include "A.moc"', None),
     ("a test draws with the content generator's art", "tests/unit/t.cpp", '#include "tobbleart/TobblePainter.h"', None),
+    ("the demo clip's recorder composes the screens", "tools/walkthrough/main.cpp",
+     '#include "views/SceneWindow.h"\n#include "linux/WebPCoder.h"\n#include "tobbleart/MediaWriter.h"', None),
+    ("the content generator reaches a screen", "tools/tobblegen/main.cpp", '#include "views/SceneWindow.h"',
+     'tools/tobblegen/main.cpp:1: tools may not include "views/SceneWindow.h"'),
     ("core reaches the content generator's art", "TobblesCore/A.cpp", '#include "tobbleart/TobblePainter.h"',
      "core may not include"),
 ]

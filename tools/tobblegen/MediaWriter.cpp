@@ -19,44 +19,6 @@ struct EncoderDeleter
     void operator()(WebPAnimEncoder* encoder) const { WebPAnimEncoderDelete(encoder); }
 };
 
-QByteArray encodeWebP(const QList<QImage>& frames)
-{
-    const QSize size = frames.front().size();
-    WebPAnimEncoderOptions options;
-    WebPAnimEncoderOptionsInit(&options);
-    options.allow_mixed = 0;
-    const std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder(
-        WebPAnimEncoderNew(size.width(), size.height(), &options));
-    WebPConfig config;
-    WebPConfigInit(&config);
-    // Lossy: the whole head moves in every frame, and lossless frames of it come out larger.
-    config.quality = 70;
-    config.method = 4;
-    int timestamp = 0;
-    for (const QImage& frame : frames) {
-        const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
-        WebPPicture picture;
-        WebPPictureInit(&picture);
-        picture.width = size.width();
-        picture.height = size.height();
-        picture.use_argb = 1;
-        WebPPictureImportRGBA(&picture, rgba.constBits(), static_cast<int>(rgba.bytesPerLine()));
-        const bool added = WebPAnimEncoderAdd(encoder.get(), &picture, timestamp, &config);
-        WebPPictureFree(&picture);
-        if (!added)
-            return {};
-        timestamp += MediaWriter::frameMilliseconds;
-    }
-    WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp, nullptr);
-    WebPData data;
-    WebPDataInit(&data);
-    if (!WebPAnimEncoderAssemble(encoder.get(), &data))
-        return {};
-    QByteArray bytes(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
-    WebPDataClear(&data);
-    return bytes;
-}
-
 QString save(const QByteArray& bytes, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -96,6 +58,44 @@ QString MediaWriter::writePng(const QImage& image, const QString& path)
     if (!image.save(&buffer, "PNG"))
         return u"cannot encode " % path;
     return save(bytes, path);
+}
+
+QByteArray MediaWriter::encodeWebP(const QList<QImage>& frames)
+{
+    const QSize size = frames.front().size();
+    WebPAnimEncoderOptions options;
+    WebPAnimEncoderOptionsInit(&options);
+    options.allow_mixed = 0;
+    const std::unique_ptr<WebPAnimEncoder, EncoderDeleter> encoder(
+        WebPAnimEncoderNew(size.width(), size.height(), &options));
+    WebPConfig config;
+    WebPConfigInit(&config);
+    // Lossy: the whole head moves in every frame, and lossless frames of it come out larger.
+    config.quality = 70;
+    config.method = 4;
+    int timestamp = 0;
+    for (const QImage& frame : frames) {
+        const QImage rgba = frame.convertToFormat(QImage::Format_RGBA8888);
+        WebPPicture picture;
+        WebPPictureInit(&picture);
+        picture.width = size.width();
+        picture.height = size.height();
+        picture.use_argb = 1;
+        WebPPictureImportRGBA(&picture, rgba.constBits(), static_cast<int>(rgba.bytesPerLine()));
+        const bool added = WebPAnimEncoderAdd(encoder.get(), &picture, timestamp, &config);
+        WebPPictureFree(&picture);
+        if (!added)
+            return {};
+        timestamp += frameMilliseconds;
+    }
+    WebPAnimEncoderAdd(encoder.get(), nullptr, timestamp, nullptr);
+    WebPData data;
+    WebPDataInit(&data);
+    if (!WebPAnimEncoderAssemble(encoder.get(), &data))
+        return {};
+    QByteArray bytes(reinterpret_cast<const char*>(data.bytes), static_cast<qsizetype>(data.size));
+    WebPDataClear(&data);
+    return bytes;
 }
 
 QString MediaWriter::writeWebP(const QList<QImage>& frames, const QString& path)

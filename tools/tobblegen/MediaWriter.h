@@ -17,6 +17,9 @@ inline constexpr int frameMilliseconds = 50; // 20 frames a second, a 1 s loop
 QImage frame(const TobbleDesign& design, int index, const QSize& canvas, bool matted);
 QList<QImage> loop(const TobbleDesign& design, const QSize& canvas, bool matted);
 
+// An animated WebP of the frames, each shown for frameMilliseconds; empty when it cannot be made.
+QByteArray encodeWebP(const QList<QImage>& frames);
+
 // Each writes atomically: a failed write leaves no file. Errors come back as text.
 QString writePng(const QImage& image, const QString& path);
 QString writeWebP(const QList<QImage>& frames, const QString& path);
