@@ -1,10 +1,12 @@
 // Launch to the first painted grid page, against a bare Qt window's launch: each run is a fresh
 // process (libraries loaded, catalog read, window built) that reports when its first full picture
-// was painted, on the monotonic clock both processes share, and exits.
-//   bench_launch             runs both kinds 7 times each and prints the medians and their ratio
-//   bench_launch bare|grid   one launch of that kind (what the driver spawns)
+// was painted, on the monotonic clock both processes share, and exits. A launch is warm when an
+// earlier one left its fitted placeholders on disk, cold when it decodes them all.
+//   bench_launch                        runs each kind 7 times and prints the medians and ratios
+//   bench_launch bare|grid|cold-grid    one launch of that kind (what the driver spawns)
 #include "support/ScreenEnvironment.h"
 #include "views/AnimatedImageView.h"
+#include "views/FittedImageCache.h"
 #include "views/SceneWindow.h"
 #include "views/TobblesCollectionViewCell.h"
 
@@ -91,10 +93,10 @@ private:
     bool m_done = false;
 };
 
-int launchOnce(int argc, char** argv, bool grid)
+int launchOnce(int argc, char** argv, const char* kind)
 {
     QApplication app(argc, argv);
-    if (!grid) {
+    if (qstrcmp(kind, "bare") == 0) {
         FirstPaint firstPaint;
         app.installEventFilter(&firstPaint);
         QWidget window;
@@ -105,6 +107,8 @@ int launchOnce(int argc, char** argv, bool grid)
     FirstGridPage firstPage;
     app.installEventFilter(&firstPage);
     ScreenEnvironment environment; // stores in memory; the bundled catalog
+    if (qstrcmp(kind, "cold-grid") == 0)
+        FittedImageCache::shared().clear();
     SceneWindow window;
     window.resize(390, 844);
     window.show();
@@ -134,15 +138,16 @@ double medianLaunchMs(const QString& program, const QString& kind)
 int main(int argc, char** argv)
 {
     if (argc > 1)
-        return launchOnce(argc, argv, qstrcmp(argv[1], "grid") == 0);
+        return launchOnce(argc, argv, argv[1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
     const double bare = medianLaunchMs(self, QStringLiteral("bare"));
-    const double grid = medianLaunchMs(self, QStringLiteral("grid"));
-    if (bare <= 0 || grid <= 0)
+    const double cold = medianLaunchMs(self, QStringLiteral("cold-grid"));
+    const double warm = medianLaunchMs(self, QStringLiteral("grid"));
+    if (bare <= 0 || cold <= 0 || warm <= 0)
         return 1;
-    std::printf("launch to first paint, median of %d: bare Qt window %.0f ms, first grid page with its "
-                "placeholders %.0f ms: %.2fx (goal <= 2x)\n",
-        runs, bare, grid, grid / bare);
+    std::printf("launch to first paint, median of %d: bare Qt window %.0f ms; first grid page with its placeholders "
+                "%.0f ms warm, %.2fx (goal <= 2x), %.0f ms cold, %.2fx\n",
+        runs, bare, warm, warm / bare, cold, cold / bare);
     return 0;
 }

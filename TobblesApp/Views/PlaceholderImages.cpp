@@ -1,29 +1,44 @@
 #include "views/PlaceholderImages.h"
 
 #include "core/Asset.h"
+#include "views/FittedImageCache.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QThreadPool>
 
 namespace {
-// Runs on the pool. Decoding into the thread's own scratch image spares a fresh full-size buffer
-// (and its page faults) per placeholder; only the fitted copy is kept.
-QImage decodeFitted(const QString& tobbleName, QSize pixels)
+// Decoding into the thread's own scratch image spares a fresh full-size buffer (and its page
+// faults) per placeholder; only the fitted copy is kept.
+QImage decodeFitted(const QString& path, QSize pixels)
 {
-    const auto bytes = Asset(tobbleName, placeholderImageConfig).data();
-    if (!bytes)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
     thread_local QImage scratch;
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer);
+    // Named, the format is not guessed by asking every image plugin to read the bytes.
+    QImageReader reader(&file, rawValue(placeholderImageConfig.filetype).toLatin1());
     if (!reader.read(&scratch))
         return {};
-    QImage fitted = scratch.size().width() > pixels.width() || scratch.size().height() > pixels.height()
+    QImage fitted = scratch.width() > pixels.width() || scratch.height() > pixels.height()
         ? scratch.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
         : scratch.copy();
     fitted.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return fitted;
+}
+
+// Runs on the pool: the fitted copy kept on disk by an earlier launch, else one decoded now.
+QImage fittedPlaceholder(const QString& tobbleName, QSize pixels, const QString& key)
+{
+    const auto path = Asset(tobbleName, placeholderImageConfig).localFile();
+    if (!path)
+        return {};
+    const QFileInfo source(*path);
+    const FittedImageCache& cache = FittedImageCache::shared();
+    if (auto kept = cache.find(key, source, pixels))
+        return *kept;
+    QImage fitted = decodeFitted(*path, pixels);
+    cache.store(key, source, fitted);
     return fitted;
 }
 } // namespace
@@ -49,7 +64,7 @@ void PlaceholderImages::request(
     }
     QThreadPool::globalInstance()->start(
         [this, key, tobbleName, pixels, receiver = QPointer(receiver), show = std::move(show)]() mutable {
-            QImage image = decodeFitted(tobbleName, pixels);
+            QImage image = fittedPlaceholder(tobbleName, pixels, key);
             QMetaObject::invokeMethod(
                 this,
                 [this, key, image = std::move(image), receiver, show = std::move(show)] {

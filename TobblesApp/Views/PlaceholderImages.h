@@ -9,8 +9,9 @@
 #include <functional>
 
 // Tobbles' still placeholders, decoded on the thread pool and fitted to the size they are shown
-// at, the recent ones kept: a grid page decoding its full-size placeholders one by one on the main
-// thread was most of the launch, and drawing them scaled was most of each painted frame.
+// at, the recent ones kept in memory and every fitted one on disk: a grid page decoding its
+// full-size placeholders one by one on the main thread was most of the launch, and drawing them
+// scaled was most of each painted frame.
 class PlaceholderImages : public QObject
 {
     Q_OBJECT
