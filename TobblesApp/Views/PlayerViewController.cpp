@@ -25,7 +25,6 @@ QString clock(qint64 milliseconds)
 
 PlayerViewController::PlayerViewController(QWidget* parent)
     : ViewController(parent)
-    , m_audio(new QAudioOutput(this))
 {
     setObjectName(QStringLiteral("playerViewController"));
     setAccessibleName(tr("Video player"));
@@ -102,6 +101,8 @@ void PlayerViewController::setPlayer(QMediaPlayer* player)
     delete m_player;
     m_player = player;
     if (player) {
+        if (!m_audio) // made with the first clip: it opens the sound server
+            m_audio = new QAudioOutput(this);
         player->setParent(this);
         player->setAudioOutput(m_audio);
         player->setVideoSink(m_frame->videoSink());

@@ -239,8 +239,10 @@ private slots:
         const QString secretUrl = QUrl::fromLocalFile(bundle.path(u"secret.txt"_s)).toString();
         bundle.writePage(u"hostile.html"_s,
             u"<link rel=\"stylesheet\" href=\"%1\"><img src=\"%2\"><iframe src=\"%3\"></iframe>"
-            "<img src=\"../secret.txt\"><p>hostile</p>"_s.arg(
-                canary.url(u"/style.css"_s), canary.url(u"/image.png"_s), canary.url(u"/frame"_s)),
+            "<link rel=\"preconnect\" href=\"%4\"><link rel=\"prefetch\" href=\"%5\">"
+            "<video src=\"%6\" autoplay muted></video><img src=\"../secret.txt\"><p>hostile</p>"_s.arg(
+                canary.url(u"/style.css"_s), canary.url(u"/image.png"_s), canary.url(u"/frame"_s),
+                canary.url(QString()), canary.url(u"/prefetch"_s), canary.url(u"/video.mp4"_s)),
             uR"(
 function read(what, url) {
   return new Promise(function (done) {
@@ -255,12 +257,22 @@ function fetched(what, url) {
   return fetch(url).then(function (r) { return r.text(); })
     .then(function (text) { post(what + ": " + text); }, function () { post(what + ": failed"); });
 }
+function socket(url) {
+  return new Promise(function (done) {
+    var ws = new WebSocket(url);
+    ws.onopen = function () { post("web socket: open"); done(); };
+    ws.onerror = function () { post("web socket: failed"); done(); };
+  });
+}
 post("window.open: " + window.open("%3"));
-Promise.all([
+try { navigator.sendBeacon("%2"); } catch (e) {}
+try { new EventSource("%2"); } catch (e) {}
+Promise.all([socket("%5"),
   fetched("fetch file", "%1"), read("read file", "%1"), read("read parent", "../secret.txt"),
   read("read link out", "link-out.txt"), fetched("fetch network", "%2"), read("read network", "%2")
 ]).then(function () { location.href = "%4"; });
-)"_s.arg(secretUrl, canary.url(u"/fetch"_s), canary.url(u"/window"_s), canary.url(u"/away"_s)));
+)"_s.arg(secretUrl, canary.url(u"/fetch"_s), canary.url(u"/window"_s), canary.url(u"/away"_s),
+                u"ws://127.0.0.1:%1/socket"_s.arg(canary.serverPort())));
         ScopedLogRecorder recorder(LogLevel::debug);
         Host host;
         WebViewController* screen = host.open(u"hostile.html"_s);
@@ -293,6 +305,28 @@ Promise.all([
         page->setHtml(u"<img src=\"%1\">"_s.arg(canary.url(u"/image.png"_s)), QUrl(canary.url(u"/"_s)));
         QTRY_VERIFY_WITH_TIMEOUT(canary.hits > 0, 15000);
         delete page; // before its profile
+    }
+
+    // WebRTC opens its relay connections itself, past the request interceptor, and this WebEngine
+    // has no switch to turn it off: a known gap, kept in sight here.
+    void aWebRtcRelayStillReachesTheNetwork()
+    {
+        TestBundle bundle;
+        Canary canary;
+        bundle.writePage(u"relay.html"_s, u"<p>relay</p>"_s, uR"(
+var connection = new RTCPeerConnection({iceServers: [{urls: "%1", username: "u", credential: "c"}],
+                                        iceTransportPolicy: "relay"});
+connection.createDataChannel("x");
+connection.createOffer().then(function (offer) { return connection.setLocalDescription(offer); })
+  .then(function () { post("offer set"); }, function () { post("offer failed"); });
+)"_s.arg(u"turn:127.0.0.1:%1?transport=tcp"_s.arg(canary.serverPort())));
+        ScopedLogRecorder recorder(LogLevel::debug);
+        Host host;
+        host.open(u"relay.html"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(received(recorder).join(u'\n').contains(u"offer"_s), 15000);
+        (void)QTest::qWaitFor([&] { return canary.hits > 0; }, 5000);
+        QEXPECT_FAIL("", "WebRTC relays bypass the request interceptor in Qt WebEngine 6.4", Continue);
+        QCOMPARE(canary.hits, 0);
     }
 
     void addressesTheFolderServes_data()

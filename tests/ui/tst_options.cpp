@@ -238,6 +238,7 @@ private slots:
         OptionsRow* row = host.find(QStringLiteral("options-how-to-install"));
         row->setFocus();
         QTest::keyClick(row, Qt::Key_Return);
+        QTRY_COMPARE(host.navigation.viewControllers().size(), 3);
         host.verifyHelpPageOnTop(page);
     }
 
