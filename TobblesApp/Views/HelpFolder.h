@@ -10,13 +10,6 @@
 class HelpFolder
 {
 public:
-    struct Error
-    {
-        enum class Kind { outsideFolder, unreadable, tooLarge, notUtf8 };
-        Kind kind = Kind::unreadable;
-        QString description;
-    };
-
     // WebEngine shows no HTML string larger than this.
     static constexpr qint64 maxPageBytes = 2 * 1024 * 1024;
 
@@ -28,8 +21,8 @@ public:
     QUrl baseUrl() const;
     // True for a file: address of an existing file inside the folder.
     bool contains(const QUrl& url) const;
-    // The text of the page of that name inside the folder, read as UTF-8.
-    std::expected<QString, Error> readPage(const QString& name) const;
+    // The text of the page of that name inside the folder, read as UTF-8; else why it cannot be.
+    std::expected<QString, QString> readPage(const QString& name) const;
 
 private:
     bool containsFile(const QString& path) const;

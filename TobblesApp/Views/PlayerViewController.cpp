@@ -36,8 +36,6 @@ PlayerViewController::PlayerViewController(QWidget* parent)
     setPalette(dark);
 }
 
-PlayerViewController::~PlayerViewController() = default;
-
 void PlayerViewController::viewDidLoad()
 {
     m_frame = new VideoFrameView;

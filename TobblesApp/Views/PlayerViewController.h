@@ -22,7 +22,6 @@ class PlayerViewController : public ViewController
     Q_OBJECT
 public:
     explicit PlayerViewController(QWidget* parent = nullptr);
-    ~PlayerViewController() override;
 
     // Takes ownership; the player before it goes. Its picture and sound come out here.
     void setPlayer(QMediaPlayer* player);

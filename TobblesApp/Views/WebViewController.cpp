@@ -65,10 +65,10 @@ WebViewController::~WebViewController()
 void WebViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
-    m_profile = new QWebEngineProfile(this); // off the record: nothing is kept on disk
+    auto* profile = new QWebEngineProfile(this); // off the record: nothing is kept on disk
     m_page = new HelpPage(
         HelpFolder::bundled(),
-        [this](const QString& name, const QJsonValue& body) { userContentControllerDidReceive(name, body); }, m_profile,
+        [this](const QString& name, const QJsonValue& body) { userContentControllerDidReceive(name, body); }, profile,
         this);
     webView = new QWebEngineView(this);
     webView->setObjectName(QStringLiteral("webView"));
@@ -95,10 +95,11 @@ void WebViewController::viewDidAppear(bool)
 
 void WebViewController::loadPage()
 {
+    loadViewIfNeeded();
     const HelpFolder folder = HelpFolder::bundled();
-    const std::expected<QString, HelpFolder::Error> text = folder.readPage(url);
+    const std::expected<QString, QString> text = folder.readPage(url);
     if (!text)
-        log().error([&] { return text.error().description; }, LogSite("loadPage()"));
+        log().error([&] { return text.error(); }, LogSite("loadPage()"));
     webView->setHtml(text.value_or(QString::fromLatin1(unavailablePage)), folder.baseUrl());
 }
 

@@ -5,7 +5,6 @@
 #include <QJsonValue>
 
 class HelpPage;
-class QWebEngineProfile;
 class QWebEngineView;
 
 // One help page from the bundle's "www" folder, read afresh each time the screen comes into view.
@@ -35,6 +34,5 @@ protected:
     void viewDidAppear(bool animated) override;
 
 private:
-    QWebEngineProfile* m_profile = nullptr;
     HelpPage* m_page = nullptr;
 };

@@ -286,6 +286,7 @@ Promise.all([socket("%5"),
             QVERIFY2(outcomes.contains(expected), qPrintable(outcomes.join(u" | ")));
         QVERIFY(!outcomes.join(u'\n').contains(QLatin1StringView(secret)));
         QCOMPARE(evaluate(screen->webView->page(), u"typeof qt"_s), QVariant(u"undefined"_s));
+        QVERIFY(screen->webView->page()->profile()->isOffTheRecord());
         QTest::qWait(500); // time for a late connection to land
         QCOMPARE(canary.hits, 0);
         QCOMPARE(host.top(), screen);
@@ -358,7 +359,7 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         QCOMPARE(interceptor.allows(QUrl(address.replace(u"{root}"_s, bundle.path(QString())))), allowed);
     }
 
-    void aPageNameThatLeavesTheFolderIsRefused_data()
+    void aPageOutsideTheFolderOrUnreadableIsRefused_data()
     {
         QTest::addColumn<QString>("name"); // "{root}" stands for the bundle folder
         QTest::addColumn<QString>("marker"); // what the page shows; empty when refused
@@ -384,12 +385,13 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
                                                     << "inside marker";
     }
 
-    void aPageNameThatLeavesTheFolderIsRefused()
+    void aPageOutsideTheFolderOrUnreadableIsRefused()
     {
         QFETCH(QString, name);
         QFETCH(QString, marker);
         TestBundle bundle;
         bundle.writeBytes(u"www/latin1.html"_s, "<p>caf\xe9 marker</p>");
+        bundle.writeBytes(u"www/large.html"_s, QByteArray(HelpFolder::maxPageBytes + 1, 'x'));
         ScopedLogRecorder recorder(LogLevel::error);
         Host host;
         WebViewController* screen = host.open(name.replace(u"{root}"_s, bundle.path(QString())));
