@@ -96,6 +96,8 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
+    // The help pages' web engine shares the window's OpenGL contexts; it asks before the app exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     setApplicationNames();
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));

@@ -9,6 +9,7 @@
 #include "views/Storyboard.h"
 #include "views/TabBarController.h"
 #include "views/TobblesCollectionViewController.h"
+#include "views/WebViewController.h"
 
 namespace {
 template <typename Screen>
@@ -29,5 +30,6 @@ std::unique_ptr<Storyboard> makeMainStoryboard()
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
     board->registerScene(QStringLiteral("settingsViewController"), scene<SettingsViewController>());
     board->registerScene(QStringLiteral("sharingCollectionViewController"), scene<SharingCollectionViewController>());
+    board->registerScene(QStringLiteral("webViewController"), scene<WebViewController>());
     return board;
 }

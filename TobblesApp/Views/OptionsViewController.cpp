@@ -1,22 +1,24 @@
 #include "views/OptionsViewController.h"
 
-#include "core/Bundle.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/MemoryController.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
+#include "views/DemoVideo.h"
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
+#include "views/PlayerViewController.h"
 #include "views/SettingsViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/ToggleSwitch.h"
+#include "views/WebViewController.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
+#include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -72,9 +74,16 @@ QString storePage()
 OptionsViewController::OptionsViewController(QWidget* parent)
     : ViewController(parent)
     , systemVersion(QVersionNumber::fromString(QSysInfo::productVersion()))
+    , playerController(new PlayerViewController)
 {
     setObjectName(QStringLiteral("optionsViewController"));
     setAccessibleName(tr("Options"));
+}
+
+// The player lives over the window while it shows; it goes with the screen.
+OptionsViewController::~OptionsViewController()
+{
+    delete playerController;
 }
 
 QString OptionsViewController::inviteLink()
@@ -250,9 +259,13 @@ void OptionsViewController::pushScene(const QString& identifier)
 
 void OptionsViewController::openHelpPage(const QString& fileName)
 {
-    // The help pages open in the user's browser, read straight from the bundle.
-    const QString page = Bundle::root() + u"/www/" % fileName;
-    Platform::urlOpener().open(QUrl::fromLocalFile(QDir::cleanPath(page)));
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* page = new WebViewController;
+    navigation->pushViewController(page, true);
+    // The page loads once the screen has appeared.
+    page->url = fileName;
 }
 
 bool OptionsViewController::openMail(const QString& recipient, const QString& subject, const QString& body)
@@ -332,18 +345,29 @@ void OptionsViewController::shareApp()
         sheet->shareWithActivityView(QVariantList {storePage()});
 }
 
-void OptionsViewController::playDemoVideo(bool)
+void OptionsViewController::playDemoVideo(bool controls)
 {
-    const QString name = QString::fromLatin1(demoVideoName);
-    const QString type = QString::fromLatin1(demoVideoType);
-    const QString path = Bundle::path(name, type);
-    if (path.isEmpty()) {
-        log().error(
-            [&]() -> QString { return name % u'.' % type % u" not found"; }, LogSite("playDemoVideo(controls:)"));
+    const std::optional<QString> clip = DemoVideo::file(LogSite("playDemoVideo(controls:)"));
+    if (!clip)
         return;
-    }
-    // The user's video player shows the clip, with its own controls, and closes as it does.
-    Platform::urlOpener().open(QUrl::fromLocalFile(path));
+    auto* player = new QMediaPlayer;
+    player->setSource(QUrl::fromLocalFile(*clip));
+    playerController->setPlayer(player);
+    playerController->setShowsPlaybackControls(controls);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            playerDidFinishPlaying();
+    });
+    playerController->present(*this, true, [player = QPointer(player)] {
+        if (player)
+            player->play();
+    });
+}
+
+void OptionsViewController::playerDidFinishPlaying()
+{
+    log().info([] { return QStringLiteral("Video Finished"); }, LogSite("playerDidFinishPlaying(note:)"));
+    playerController->dismiss(true);
 }
 
 void OptionsViewController::showCacheClearedAlert()

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVersionNumber>
 
+class PlayerViewController;
 class QMenu;
 class QMessageBox;
 class QScrollArea;
@@ -21,15 +22,15 @@ class OptionsViewController : public ViewController
 {
     Q_OBJECT
 public:
-    static constexpr auto demoVideoName = "walkthroughpiece23";
-    static constexpr auto demoVideoType = "mp4";
-
     explicit OptionsViewController(QWidget* parent = nullptr);
+    ~OptionsViewController() override;
 
     // Rebuilt each time the screen is about to appear.
     QList<QList<OptionsItem>> items;
     // The system's version; the install help page depends on it.
     QVersionNumber systemVersion;
+    // The full-window player of the demo video, made with the screen and used for every playback.
+    QPointer<PlayerViewController> playerController;
 
     void buildItems();
     void reloadData();
@@ -46,6 +47,7 @@ public:
     void openReviewPage();
     void shareApp();
     void playDemoVideo(bool controls);
+    void playerDidFinishPlaying();
 
     // The action sheet and the alert on show, if any.
     QMenu* inviteOptions() const;

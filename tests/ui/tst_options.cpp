@@ -9,13 +9,16 @@
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
 #include "views/OptionsViewController.h"
+#include "views/PlayerViewController.h"
 #include "views/SceneWindow.h"
 #include "views/ToggleSwitch.h"
+#include "views/WebViewController.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -69,6 +72,16 @@ struct Host
     {
         return navigation.findChild<T*>(name);
     }
+    // A help page screen for that page of the bundle's "www" is on top, its bar shown.
+    void verifyHelpPageOnTop(const QString& page) const
+    {
+        QCOMPARE(navigation.viewControllers().size(), 3);
+        auto* help = qobject_cast<WebViewController*>(navigation.topViewController());
+        QVERIFY(help);
+        QCOMPARE(help->url, page);
+        QVERIFY(!help->shouldHideNavigationBar);
+        QVERIFY2(QFileInfo::exists(Bundle::root() + u"/www/" + page), "the page ships in the bundle");
+    }
 
     FakeUrlOpener opener;
     SharedSlot<UrlOpener>::Scope installedOpener = Platform::install(opener);
@@ -91,6 +104,9 @@ Q_DECLARE_METATYPE(OptionsItemAction)
 class TestOptions : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
 
 private slots:
     void theMenuHasFiveSectionsAsListed()
@@ -222,9 +238,8 @@ private slots:
         OptionsRow* row = host.find(QStringLiteral("options-how-to-install"));
         row->setFocus();
         QTest::keyClick(row, Qt::Key_Return);
-        QTRY_COMPARE(host.opener.opened.size(), 1);
-        QCOMPARE(host.opener.opened.first(), QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u"/www/" + page)));
-        QVERIFY2(QFileInfo::exists(host.opener.opened.first().toLocalFile()), "the page ships in the bundle");
+        QTRY_COMPARE(host.navigation.viewControllers().size(), 3);
+        host.verifyHelpPageOnTop(page);
     }
 
     void rowsOpenWhatTheySay_data()
@@ -234,8 +249,8 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QStringList>("log");
         const QString contact = QString::fromLatin1(ZibbitConfig::contactMail);
-        QTest::newRow("privacy page") << "options-privacy" << QStringList() << "www/privacy.html" << QStringList();
-        QTest::newRow("terms page") << "options-terms" << QStringList() << "www/terms.html" << QStringList();
+        QTest::newRow("privacy page") << "options-privacy" << QStringList() << "privacy.html" << QStringList();
+        QTest::newRow("terms page") << "options-terms" << QStringList() << "terms.html" << QStringList();
         QTest::newRow("support mail") << "options-support" << QStringList {u"mailto"_s}
                                       << (u"mailto:" + contact
                                              + u"?subject=Zibbit%20Support&body=Send%20us%20your%20issue!")
@@ -257,9 +272,9 @@ private slots:
         QTest::mouseClick(host.find(row), Qt::LeftButton);
         if (opened.isEmpty()) {
             QVERIFY(host.opener.opened.isEmpty());
-        } else if (opened.startsWith(u"www/")) {
-            QCOMPARE(host.opener.opened, QList {QUrl::fromLocalFile(QDir::cleanPath(Bundle::root() + u'/' + opened))});
-            QVERIFY(QFileInfo::exists(host.opener.opened.first().toLocalFile()));
+        } else if (opened.endsWith(u".html")) {
+            QVERIFY(host.opener.opened.isEmpty());
+            host.verifyHelpPageOnTop(opened);
         } else {
             QCOMPARE(host.opener.opened.size(), 1);
             QVERIFY2(host.opener.opened.first().toString(QUrl::FullyEncoded).endsWith(opened),
@@ -373,7 +388,7 @@ private slots:
     void howDoIStickThemPlaysTheDemoClip_data()
     {
         QTest::addColumn<bool>("present");
-        QTest::newRow("the clip opens in the video player") << true;
+        QTest::newRow("the clip plays in the player screen") << true;
         QTest::newRow("a missing clip is logged and nothing shows") << false;
     }
 
@@ -392,11 +407,14 @@ private slots:
         Host host;
         QTest::mouseClick(host.find(u"options-how-to-use"_s), Qt::LeftButton);
         qunsetenv("ZIBBIT_BUNDLE_DIR");
+        QVERIFY(host.opener.opened.isEmpty());
+        PlayerViewController* player = host.screen()->playerController;
+        QCOMPARE(player->isPresented(), present);
         if (present) {
-            QCOMPARE(host.opener.opened, QList {QUrl::fromLocalFile(clip)});
+            QCOMPARE(player->player()->source(), QUrl::fromLocalFile(clip));
+            QVERIFY(player->showsPlaybackControls());
             QVERIFY(recorder.messages().isEmpty());
         } else {
-            QVERIFY(host.opener.opened.isEmpty());
             QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
             QCOMPARE(recorder.sink().entries().first().function, u"playDemoVideo(controls:)"_s);
         }

@@ -1,0 +1,13 @@
+#include "views/ScriptMessageHandler.h"
+
+ScriptMessageHandler::ScriptMessageHandler(const QString& name, Receiver receiver, QObject* parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_receiver(std::move(receiver))
+{
+}
+
+void ScriptMessageHandler::postMessage(const QJsonValue& body)
+{
+    m_receiver(m_name, body);
+}
