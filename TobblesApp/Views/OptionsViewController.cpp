@@ -9,6 +9,7 @@
 #include "views/DemoVideo.h"
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
+#include "views/PlaceholderImages.h"
 #include "views/PlayerViewController.h"
 #include "views/SettingsViewController.h"
 #include "views/SkinToneViewController.h"
@@ -229,6 +230,7 @@ void OptionsViewController::handle(OptionsItemAction action)
         MemoryController::cleanInstallFolder();
         Platform::imageLoader().clearMemoryCache();
         Platform::imageLoader().clearDiskCache();
+        PlaceholderImages::shared().clear();
         return showCacheClearedAlert();
     case terms:
         return openHelpPage(QStringLiteral("terms.html"));

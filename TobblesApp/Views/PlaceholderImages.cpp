@@ -75,6 +75,12 @@ void PlaceholderImages::request(
         urgent ? 1 : 0);
 }
 
+void PlaceholderImages::clear()
+{
+    m_cache.clear();
+    FittedImageCache::shared().clear();
+}
+
 void PlaceholderImages::decoded(const QString& key, const QImage& image, const QPointer<QObject>& receiver,
     const std::function<void(const QImage&)>& show)
 {

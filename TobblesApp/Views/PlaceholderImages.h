@@ -29,6 +29,9 @@ public:
     void request(const QString& tobbleName, QSize pixels, bool urgent, QObject* receiver,
         std::function<void(const QImage&)> show);
 
+    // Forgets every fitted placeholder, in memory and on disk.
+    void clear();
+
 private:
     void decoded(const QString& key, const QImage& image, const QPointer<QObject>& receiver,
         const std::function<void(const QImage&)>& show);

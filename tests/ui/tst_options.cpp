@@ -1,5 +1,6 @@
 #include "core/Bundle.h"
 #include "core/StorageFolders.h"
+#include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingLogSink.h"
@@ -9,6 +10,7 @@
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
 #include "views/OptionsViewController.h"
+#include "views/PlaceholderImages.h"
 #include "views/PlayerViewController.h"
 #include "views/SceneWindow.h"
 #include "views/ToggleSwitch.h"
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -351,8 +354,23 @@ private slots:
             QFile file(*folder + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        const QString tobble = tobbles().tobbles().at(1).at(0).name();
+        QImage fitted;
+        QObject receiver;
+        PlaceholderImages::shared().request(
+            tobble, {40, 40}, true, &receiver, [&](const QImage& image) { fitted = image; });
+        QTRY_VERIFY(!fitted.isNull());
+        const QString fittedFolder
+            = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/placeholders"_s;
+        QCOMPARE(QDir(fittedFolder).entryList(QDir::Files).size(), 1);
         Host host;
         host.screen()->handle(OptionsItemAction::clearCache);
+        QVERIFY(QDir(fittedFolder).entryList(QDir::Files).isEmpty());
+        fitted = QImage();
+        PlaceholderImages::shared().request(
+            tobble, {40, 40}, true, &receiver, [&](const QImage& image) { fitted = image; });
+        QVERIFY2(fitted.isNull(), "not answered at once from memory any more");
+        QTRY_VERIFY(!fitted.isNull());
         QVERIFY(QDir(*folder).exists());
         QCOMPARE(QDir(*folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(loader.memoryClears, 1);
