@@ -22,13 +22,25 @@ public:
     // The longest URL handed over, in its encoded form.
     static constexpr qsizetype maxUrlBytes = 64 * 1024;
 
+    // Why a URL was not handed over.
+    struct ForwardError
+    {
+        enum class Code {
+            tooLong, // longer than maxUrlBytes
+            noAnswer, // no running instance of this user answered
+            notTaken, // the running instance did not take it
+        };
+        Code code;
+        QString message;
+    };
+
     explicit SingleInstance(QString serviceName, Transport transport = Transport::automatic, QObject* parent = nullptr);
 
     // True when this process is now the running instance, or runs without one because the channel
     // cannot be set up; false when an instance of this user's already runs.
     bool claim();
     // Hands a URL to the running instance; why not, when it did not take it.
-    std::expected<void, QString> forward(const QUrl& url) const;
+    std::expected<void, ForwardError> forward(const QUrl& url) const;
 
     // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else our
     // private temporary folder; absent (the reason logged) when neither can be used.
