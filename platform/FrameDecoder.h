@@ -25,7 +25,7 @@ class FrameDecoder
 public:
     virtual ~FrameDecoder() = default;
     virtual const ImageHeader& header() const = 0;
-    // The next frame, after the last the first again; absent for a damaged frame.
+    // The next frame, after the last the first again; an error for a damaged frame.
     virtual DecodeResult<ImageFrame> nextFrame() = 0;
     // Decodes the next frame as far as the frames after it need, without making its picture; its duration.
     virtual DecodeResult<std::chrono::milliseconds> skipFrame() = 0;
