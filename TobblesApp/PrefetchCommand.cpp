@@ -64,9 +64,9 @@ void PrefetchCommand::startNext(AssetDownloader& lane)
                 settle(index, QStringLiteral("downloaded"));
                 continueOn(lane);
             },
-            [this, index, &lane](const std::optional<HttpError>& error) {
+            [this, index, &lane](const DownloadError& error) {
                 ++m_failed;
-                settle(index, u"failed: " % (error ? error->description : QStringLiteral("unknown error")));
+                settle(index, u"failed: " % error.message);
                 continueOn(lane);
             });
         return;

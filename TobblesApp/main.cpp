@@ -104,10 +104,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     if (!instance.claim()) {
-        const auto forwarded = start.url ? instance.forward(*start.url) : std::expected<void, QString>();
+        const auto forwarded
+            = start.url ? instance.forward(*start.url) : std::expected<void, SingleInstance::ForwardError>();
         if (forwarded)
             return CommandLine::success;
-        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error()));
+        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
         return CommandLine::failure;
     }
 

@@ -15,22 +15,27 @@ namespace {
 
 // The file inside folder, or why there is none: a name read back from the store or the catalog
 // must never lead a download out of its folder.
-std::expected<QString, HttpError> destinationIn(const std::optional<QString>& folder, const Asset& asset)
+std::expected<QString, DownloadError> destinationIn(const std::optional<QString>& folder, const Asset& asset)
 {
     if (!folder) {
         const QString wanted = StorageFolders::documentsFolder() + QLatin1StringView(StorageFolders::installFolderName)
             + u'/' + asset.config.folderName();
-        return std::unexpected(
-            HttpError {HttpError::Kind::file, u"The download folder " % wanted % u" cannot be created.", 0});
+        return std::unexpected(DownloadError {
+            DownloadError::Code::noDestination, u"The download folder " % wanted % u" cannot be created."});
     }
     const QString filename = asset.filename();
     const QString destination = *folder + filename;
     if (!FileNames::isPlainComponent(filename)
         || QDir::cleanPath(destination) != QDir::cleanPath(*folder) + u'/' + filename) {
-        return std::unexpected(HttpError {HttpError::Kind::file,
-            u"The name \"" % PrintableText::escaped(filename) % u"\" cannot be a file name.", 0});
+        return std::unexpected(DownloadError {DownloadError::Code::noDestination,
+            u"The name \"" % PrintableText::escaped(filename) % u"\" cannot be a file name."});
     }
     return destination;
+}
+
+DownloadError refusal(const HttpError& error)
+{
+    return {DownloadError::Code::refused, error.description};
 }
 
 } // namespace
@@ -55,12 +60,13 @@ AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings,
     , m_client(client)
     , m_ceilings(ceilings)
 {
-    downloadFailureHandler = [](const std::optional<HttpError>& error) {
+    downloadFailureHandler = [](const DownloadError& error) {
         log().error([] { return QStringLiteral("downloadFailureHandler:error"); });
-        if (error) {
-            log().error([&] { return error->description; });
-            showError(QStringLiteral("Download Error"), error->description);
-        }
+        // A download that ends without its file has been logged where it ended; it shows nothing.
+        if (error.code == DownloadError::Code::noFile)
+            return;
+        log().error([&] { return error.message; });
+        showError(QStringLiteral("Download Error"), error.message);
     };
     downloadSuccessHandler = [](const QString& path) {
         log().warning([&]() -> QString { return u"new file at path:" % path; });
@@ -87,7 +93,7 @@ void AssetDownloader::download(const Asset& asset, SuccessHandler success, Failu
     const auto destination = destinationIn(folder, asset);
     if (!destination) {
         // A caller waiting for the file must hear that none comes, and why.
-        log().error([&] { return destination.error().description; });
+        log().error([&] { return destination.error().message; });
         failure(destination.error());
         hideProgress();
         return;
@@ -139,7 +145,7 @@ void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, cons
     if (fetch.probed)
         return downloadAnswered(result, success, failure);
     log().error([&] { return result.error().description; });
-    failure(result.error());
+    failure(refusal(result.error()));
     hideProgress();
     if (m_request.get() == fetch.task)
         m_request.reset();
@@ -154,7 +160,8 @@ void AssetDownloader::downloadAnswered(
         log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
         log().debug([&] { return result ? QString::number(result->status) : result.error().description; });
         // The probe passed but the file did not arrive: the caller must still hear of it.
-        failure(result ? std::nullopt : std::optional(result.error()));
+        failure(result ? DownloadError {DownloadError::Code::noFile, u"The download ended without its file."_qs}
+                       : refusal(result.error()));
     }
     hideProgress();
 }

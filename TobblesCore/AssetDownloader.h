@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Asset.h"
+#include "core/DownloadError.h"
 #include "platform/HttpClient.h"
 #include "platform/SharedSlot.h"
 
@@ -29,7 +30,7 @@ class AssetDownloader : public QObject
     Q_OBJECT
 public:
     using SuccessHandler = std::function<void(const QString& path)>;
-    using FailureHandler = std::function<void(const std::optional<HttpError>& error)>;
+    using FailureHandler = std::function<void(const DownloadError& error)>;
 
     explicit AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings = {}, QObject* parent = nullptr);
 

@@ -65,13 +65,13 @@ QList<Tobble> decodedFavorites(const std::optional<PreferenceValue>& stored)
 }
 
 // Names that are not valid UTF-8 cannot be encoded; the stored list then stays as it was.
-std::expected<QByteArray, QString> encodedFavorites(const QList<Tobble>& favorites)
+std::expected<QByteArray, PreferenceError> encodedFavorites(const QList<Tobble>& favorites)
 {
     try {
         return QByteArray::fromStdString(nlohmann::ordered_json(favorites).dump());
     } catch (const nlohmann::json::exception& failure) {
         log().error([&] { return std::string(failure.what()); }, "favorites");
-        return std::unexpected(QString::fromUtf8(failure.what()));
+        return std::unexpected(PreferenceError {PreferenceError::Kind::failed, QString::fromUtf8(failure.what())});
     }
 }
 
@@ -118,17 +118,18 @@ void DataStore::setFavorites(const QList<Tobble>& favorites)
 std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const Change& change)
 {
     QList<Tobble> changed;
-    std::optional<QString> unencodable;
+    std::expected<void, PreferenceError> encoding;
     const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
         changed = change(decodedFavorites(value));
         const auto encoded = encodedFavorites(changed);
-        unencodable = encoded ? std::nullopt : std::optional(encoded.error());
+        if (!encoded)
+            encoding = std::unexpected(encoded.error());
         return encoded ? std::optional<PreferenceValue>(*encoded) : std::nullopt;
     });
     if (!stored)
         return std::unexpected(stored.error());
-    if (unencodable)
-        return std::unexpected(PreferenceError {PreferenceError::Kind::failed, *unencodable});
+    if (!encoding)
+        return std::unexpected(encoding.error());
     return changed;
 }
 

@@ -66,12 +66,12 @@ void NotificationController::authorize(std::function<void()> then)
             if (settings.authorizationStatus != NotificationAuthorization::notDetermined)
                 return self->apply(settings, then);
             self->m_center.requestAuthorization(
-                true, true, false, [self, settings, then](const std::expected<bool, QString>& answer) {
+                true, true, false, [self, settings, then](const NotificationAnswer& answer) {
                     if (!self)
                         return;
                     if (!answer) {
-                        log().error([&] { return answer.error(); }, LogSite("_authorize(then:)"));
-                        self->m_state = {State::error, answer.error()};
+                        log().error([&] { return answer.error().message; }, LogSite("_authorize(then:)"));
+                        self->m_state = {State::error, answer.error().message};
                         return;
                     }
                     // Whether the user granted it shows in the settings read next time.

@@ -7,16 +7,24 @@
 
 namespace {
 
-using Verdict = std::expected<void, QString>;
+using Error = PlistShape::Error;
+using Verdict = std::expected<void, Error>;
 
-QString tooDeep(const PlistShape::Limits& limits)
+std::unexpected<Error> tooDeep(const PlistShape::Limits& limits)
 {
-    return u"nests containers deeper than " % QString::number(limits.maxDepth) % u" levels";
+    return std::unexpected(
+        Error {Error::Code::tooDeep, u"nests containers deeper than " % QString::number(limits.maxDepth) % u" levels"});
 }
 
-QString tooMany(const PlistShape::Limits& limits)
+std::unexpected<Error> tooMany(const PlistShape::Limits& limits)
 {
-    return u"holds more than " % QString::number(limits.maxValues) % u" values";
+    return std::unexpected(
+        Error {Error::Code::tooMany, u"holds more than " % QString::number(limits.maxValues) % u" values"});
+}
+
+std::unexpected<Error> malformed()
+{
+    return std::unexpected(Error {Error::Code::malformed, QStringLiteral("is not a well-formed binary property list")});
 }
 
 bool startsAt(const QByteArray& data, qsizetype at, const char* text)
@@ -59,12 +67,12 @@ Verdict checkXml(const QByteArray& data, const PlistShape::Limits& limits)
         const QByteArray tag = data.mid(at, end - at);
         const bool selfClosing = data[end - 1] == '/' && !tag.contains('"') && !tag.contains('\'');
         if (!closing && !declaration && ++values > limits.maxValues)
-            return std::unexpected(tooMany(limits));
+            return tooMany(limits);
         if (isContainerName(data, at + (closing ? 2 : 1))) {
             if (closing)
                 depth = std::max(0, depth - 1);
             else if (!selfClosing && ++depth > limits.maxDepth)
-                return std::unexpected(tooDeep(limits));
+                return tooDeep(limits);
         }
         at = end;
     }
@@ -100,7 +108,7 @@ public:
         if (m_count == 0 || top >= m_count || m_table > room || m_count > (room - m_table) / m_offsetSize)
             return malformed();
         if (m_count > static_cast<quint64>(m_limits.maxValues))
-            return std::unexpected(tooMany(m_limits));
+            return tooMany(m_limits);
         m_measured.assign(m_count, std::nullopt);
         const auto measured = measure(top, 1);
         if (!measured)
@@ -115,8 +123,6 @@ private:
         qint64 values = 0;
     };
 
-    static Verdict malformed() { return std::unexpected(QStringLiteral("is not a well-formed binary property list")); }
-
     quint64 number(qsizetype at, int size) const
     {
         quint64 value = 0;
@@ -126,22 +132,22 @@ private:
     }
 
     // The object at index, entered at the given level; recursion stops one level past the limit.
-    std::expected<Measure, QString> measure(quint64 index, int level)
+    std::expected<Measure, Error> measure(quint64 index, int level)
     {
         if (m_measured[index]) {
             if (level + m_measured[index]->height - 1 > m_limits.maxDepth)
-                return std::unexpected(tooDeep(m_limits));
+                return tooDeep(m_limits);
             return *m_measured[index];
         }
         const quint64 offset = number(static_cast<qsizetype>(m_table + index * m_offsetSize), m_offsetSize);
         if (offset < 8 || offset >= m_table)
-            return std::unexpected(malformed().error());
+            return malformed();
         const auto marker = static_cast<unsigned char>(m_data[static_cast<qsizetype>(offset)]);
         const int kind = marker >> 4;
         if (kind != 0xA && kind != 0xC && kind != 0xD)
             return Measure {0, 1};
         if (level > m_limits.maxDepth)
-            return std::unexpected(tooDeep(m_limits));
+            return tooDeep(m_limits);
         auto members = memberList(offset, marker);
         if (!members)
             return std::unexpected(members.error());
@@ -150,14 +156,14 @@ private:
         for (quint64 i = 0; i < memberCount; ++i) {
             const quint64 member = number(static_cast<qsizetype>(members->first + i * m_refSize), m_refSize);
             if (member >= m_count)
-                return std::unexpected(malformed().error());
+                return malformed();
             const auto inner = measure(member, level + 1);
             if (!inner)
                 return inner;
             result.height = std::max(result.height, inner->height + 1);
             result.values += inner->values;
             if (result.values > m_limits.maxValues)
-                return std::unexpected(tooMany(m_limits));
+                return tooMany(m_limits);
         }
         m_measured[index] = result;
         return result;
@@ -165,23 +171,23 @@ private:
 
     // Where a container's member indexes start and how many it has (a dictionary has twice as many
     // indexes: keys, then values).
-    std::expected<std::pair<quint64, quint64>, QString> memberList(quint64 offset, unsigned char marker) const
+    std::expected<std::pair<quint64, quint64>, Error> memberList(quint64 offset, unsigned char marker) const
     {
         quint64 start = offset + 1;
         quint64 count = marker & 0x0f;
         if (count == 0x0f) {
             if (start >= m_table)
-                return std::unexpected(malformed().error());
+                return malformed();
             const auto sizeMarker = static_cast<unsigned char>(m_data[static_cast<qsizetype>(start)]);
             const int size = 1 << (sizeMarker & 0x0f);
             if ((sizeMarker >> 4) != 0x1 || size > 8 || start + 1 + size > m_table)
-                return std::unexpected(malformed().error());
+                return malformed();
             count = number(static_cast<qsizetype>(start + 1), size);
             start += 1 + size;
         }
         const quint64 kinds = (marker >> 4) == 0xD ? 2 : 1;
         if (count > (m_table - start) / (kinds * m_refSize))
-            return std::unexpected(malformed().error());
+            return malformed();
         return std::pair(start, count);
     }
 
@@ -196,7 +202,7 @@ private:
 
 } // namespace
 
-std::expected<void, QString> PlistShape::check(const QByteArray& data, const Limits& limits)
+std::expected<void, PlistShape::Error> PlistShape::check(const QByteArray& data, const Limits& limits)
 {
     if (data.startsWith("bplist00"))
         return BinaryList(data, limits).check();

@@ -16,9 +16,21 @@ struct Limits
     qint64 maxValues = 0; // values of every kind once the list is parsed, references expanded
 };
 
-// Why the bytes are not a list within the limits: too deep, too many values, or a binary list
-// whose structure cannot be followed. XML is measured by its tags (comments and CDATA skipped), a
-// little generously; its parser reports what else is wrong with it.
-std::expected<void, QString> check(const QByteArray& data, const Limits& limits);
+// Why the bytes are not a list within the limits.
+struct Error
+{
+    enum class Code {
+        tooDeep, // containers nest past maxDepth
+        tooMany, // more than maxValues values
+        malformed, // a binary list whose structure cannot be followed
+    };
+
+    Code code;
+    QString message;
+};
+
+// XML is measured by its tags (comments and CDATA skipped), a little generously; its parser
+// reports what else is wrong with it.
+std::expected<void, Error> check(const QByteArray& data, const Limits& limits);
 
 } // namespace PlistShape

@@ -18,10 +18,16 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+std::unexpected<FolderError> refused(FolderError::Code code, QString message)
+{
+    return std::unexpected(FolderError {code, std::move(message)});
+}
+
 } // namespace
 
-std::expected<void, QString> PrivateFolder::make(const QString& path)
+std::expected<void, FolderError> PrivateFolder::make(const QString& path)
 {
+    using enum FolderError::Code;
     const QString clean = QDir::cleanPath(path);
     const QString root = clean.startsWith(u'/') ? QStringLiteral("/") : QString();
     QStringList parts;
@@ -29,42 +35,43 @@ std::expected<void, QString> PrivateFolder::make(const QString& path)
         parts.append(part);
         const QString partial = root + parts.join(u'/');
         if (::mkdir(QFile::encodeName(partial).constData(), S_IRWXU) != 0 && errno != EEXIST)
-            return std::unexpected(u"cannot create " % partial % u": " % systemError());
+            return refused(notMade, u"cannot create " % partial % u": " % systemError());
     }
     if (!QFileInfo(clean).isDir())
-        return std::unexpected(clean % u" is not a folder");
+        return refused(notAFolder, clean % u" is not a folder");
     return {};
 }
 
-std::expected<void, QString> PrivateFolder::ensure(const QString& path)
+std::expected<void, FolderError> PrivateFolder::ensure(const QString& path)
 {
     if (auto made = make(path); !made)
         return made;
     return verify(path);
 }
 
-std::expected<void, QString> PrivateFolder::verify(const QString& path)
+std::expected<void, FolderError> PrivateFolder::verify(const QString& path)
 {
+    using enum FolderError::Code;
     // Opened without following a link, and checked and narrowed through that one descriptor, so
     // nothing can swap the folder between the check and the change.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ELOOP || errno == ENOTDIR)
-            return std::unexpected(path % u" is a link or not a folder");
-        return std::unexpected(u"cannot open " % path % u": " % systemError());
+            return refused(notAFolder, path % u" is a link or not a folder");
+        return refused(unreachable, u"cannot open " % path % u": " % systemError());
     }
     struct stat info
     {
     };
-    std::expected<void, QString> verdict;
+    std::expected<void, FolderError> verdict;
     if (::fstat(fd, &info) != 0)
-        verdict = std::unexpected(u"cannot examine " % path % u": " % systemError());
+        verdict = refused(unreachable, u"cannot examine " % path % u": " % systemError());
     else if (info.st_uid != ::geteuid())
-        verdict = std::unexpected(path % u" belongs to another user");
+        verdict = refused(otherOwner, path % u" belongs to another user");
     else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        verdict = std::unexpected(path % u" may be written to by other users");
+        verdict = refused(openToOthers, path % u" may be written to by other users");
     else if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(fd, S_IRWXU) != 0)
-        verdict = std::unexpected(u"cannot make " % path % u" private: " % systemError());
+        verdict = refused(openToOthers, u"cannot make " % path % u" private: " % systemError());
     ::close(fd);
     return verdict;
 }

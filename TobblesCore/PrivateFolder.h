@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FolderError.h"
+
 #include <QString>
 
 #include <expected>
@@ -10,13 +12,13 @@ namespace PrivateFolder {
 
 // Makes the folder and any missing parents, each private to the user (0700); folders already there
 // stay as they are. Why not, when it could not.
-std::expected<void, QString> make(const QString& path);
+std::expected<void, FolderError> make(const QString& path);
 
 // verify() on the folder, made by make() when it is missing.
-std::expected<void, QString> ensure(const QString& path);
+std::expected<void, FolderError> ensure(const QString& path);
 
 // The folder must be a real directory (not a link) owned by the user that nobody else may write
 // to; one that others may only read or enter is narrowed to 0700. Why not, when it is refused.
-std::expected<void, QString> verify(const QString& path);
+std::expected<void, FolderError> verify(const QString& path);
 
 } // namespace PrivateFolder

@@ -191,18 +191,21 @@ QString systemError()
 
 // Made private before SQLite sees it (SQLite gives its -wal and -shm files the same rights), and
 // never through a link: a planted one would hand the mode change and every write to its target.
-std::expected<void, QString> preparePrivateFile(const QString& path)
+std::expected<void, PreferenceError> preparePrivateFile(const QString& path)
 {
+    const auto unavailable = [](QString why) {
+        return std::unexpected(PreferenceError {PreferenceError::Kind::unavailable, std::move(why)});
+    };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
         S_IRUSR | S_IWUSR);
     if (fd < 0)
-        return std::unexpected(errno == ELOOP ? QString(path % u" is a symbolic link") : path % u": " % systemError());
+        return unavailable(errno == ELOOP ? QString(path % u" is a symbolic link") : path % u": " % systemError());
     struct stat info
     {
     };
-    std::expected<void, QString> verdict;
+    std::expected<void, PreferenceError> verdict;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        verdict = std::unexpected(path % u" is not a regular file");
+        verdict = unavailable(path % u" is not a regular file");
     else if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         ::fchmod(fd, S_IRUSR | S_IWUSR);
     ::close(fd);
@@ -260,12 +263,12 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
 {
     close();
     if (const auto folder = PrivateFolder::make(QFileInfo(m_path).absolutePath()); !folder) {
-        m_openError = folder.error();
+        m_openError = folder.error().message;
         return Outcome::failed;
     }
     const QString file = inRealFolder(m_path);
     if (const auto prepared = preparePrivateFile(file); !prepared) {
-        m_openError = prepared.error();
+        m_openError = prepared.error().description;
         return Outcome::failed;
     }
     const auto outcome = [this](int code) {

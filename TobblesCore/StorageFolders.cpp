@@ -20,7 +20,7 @@ QString withSlash(const QString& path)
 std::optional<QString> makeFolder(const QString& path)
 {
     if (const auto made = PrivateFolder::make(path); !made) {
-        log().error([&] { return made.error(); });
+        log().error([&] { return made.error().message; });
         return std::nullopt;
     }
     return withSlash(path);
@@ -61,7 +61,7 @@ std::optional<QString> StorageFolders::tempRootFolder()
     const QString path = QDir(systemTemporaryFolder()).filePath(u"zibbit-" % QString::number(::getuid()));
     // A link or someone else's folder planted in the shared temporary folder must not take our files.
     if (const auto verified = PrivateFolder::ensure(path); !verified) {
-        log().error([&]() -> QString { return u"refusing the temporary folder: " % verified.error(); });
+        log().error([&]() -> QString { return u"refusing the temporary folder: " % verified.error().message; });
         return std::nullopt;
     }
     return withSlash(path);

@@ -64,11 +64,10 @@ double perFrame(const QList<QByteArray>& files, DecodeLoop decodeLoop)
 
 int ours(const QByteArray& file, int loops)
 {
-    QString error;
-    const auto animation = WebPAnimation::open(file, &error);
-    const int count = animation->header().frameCount * loops;
+    const auto animation = WebPAnimation::open(file);
+    const int count = (*animation)->header().frameCount * loops;
     for (int i = 0; i < count; ++i)
-        animation->nextFrame(&error);
+        (void)(*animation)->nextFrame();
     return count;
 }
 

@@ -7,13 +7,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    QString error;
-    const auto animation
-        = WebPAnimation::open(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), &error);
-    if (!animation)
+    const auto opened
+        = WebPAnimation::open(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    if (!opened)
         return 0;
-    for (int i = 0; i <= animation->header().frameCount; ++i) {
-        const bool decoded = i % 2 == 0 ? bool(animation->nextFrame(&error)) : bool(animation->skipFrame(&error));
+    WebPAnimation& animation = **opened;
+    for (int i = 0; i <= animation.header().frameCount; ++i) {
+        const bool decoded = i % 2 == 0 ? bool(animation.nextFrame()) : bool(animation.skipFrame());
         if (!decoded)
             break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DecodeResult.h"
 #include "platform/ImageFrame.h"
 
 #include <QList>
@@ -7,7 +8,6 @@
 #include <QString>
 
 #include <chrono>
-#include <optional>
 
 // What an image's header tells before anything is decoded.
 struct ImageHeader
@@ -19,15 +19,14 @@ struct ImageHeader
 };
 
 // One image decoded a frame at a time, looping: what a playing view keeps instead of every frame.
-// Errors come back through a pointer, not std::expected: the fuzzer builds the WebP decoder with
-// clang, which cannot use libstdc++ 12's.
+// Its results are DecodeResults, which the fuzzer's clang build can compile.
 class FrameDecoder
 {
 public:
     virtual ~FrameDecoder() = default;
     virtual const ImageHeader& header() const = 0;
-    // The next frame, after the last the first again; absent for a damaged frame.
-    virtual std::optional<ImageFrame> nextFrame(QString* error) = 0;
+    // The next frame, after the last the first again; an error for a damaged frame.
+    virtual DecodeResult<ImageFrame> nextFrame() = 0;
     // Decodes the next frame as far as the frames after it need, without making its picture; its duration.
-    virtual std::optional<std::chrono::milliseconds> skipFrame(QString* error) = 0;
+    virtual DecodeResult<std::chrono::milliseconds> skipFrame() = 0;
 };

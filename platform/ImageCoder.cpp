@@ -7,44 +7,47 @@ qint64 area(const ImageHeader& header)
 }
 } // namespace
 
-std::expected<ImageHeader, QString> ImageCoder::inspectForPlaying(QByteArrayView data) const
+DecodeResult<ImageHeader> ImageCoder::inspectForPlaying(QByteArrayView data) const
 {
     auto header = inspect(data);
-    if (header && area(*header) > maxPlayingArea)
-        return std::unexpected(QStringLiteral("canvas %1 x %2 is larger than any sticker")
-                                   .arg(header->canvas.width())
-                                   .arg(header->canvas.height()));
+    if (header && area(*header) > maxPlayingArea) {
+        return DecodeError {DecodeError::Code::tooLarge,
+            QStringLiteral("canvas %1 x %2 is larger than any sticker")
+                .arg(header->canvas.width())
+                .arg(header->canvas.height())};
+    }
     return header;
 }
 
-std::expected<std::unique_ptr<FrameDecoder>, QString> ImageCoder::open(QByteArray data) const
+DecodeResult<std::unique_ptr<FrameDecoder>> ImageCoder::open(QByteArray data) const
 {
     const auto header = inspectForPlaying(data);
     if (!header)
-        return std::unexpected(header.error());
+        return header.error();
     return makeDecoder(std::move(data));
 }
 
-std::expected<QList<ImageFrame>, QString> ImageCoder::decode(QByteArrayView data, qint64 budget) const
+DecodeResult<QList<ImageFrame>> ImageCoder::decode(QByteArrayView data, qint64 budget) const
 {
     const auto header = inspect(data);
     if (!header)
-        return std::unexpected(header.error());
-    if (area(*header) * 4 * header->frameCount > budget)
-        return std::unexpected(QStringLiteral("%1 frames of %2 x %3 need more than %4 bytes")
-                                   .arg(header->frameCount)
-                                   .arg(header->canvas.width())
-                                   .arg(header->canvas.height())
-                                   .arg(budget));
+        return header.error();
+    if (area(*header) * 4 * header->frameCount > budget) {
+        return DecodeError {DecodeError::Code::tooLarge,
+            QStringLiteral("%1 frames of %2 x %3 need more than %4 bytes")
+                .arg(header->frameCount)
+                .arg(header->canvas.width())
+                .arg(header->canvas.height())
+                .arg(budget)};
+    }
     auto decoder = makeDecoder(data.toByteArray());
     if (!decoder)
-        return std::unexpected(decoder.error());
+        return decoder.error();
     QList<ImageFrame> frames;
-    QString error;
     for (int i = 0; i < header->frameCount; ++i) {
-        auto frame = (*decoder)->nextFrame(&error);
+        auto frame = (*decoder)->nextFrame();
         if (!frame)
-            return std::unexpected(error);
+            return frame.error();
         frames.append(std::move(*frame));
     }
     return frames;

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QString>
 
-#include <expected>
 #include <memory>
 
 // Decodes one image format, still or animated. Both ways of decoding refuse from the header alone
@@ -24,16 +23,16 @@ public:
     virtual QString name() const = 0;
     virtual bool canDecode(QByteArrayView data) const = 0;
     // Reads only the header: nothing canvas-sized is allocated.
-    virtual std::expected<ImageHeader, QString> inspect(QByteArrayView data) const = 0;
+    virtual DecodeResult<ImageHeader> inspect(QByteArrayView data) const = 0;
 
     // The header of an image a view may play: refused past maxPlayingArea.
-    std::expected<ImageHeader, QString> inspectForPlaying(QByteArrayView data) const;
+    DecodeResult<ImageHeader> inspectForPlaying(QByteArrayView data) const;
     // One frame at a time, looping, for a view that plays the image.
-    std::expected<std::unique_ptr<FrameDecoder>, QString> open(QByteArray data) const;
+    DecodeResult<std::unique_ptr<FrameDecoder>> open(QByteArray data) const;
     // Every frame of the loop at once.
-    std::expected<QList<ImageFrame>, QString> decode(QByteArrayView data, qint64 budget = defaultDecodeBudget) const;
+    DecodeResult<QList<ImageFrame>> decode(QByteArrayView data, qint64 budget = defaultDecodeBudget) const;
 
 protected:
     // A decoder for bytes whose header passed the limits.
-    virtual std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const = 0;
+    virtual DecodeResult<std::unique_ptr<FrameDecoder>> makeDecoder(QByteArray data) const = 0;
 };

@@ -12,11 +12,21 @@ struct MailDraft
     std::optional<QString> attachmentPath; // absolute
 };
 
+// Why no message was opened.
+struct MailError
+{
+    enum class Code {
+        notStarted, // the mail program could not be started
+    };
+
+    Code code;
+    QString message;
+};
+
 // Opens the user's mail program with a new message.
 class MailComposer
 {
 public:
     virtual ~MailComposer() = default;
-    // Why not, when the mail program could not be started.
-    virtual std::expected<void, QString> compose(const MailDraft& draft) = 0;
+    virtual std::expected<void, MailError> compose(const MailDraft& draft) = 0;
 };

@@ -26,6 +26,19 @@ struct NotificationContent
     bool defaultSound = false;
 };
 
+// Why the user could not be asked.
+struct NotificationError
+{
+    enum class Code {
+        unavailable, // the notification service did not take the request
+    };
+
+    Code code;
+    QString message;
+};
+
+using NotificationAnswer = std::expected<bool, NotificationError>;
+
 // One notice, delivered at once.
 struct NotificationRequest
 {
@@ -41,7 +54,7 @@ public:
     virtual void getNotificationSettings(std::function<void(const NotificationSettings&)> done) = 0;
     // Whether the user granted the request, or why it could not be asked.
     virtual void requestAuthorization(
-        bool alert, bool badge, bool sound, std::function<void(const std::expected<bool, QString>&)> done)
+        bool alert, bool badge, bool sound, std::function<void(const NotificationAnswer&)> done)
         = 0;
     virtual void add(const NotificationRequest& request) = 0;
 };

@@ -97,7 +97,7 @@ public:
     {
         done({NotificationAuthorization::denied, false, false, false});
     }
-    void requestAuthorization(bool, bool, bool, std::function<void(const std::expected<bool, QString>&)> done) override
+    void requestAuthorization(bool, bool, bool, std::function<void(const NotificationAnswer&)> done) override
     {
         done(false);
     }

@@ -91,7 +91,7 @@ std::optional<QString> ActivityItemProvider::tempURLForSharePreviewImage(const Q
     opaquePreview(image, scale).save(&buffer, "PNG");
     const auto written = PrivateAttachment::write(QStringLiteral("sharePreview.png"), png);
     if (!written) {
-        log().error([&] { return written.error(); });
+        log().error([&] { return written.error().message; });
         return std::nullopt;
     }
     return *written;

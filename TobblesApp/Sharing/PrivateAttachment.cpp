@@ -14,18 +14,24 @@
 
 namespace {
 
-std::expected<QString, QString> attachmentsFolder()
+std::unexpected<AttachmentError> refused(AttachmentError::Code code, QString message)
+{
+    return std::unexpected(AttachmentError {code, std::move(message)});
+}
+
+std::expected<QString, AttachmentError> attachmentsFolder()
 {
     const auto root = StorageFolders::tempRootFolder();
     if (!root)
-        return std::unexpected(QStringLiteral("no private temporary folder"));
+        return refused(AttachmentError::Code::noFolder, QStringLiteral("no private temporary folder"));
     const QString folder = *root + u"attachments";
     if (const auto made = PrivateFolder::ensure(folder); !made)
-        return std::unexpected(made.error());
+        return refused(AttachmentError::Code::noFolder, made.error().message);
     return folder;
 }
 
-std::expected<void, QString> writeAll(int fd, const QByteArray& data)
+// 0, or the error number.
+int writeAll(int fd, const QByteArray& data)
 {
     qsizetype written = 0;
     while (written < data.size()) {
@@ -33,18 +39,19 @@ std::expected<void, QString> writeAll(int fd, const QByteArray& data)
         if (step < 0 && errno == EINTR)
             continue;
         if (step < 0)
-            return std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+            return errno;
         written += step;
     }
-    return {};
+    return 0;
 }
 
 } // namespace
 
-std::expected<QString, QString> PrivateAttachment::write(const QString& fileName, const QByteArray& data)
+std::expected<QString, AttachmentError> PrivateAttachment::write(const QString& fileName, const QByteArray& data)
 {
+    using enum AttachmentError::Code;
     if (!FileNames::isPlainComponent(fileName))
-        return std::unexpected(u"not a plain file name: "_qs + fileName);
+        return refused(badName, u"not a plain file name: "_qs + fileName);
     const auto folder = attachmentsFolder();
     if (!folder)
         return std::unexpected(folder.error());
@@ -52,13 +59,13 @@ std::expected<QString, QString> PrivateAttachment::write(const QString& fileName
     const int fd = ::open(
         QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
-        return std::unexpected(path + u": " + QString::fromLocal8Bit(std::strerror(errno)));
-    auto written = writeAll(fd, data);
+        return refused(writeFailed, path + u": " + QString::fromLocal8Bit(std::strerror(errno)));
+    int error = writeAll(fd, data);
     // A file left from before keeps its mode on O_TRUNC: narrow it through the open file.
-    if (written && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
-        written = std::unexpected(QString::fromLocal8Bit(std::strerror(errno)));
+    if (error == 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+        error = errno;
     ::close(fd);
-    if (!written)
-        return std::unexpected(path + u": " + written.error());
+    if (error != 0)
+        return refused(writeFailed, path + u": " + QString::fromLocal8Bit(std::strerror(error)));
     return path;
 }

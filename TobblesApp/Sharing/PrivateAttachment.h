@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharing/AttachmentError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,5 +13,5 @@
 // a link planted in its place is refused.
 namespace PrivateAttachment {
 // The file's absolute path, or why it could not be written.
-std::expected<QString, QString> write(const QString& fileName, const QByteArray& data);
+std::expected<QString, AttachmentError> write(const QString& fileName, const QByteArray& data);
 } // namespace PrivateAttachment

@@ -108,7 +108,7 @@ QCoro::Task<bool> SharingManager::share(Asset asset, SharingService service)
     const auto answer = downloaded.callback();
     m_downloader.download(
         asset, [answer](const QString& path) { answer(path); },
-        [answer, failure = m_downloader.downloadFailureHandler](const std::optional<HttpError>& error) {
+        [answer, failure = m_downloader.downloadFailureHandler](const DownloadError& error) {
             if (failure)
                 failure(error);
             answer(std::nullopt);

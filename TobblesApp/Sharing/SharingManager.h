@@ -16,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <expected>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,8 +56,8 @@ public:
     bool saveAssetToPhotoLibrary(const Asset& asset);
     // Whether saving may go on; shows the access notice when it may not.
     bool requestPhotoLibraryAccess(PhotoAccessLevel level);
-    void saveAssetToPhotos(
-        const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion);
+    using PhotoSaved = std::expected<PhotoAsset, PhotoLibraryError>;
+    void saveAssetToPhotos(const Asset& asset, const std::function<void(const PhotoSaved&)>& completion);
     void saveAssetToPhotos(
         const Asset& asset, bool album, const std::function<void(const std::optional<PhotoAsset>&)>& completion);
 

@@ -100,8 +100,8 @@ bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
         log().error(
             [] { return QStringLiteral("photo library status == .notDetermined, but should have been requested"); });
     }
-    if (const auto problem = library.accessProblem())
-        log().error([&] { return *problem; });
+    if (const auto access = library.checkAccess(); !access)
+        log().error([&] { return access.error().message; });
     showError(QStringLiteral("Error"), QStringLiteral("Zibbit requires access to your Photo Library to save"));
     return false;
 }
@@ -111,27 +111,26 @@ bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
     if (!asset.localFile() || !requestPhotoLibraryAccess(PhotoAccessLevel::addOnly))
         return false;
     bool saved = false;
-    saveAssetToPhotos(asset, [&](bool, const std::optional<QString>& error) {
-        saved = !error;
-        if (!error) {
+    saveAssetToPhotos(asset, [&](const PhotoSaved& result) {
+        saved = result.has_value();
+        if (saved) {
             showSuccess(downloadedTitle(asset.config.filetype));
             return;
         }
-        log().error([&] { return *error; });
+        log().error([&] { return result.error().message; });
         showError(QStringLiteral("Error"), QStringLiteral("Error saving to Photo Library"));
     });
     return saved;
 }
 
-void SharingManager::saveAssetToPhotos(
-    const Asset& asset, const std::function<void(bool, const std::optional<QString>&)>& completion)
+void SharingManager::saveAssetToPhotos(const Asset& asset, const std::function<void(const PhotoSaved&)>& completion)
 {
     const auto file = fileToSave(asset);
     if (!file)
         return;
     const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, *file);
     if (completion)
-        completion(saved.has_value(), saved ? std::nullopt : std::optional(saved.error()));
+        completion(saved);
 }
 
 void SharingManager::saveAssetToPhotos(

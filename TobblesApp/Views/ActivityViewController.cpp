@@ -128,7 +128,7 @@ void ActivityViewController::performWithFile(const QString& activityType, const 
     }
     const auto path = PrivateAttachment::write(m_provider->asset.filename(), data);
     if (!path) {
-        log().error([&] { return path.error(); });
+        log().error([&] { return path.error().message; });
         showError(tr("Error"), tr("Could not prepare the file"));
         return;
     }
@@ -136,7 +136,7 @@ void ActivityViewController::performWithFile(const QString& activityType, const 
         save(*path);
     } else if (activityType == QLatin1StringView(mail)) {
         if (const auto composed = m_screens.mail.compose({std::nullopt, mailBody, *path}); !composed)
-            log().error([&] { return composed.error(); });
+            log().error([&] { return composed.error().message; });
     } else if (activityType.startsWith(QLatin1StringView(openWithPrefix))) {
         m_screens.applications.open(activityType.mid(qsizetype(std::strlen(openWithPrefix))), mimeType(), *path);
     }
@@ -146,14 +146,15 @@ void ActivityViewController::save(const QString& path)
 {
     PhotoLibrary& library = m_screens.photoLibrary;
     if (library.requestAuthorization(PhotoAccessLevel::addOnly) != PhotoAuthorizationStatus::authorized) {
-        showError(tr("Error"), library.accessProblem().value_or(tr("The pictures folder cannot be written")));
+        const auto access = library.checkAccess();
+        showError(tr("Error"), access ? tr("The pictures folder cannot be written") : access.error().message);
         return;
     }
     const auto saved = library.saveFile(path, std::nullopt);
     if (saved)
         showSuccess(tr("Saved to Pictures"));
     else
-        showError(tr("Error"), saved.error());
+        showError(tr("Error"), saved.error().message);
 }
 
 void ActivityViewController::performWithText(const QString& activityType)

@@ -35,13 +35,12 @@ struct FrameBuffer::Decoder
 
     // The first frame still showing at target; those over by then are decoded only as far as the
     // frames after them need.
-    std::expected<Timed, QString> next(qint64 target)
+    DecodeResult<Timed> next(qint64 target)
     {
-        QString error;
         if (!frames) {
             auto opened = coder->open(data);
             if (!opened)
-                return std::unexpected(opened.error());
+                return opened.error();
             frames = std::move(*opened);
             if (durations.isEmpty()) // a still opens again each time it comes back into sight
                 for (const milliseconds duration : frames->header().durations)
@@ -51,14 +50,14 @@ struct FrameBuffer::Decoder
             time += (target - time) / loop * loop; // whole loops pass without decoding
         for (;;) {
             if (index < durations.size() && time + durations[index].count() <= target) {
-                if (!frames->skipFrame(&error))
-                    return std::unexpected(error);
+                if (const auto skipped = frames->skipFrame(); !skipped)
+                    return skipped.error();
                 moveOn(durations[index]);
                 continue;
             }
-            auto frame = frames->nextFrame(&error);
+            auto frame = frames->nextFrame();
             if (!frame)
-                return std::unexpected(error);
+                return frame.error();
             const milliseconds played = playedDuration(frame->duration);
             if (index == durations.size()) // frames come in order from the first, so it is the next one
                 durations.append(played);
@@ -105,7 +104,7 @@ bool FrameBuffer::readHeader()
 {
     auto header = m_decoder->coder->inspectForPlaying(m_decoder->data);
     if (!header) {
-        fail(header.error());
+        fail(header.error().message);
         return false;
     }
     m_header = std::move(*header);
@@ -179,13 +178,13 @@ void FrameBuffer::decodeMore()
     QPointer<FrameBuffer> self(this);
     DecodeBatch::shared().add(
         [self, decoder = m_decoder, target = m_target, count = m_inFlight, epoch = m_epoch]() -> std::function<void()> {
-            std::expected<QList<Timed>, QString> frames {QList<Timed>()};
+            DecodeResult<QList<Timed>> frames {QList<Timed>()};
             for (int i = 0; i < count && frames; ++i) {
                 auto frame = decoder->next(target);
                 if (frame)
                     frames->append(std::move(*frame));
                 else
-                    frames = std::unexpected(frame.error());
+                    frames = frame.error();
             }
             return [self, frames = std::move(frames), epoch]() mutable {
                 if (self)
@@ -201,12 +200,12 @@ bool FrameBuffer::reserve()
     return granted;
 }
 
-void FrameBuffer::received(std::expected<QList<Timed>, QString> frames, quint64 epoch)
+void FrameBuffer::received(DecodeResult<QList<Timed>> frames, quint64 epoch)
 {
     const int count = std::exchange(m_inFlight, 0);
     if (!frames) {
         giveBack(count);
-        fail(frames.error());
+        fail(frames.error().message);
         return;
     }
     if (epoch != m_epoch) {

@@ -57,7 +57,7 @@ private:
     bool readHeader();
     void decodeMore();
     bool reserve();
-    void received(std::expected<QList<Timed>, QString> frames, quint64 epoch);
+    void received(DecodeResult<QList<Timed>> frames, quint64 epoch);
     void drop(int frames);
     void giveBack(int frames);
     void fail(const QString& reason);

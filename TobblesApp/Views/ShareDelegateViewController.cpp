@@ -20,7 +20,7 @@ std::optional<QString> attachment(const QByteArray& data, ShareDelegateViewContr
 {
     const auto path = PrivateAttachment::write(QLatin1StringView(ShareDelegateViewController::attachmentName), data);
     if (!path) {
-        log().error([&] { return path.error(); });
+        log().error([&] { return path.error().message; });
         screen.showAlert(QObject::tr("Error"), QObject::tr("The file could not be prepared for sending."));
         return std::nullopt;
     }
@@ -95,7 +95,7 @@ void ShareDelegateViewController::shareEmail(const QByteArray& data)
     if (!path)
         return;
     if (const auto composed = screens.mail.compose({std::nullopt, QLatin1StringView(mailBody), *path}); !composed) {
-        log().error([&] { return composed.error(); });
+        log().error([&] { return composed.error().message; });
         showAlert(tr("Mail"), tr("The mail program could not be started."));
     }
 }

@@ -2,28 +2,19 @@
 
 #include "platform/ImageCoder.h"
 
-// A coder over a FrameDecoder class whose static inspect() and open() report errors through a
-// pointer (as the fuzzer's clang build needs of the WebP one).
+// A coder over a FrameDecoder class with static inspect() and open().
 template <typename Animation>
 class AnimationCoder : public ImageCoder
 {
 public:
-    std::expected<ImageHeader, QString> inspect(QByteArrayView data) const override
-    {
-        QString error;
-        auto header = Animation::inspect(data, &error);
-        if (!header)
-            return std::unexpected(error);
-        return std::move(*header);
-    }
+    DecodeResult<ImageHeader> inspect(QByteArrayView data) const override { return Animation::inspect(data); }
 
 protected:
-    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const override
+    DecodeResult<std::unique_ptr<FrameDecoder>> makeDecoder(QByteArray data) const override
     {
-        QString error;
-        auto animation = Animation::open(std::move(data), &error);
+        auto animation = Animation::open(std::move(data));
         if (!animation)
-            return std::unexpected(error);
-        return animation;
+            return animation.error();
+        return std::move(*animation);
     }
 };

@@ -35,7 +35,7 @@ bool ClipboardPasteboard::setFile(const QByteArray& data, const QString& mimeTyp
     if (!FileNames::isPlainComponent(fileName) || fileName.startsWith(u'.'))
         return false;
     if (const auto verified = PrivateFolder::ensure(m_folder); !verified) {
-        log().error([&]() -> QString { return u"refusing the clipboard folder: " % verified.error(); });
+        log().error([&]() -> QString { return u"refusing the clipboard folder: " % verified.error().message; });
         return false;
     }
     const QDir folder(m_folder);

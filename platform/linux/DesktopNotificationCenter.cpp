@@ -43,7 +43,7 @@ void DesktopNotificationCenter::getNotificationSettings(std::function<void(const
 }
 
 void DesktopNotificationCenter::requestAuthorization(
-    bool, bool, bool, std::function<void(const std::expected<bool, QString>&)> done)
+    bool, bool, bool, std::function<void(const NotificationAnswer&)> done)
 {
     done(serverRuns());
 }

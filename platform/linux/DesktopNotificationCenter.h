@@ -16,7 +16,7 @@ public:
 
     void getNotificationSettings(std::function<void(const NotificationSettings&)> done) override;
     void requestAuthorization(
-        bool alert, bool badge, bool sound, std::function<void(const std::expected<bool, QString>&)> done) override;
+        bool alert, bool badge, bool sound, std::function<void(const NotificationAnswer&)> done) override;
     void add(const NotificationRequest& request) override;
 
 private:

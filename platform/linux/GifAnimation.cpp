@@ -15,24 +15,23 @@ QSize logicalScreen(QByteArrayView data, const QImageReader& reader)
 }
 } // namespace
 
-std::optional<ImageHeader> GifAnimation::inspect(QByteArrayView data, QString* error)
+DecodeResult<ImageHeader> GifAnimation::inspect(QByteArrayView data)
 {
     QByteArray bytes = QByteArray::fromRawData(data.data(), data.size());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, gif);
     const ImageHeader header {logicalScreen(data, reader), reader.imageCount(), {}};
-    if (!header.canvas.isValid() || header.canvas.isEmpty() || header.frameCount < 1) {
-        *error = u"not a GIF image, or a damaged one: " % reader.errorString();
-        return std::nullopt;
-    }
+    if (!header.canvas.isValid() || header.canvas.isEmpty() || header.frameCount < 1)
+        return DecodeError {
+            DecodeError::Code::unreadable, u"not a GIF image, or a damaged one: " % reader.errorString()};
     return header;
 }
 
-std::unique_ptr<GifAnimation> GifAnimation::open(QByteArray data, QString* error)
+DecodeResult<std::unique_ptr<GifAnimation>> GifAnimation::open(QByteArray data)
 {
-    auto header = inspect(data, error);
+    auto header = inspect(data);
     if (!header)
-        return nullptr;
+        return header.error();
     return std::unique_ptr<GifAnimation>(new GifAnimation(std::move(data), std::move(*header)));
 }
 
@@ -42,7 +41,7 @@ GifAnimation::GifAnimation(QByteArray data, ImageHeader header)
 {
 }
 
-std::optional<QImage> GifAnimation::readNext(std::chrono::milliseconds* duration, QString* error)
+DecodeResult<ImageFrame> GifAnimation::readNext()
 {
     if (!m_reader || m_index == m_header.frameCount) {
         m_reader.reset();
@@ -52,27 +51,25 @@ std::optional<QImage> GifAnimation::readNext(std::chrono::milliseconds* duration
     }
     QImage image;
     if (!m_reader->read(&image)) {
-        *error = QStringLiteral("damaged GIF frame %1: %2").arg(m_index).arg(m_reader->errorString());
-        return std::nullopt;
+        return DecodeError {DecodeError::Code::damagedFrame,
+            QStringLiteral("damaged GIF frame %1: %2").arg(m_index).arg(m_reader->errorString())};
     }
-    *duration = std::chrono::milliseconds(std::max(0, m_reader->nextImageDelay()));
-    ++m_index;
-    return image;
+    const std::chrono::milliseconds duration(std::max(0, m_reader->nextImageDelay()));
+    return ImageFrame {std::move(image), duration, m_index++};
 }
 
-std::optional<ImageFrame> GifAnimation::nextFrame(QString* error)
+DecodeResult<ImageFrame> GifAnimation::nextFrame()
 {
-    std::chrono::milliseconds duration {};
-    auto image = readNext(&duration, error);
-    if (!image)
-        return std::nullopt;
-    return ImageFrame {image->convertToFormat(QImage::Format_ARGB32_Premultiplied), duration, m_index - 1};
+    auto frame = readNext();
+    if (frame)
+        frame->image = frame->image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return frame;
 }
 
-std::optional<std::chrono::milliseconds> GifAnimation::skipFrame(QString* error)
+DecodeResult<std::chrono::milliseconds> GifAnimation::skipFrame()
 {
-    std::chrono::milliseconds duration {};
-    if (!readNext(&duration, error))
-        return std::nullopt;
-    return duration;
+    const auto frame = readNext();
+    if (!frame)
+        return frame.error();
+    return frame->duration;
 }

@@ -13,16 +13,17 @@ class GifAnimation : public FrameDecoder
 {
 public:
     // Reads the header and walks the frames' blocks without decoding them.
-    static std::optional<ImageHeader> inspect(QByteArrayView data, QString* error);
-    static std::unique_ptr<GifAnimation> open(QByteArray data, QString* error);
+    static DecodeResult<ImageHeader> inspect(QByteArrayView data);
+    static DecodeResult<std::unique_ptr<GifAnimation>> open(QByteArray data);
 
     const ImageHeader& header() const override { return m_header; }
-    std::optional<ImageFrame> nextFrame(QString* error) override;
-    std::optional<std::chrono::milliseconds> skipFrame(QString* error) override;
+    DecodeResult<ImageFrame> nextFrame() override;
+    DecodeResult<std::chrono::milliseconds> skipFrame() override;
 
 private:
     GifAnimation(QByteArray data, ImageHeader header);
-    std::optional<QImage> readNext(std::chrono::milliseconds* duration, QString* error);
+    // The next frame as the file has it, not yet premultiplied.
+    DecodeResult<ImageFrame> readNext();
 
     QByteArray m_data;
     ImageHeader m_header;

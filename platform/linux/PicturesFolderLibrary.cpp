@@ -30,6 +30,18 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+std::unexpected<PhotoLibraryError> refused(PhotoLibraryError::Code code, QString message)
+{
+    return std::unexpected(PhotoLibraryError {code, std::move(message)});
+}
+
+// What a failed save at a free name means to the caller.
+PhotoLibraryError::Code codeOf(int error)
+{
+    return error == EACCES || error == EROFS ? PhotoLibraryError::Code::accessDenied
+                                             : PhotoLibraryError::Code::writeFailed;
+}
+
 bool isRealFolder(const QString& path)
 {
     const QFileInfo info(path);
@@ -104,44 +116,48 @@ PhotoAuthorizationStatus PicturesFolderLibrary::requestAuthorization(PhotoAccess
     return status == PhotoAuthorizationStatus::authorized ? status : PhotoAuthorizationStatus::denied;
 }
 
-std::optional<QString> PicturesFolderLibrary::accessProblem()
+std::expected<void, PhotoLibraryError> PicturesFolderLibrary::checkAccess()
 {
+    using enum PhotoLibraryError::Code;
     if (m_root.isEmpty())
-        return QStringLiteral("no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)");
+        return refused(noLibrary, u"no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)"_qs);
     const QString folder = u"the pictures folder " % m_root;
     const QFileInfo root(m_root);
     if (root.isDir() && !root.isWritable())
-        return folder % u" is not writable";
+        return refused(accessDenied, folder % u" is not writable");
     if (root.isDir())
-        return std::nullopt;
+        return {};
     if (root.exists())
-        return folder % u" is a file, not a folder";
+        return refused(notAFolder, folder % u" is a file, not a folder");
     // The nearest thing that exists above it is what stops the folder from being made.
     QFileInfo above(root.absolutePath());
     while (!above.exists() && !above.isRoot())
         above.setFile(above.absolutePath());
     if (!above.isDir())
-        return folder % u" cannot be made: " % above.filePath() % u" is a file, not a folder";
+        return refused(notAFolder, folder % u" cannot be made: " % above.filePath() % u" is a file, not a folder");
     if (!above.isWritable())
-        return folder % u" cannot be made: " % above.filePath() % u" is not writable";
-    return std::nullopt;
+        return refused(accessDenied, folder % u" cannot be made: " % above.filePath() % u" is not writable");
+    return {};
 }
 
-std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
+std::expected<PhotoAsset, PhotoLibraryError> PicturesFolderLibrary::saveFile(
     const QString& path, const std::optional<PhotoAlbum>& album)
 {
+    using enum PhotoLibraryError::Code;
     const QDir folder(album ? QDir(m_root).filePath(album->localIdentifier) : m_root);
     if (album && !isRealFolder(folder.path()))
-        return std::unexpected(u"refusing the album " % folder.path() % u": it is a link or not a folder");
+        return refused(albumMissing, u"refusing the album " % folder.path() % u": it is a link or not a folder");
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
-        return std::unexpected(u"cannot read " % path % u": " % source.errorString());
+        return refused(sourceUnreadable, u"cannot read " % path % u": " % source.errorString());
     const QByteArray bytes = source.readAll();
     // The copy is made whole under a temporary name, then linked to a free name: link() never
     // replaces an existing file, so a user's file is never overwritten, even by a racing save.
     QTemporaryFile copy(folder.filePath(u".zibbit-save-XXXXXX"_qs));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return std::unexpected(u"cannot write to " % folder.path() % u": " % copy.errorString());
+    const bool opened = copy.open();
+    if (!opened || copy.write(bytes) != bytes.size() || !copy.flush())
+        return refused(
+            opened ? writeFailed : accessDenied, u"cannot write to " % folder.path() % u": " % copy.errorString());
     ::fsync(copy.handle());
     // A temporary file is private; a saved picture reads like any other in the folder. Changed
     // through the open file, never by a name that could have become a link.
@@ -159,9 +175,9 @@ std::expected<PhotoAsset, QString> PicturesFolderLibrary::saveFile(
         if (error == 0)
             return PhotoAsset {QDir(m_root).relativeFilePath(target), target};
         if (error != EEXIST)
-            return std::unexpected(u"cannot save " % target % u": " % systemError(error));
+            return refused(codeOf(error), u"cannot save " % target % u": " % systemError(error));
     }
-    return std::unexpected(u"no free name for " % info.fileName());
+    return refused(noFreeName, u"no free name for " % info.fileName());
 }
 
 std::optional<PhotoAlbum> PicturesFolderLibrary::findAlbum(const QString& title)
@@ -171,15 +187,17 @@ std::optional<PhotoAlbum> PicturesFolderLibrary::findAlbum(const QString& title)
     return PhotoAlbum {title, title};
 }
 
-std::expected<PhotoAlbum, QString> PicturesFolderLibrary::createAlbum(const QString& title)
+std::expected<PhotoAlbum, PhotoLibraryError> PicturesFolderLibrary::createAlbum(const QString& title)
 {
+    using enum PhotoLibraryError::Code;
     if (!FileNames::isPlainComponent(title))
-        return std::unexpected(u"not an album name: " % title);
+        return refused(badAlbumName, u"not an album name: " % title);
     const QString path = QDir(m_root).filePath(title);
     QDir().mkpath(m_root);
     QDir(m_root).mkdir(title);
     if (!isRealFolder(path))
-        return std::unexpected(u"cannot create the album " % path % u": it cannot be made, or is a link or a file");
+        return refused(
+            albumNotMade, u"cannot create the album " % path % u": it cannot be made, or is a link or a file");
     return PhotoAlbum {title, title};
 }
 

@@ -15,10 +15,11 @@ public:
 
     PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) override;
     PhotoAuthorizationStatus requestAuthorization(PhotoAccessLevel level) override;
-    std::optional<QString> accessProblem() override;
-    std::expected<PhotoAsset, QString> saveFile(const QString& path, const std::optional<PhotoAlbum>& album) override;
+    std::expected<void, PhotoLibraryError> checkAccess() override;
+    std::expected<PhotoAsset, PhotoLibraryError> saveFile(
+        const QString& path, const std::optional<PhotoAlbum>& album) override;
     std::optional<PhotoAlbum> findAlbum(const QString& title) override;
-    std::expected<PhotoAlbum, QString> createAlbum(const QString& title) override;
+    std::expected<PhotoAlbum, PhotoLibraryError> createAlbum(const QString& title) override;
     std::optional<PhotoAsset> asset(const QString& localIdentifier) override;
 
     const QString& root() const { return m_root; }

@@ -69,7 +69,7 @@ std::optional<QString> SingleInstance::socketPath() const
         const auto verified = PrivateFolder::verify(runtime);
         if (verified)
             return QDir(runtime).filePath(m_serviceName + u".instance");
-        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error(); });
+        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error().message; });
     }
     const auto temporary = StorageFolders::tempRootFolder();
     return temporary ? std::optional(*temporary + m_serviceName + u".instance") : std::nullopt;
@@ -111,18 +111,22 @@ bool SingleInstance::claimSocket()
     return true;
 }
 
-std::expected<void, QString> SingleInstance::forward(const QUrl& url) const
+std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const QUrl& url) const
 {
+    using enum ForwardError::Code;
+    const auto refused = [](ForwardError::Code code, QString message) {
+        return std::unexpected(ForwardError {code, std::move(message)});
+    };
     const QByteArray encoded = url.toEncoded();
     if (encoded.size() > maxUrlBytes)
-        return std::unexpected(u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
+        return refused(tooLong, u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
     if (useBus()) {
         QDBusMessage call
             = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Open"_qs);
         call << QString::fromUtf8(encoded);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         if (reply.type() == QDBusMessage::ErrorMessage)
-            return std::unexpected(u"the running Zibbit did not take the URL: " % reply.errorMessage());
+            return refused(notTaken, u"the running Zibbit did not take the URL: " % reply.errorMessage());
         return {};
     }
     const auto path = socketPath();
@@ -130,10 +134,10 @@ std::expected<void, QString> SingleInstance::forward(const QUrl& url) const
     if (path)
         socket.connectToServer(*path);
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
-        return std::unexpected(QStringLiteral("no running Zibbit of this user answered"));
+        return refused(noAnswer, QStringLiteral("no running Zibbit of this user answered"));
     socket.write("open " + encoded + '\n');
     if (!socket.waitForBytesWritten(socketTimeoutMs))
-        return std::unexpected(u"the running Zibbit did not take the URL: " % socket.errorString());
+        return refused(notTaken, u"the running Zibbit did not take the URL: " % socket.errorString());
     return {};
 }
 

@@ -34,6 +34,17 @@ public:
         Kind kind;
         QString message;
     };
+    // Why a URL was not handed over.
+    struct ForwardError
+    {
+        enum class Code {
+            tooLong, // longer than maxUrlBytes
+            noAnswer, // no running instance of this user answered
+            notTaken, // the running instance did not take it
+        };
+        Code code;
+        QString message;
+    };
 
     explicit SingleInstance(QString serviceName, Transport transport = Transport::automatic, QObject* parent = nullptr);
 
@@ -41,7 +52,7 @@ public:
     // cannot be set up; false when an instance of this user's already runs.
     bool claim();
     // Hands a URL to the running instance; why not, when it did not take it.
-    std::expected<void, QString> forward(const QUrl& url) const;
+    std::expected<void, ForwardError> forward(const QUrl& url) const;
     // Asks the running instance to share a tobble through a service and waits for its answer.
     std::expected<QString, HandOverError> handOverShare(const QString& tobbleName, const QString& service) const;
     // The running instance answers share requests with this; without one it refuses them.

@@ -22,14 +22,12 @@ QList<std::chrono::milliseconds> durations(WebPDemuxer* demuxer, int frameCount)
 }
 } // namespace
 
-std::optional<ImageHeader> WebPAnimation::inspect(QByteArrayView data, QString* error)
+DecodeResult<ImageHeader> WebPAnimation::inspect(QByteArrayView data)
 {
     const WebPData input = webPData(data);
     WebPDemuxer* demuxer = WebPDemux(&input);
-    if (demuxer == nullptr) {
-        *error = QStringLiteral("not a WebP image, or a damaged one");
-        return std::nullopt;
-    }
+    if (demuxer == nullptr)
+        return DecodeError {DecodeError::Code::unreadable, QStringLiteral("not a WebP image, or a damaged one")};
     const int frameCount = static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_FRAME_COUNT));
     const ImageHeader header {QSize(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
                                   static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT))),
@@ -37,37 +35,31 @@ std::optional<ImageHeader> WebPAnimation::inspect(QByteArrayView data, QString* 
     WebPDemuxDelete(demuxer);
     if (header.canvas.width() > maxCanvasSide || header.canvas.height() > maxCanvasSide
         || header.frameCount > maxFrames) {
-        *error = QStringLiteral("WebP image too large: %1 x %2, %3 frames")
-                     .arg(header.canvas.width())
-                     .arg(header.canvas.height())
-                     .arg(header.frameCount);
-        return std::nullopt;
+        return DecodeError {DecodeError::Code::tooLarge,
+            QStringLiteral("WebP image too large: %1 x %2, %3 frames")
+                .arg(header.canvas.width())
+                .arg(header.canvas.height())
+                .arg(header.frameCount)};
     }
-    if (header.canvas.isEmpty() || header.frameCount < 1) {
-        *error = QStringLiteral("WebP image without frames");
-        return std::nullopt;
-    }
+    if (header.canvas.isEmpty() || header.frameCount < 1)
+        return DecodeError {DecodeError::Code::empty, QStringLiteral("WebP image without frames")};
     return header;
 }
 
-std::unique_ptr<WebPAnimation> WebPAnimation::open(QByteArray data, QString* error)
+DecodeResult<std::unique_ptr<WebPAnimation>> WebPAnimation::open(QByteArray data)
 {
-    const auto header = inspect(data, error);
+    const auto header = inspect(data);
     if (!header)
-        return nullptr;
+        return header.error();
     WebPAnimDecoderOptions options;
-    if (!WebPAnimDecoderOptionsInit(&options)) {
-        *error = QStringLiteral("libwebp version mismatch");
-        return nullptr;
-    }
+    if (!WebPAnimDecoderOptionsInit(&options))
+        return DecodeError {DecodeError::Code::decoderUnavailable, QStringLiteral("libwebp version mismatch")};
     options.color_mode = MODE_bgrA; // premultiplied, the byte order of QImage::Format_ARGB32_Premultiplied
     options.use_threads = 0;
     const WebPData input = webPData(data);
     WebPAnimDecoder* decoder = WebPAnimDecoderNew(&input, &options);
-    if (decoder == nullptr) {
-        *error = QStringLiteral("not a WebP image, or a damaged one");
-        return nullptr;
-    }
+    if (decoder == nullptr)
+        return DecodeError {DecodeError::Code::unreadable, QStringLiteral("not a WebP image, or a damaged one")};
     return std::unique_ptr<WebPAnimation>(new WebPAnimation(std::move(data), *header, decoder));
 }
 
@@ -83,7 +75,7 @@ WebPAnimation::~WebPAnimation()
     WebPAnimDecoderDelete(m_decoder);
 }
 
-uint8_t* WebPAnimation::decodeNext(std::chrono::milliseconds* duration, QString* error)
+DecodeResult<WebPAnimation::Decoded> WebPAnimation::decodeNext()
 {
     if (!WebPAnimDecoderHasMoreFrames(m_decoder)) {
         WebPAnimDecoderReset(m_decoder);
@@ -92,31 +84,29 @@ uint8_t* WebPAnimation::decodeNext(std::chrono::milliseconds* duration, QString*
     }
     uint8_t* pixels = nullptr;
     int timestamp = 0;
-    if (!WebPAnimDecoderGetNext(m_decoder, &pixels, &timestamp)) {
-        *error = QStringLiteral("damaged WebP frame %1").arg(m_index);
-        return nullptr;
-    }
-    *duration = std::chrono::milliseconds(timestamp - m_previousTimestamp);
+    if (!WebPAnimDecoderGetNext(m_decoder, &pixels, &timestamp))
+        return DecodeError {DecodeError::Code::damagedFrame, QStringLiteral("damaged WebP frame %1").arg(m_index)};
+    const std::chrono::milliseconds duration(timestamp - m_previousTimestamp);
     m_previousTimestamp = timestamp;
     ++m_index;
-    return pixels;
+    return Decoded {pixels, duration};
 }
 
-std::optional<ImageFrame> WebPAnimation::nextFrame(QString* error)
+DecodeResult<ImageFrame> WebPAnimation::nextFrame()
 {
-    std::chrono::milliseconds duration {};
-    const uint8_t* pixels = decodeNext(&duration, error);
-    if (pixels == nullptr)
-        return std::nullopt;
+    const auto decoded = decodeNext();
+    if (!decoded)
+        return decoded.error();
     const int width = m_header.canvas.width();
-    const QImage canvas(pixels, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
-    return ImageFrame {canvas.copy(), duration, m_index - 1};
+    const QImage canvas(
+        decoded->canvas, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
+    return ImageFrame {canvas.copy(), decoded->duration, m_index - 1};
 }
 
-std::optional<std::chrono::milliseconds> WebPAnimation::skipFrame(QString* error)
+DecodeResult<std::chrono::milliseconds> WebPAnimation::skipFrame()
 {
-    std::chrono::milliseconds duration {};
-    if (decodeNext(&duration, error) == nullptr)
-        return std::nullopt;
-    return duration;
+    const auto decoded = decodeNext();
+    if (!decoded)
+        return decoded.error();
+    return decoded->duration;
 }

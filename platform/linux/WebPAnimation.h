@@ -7,7 +7,6 @@
 #include <QSize>
 
 #include <memory>
-#include <optional>
 
 struct WebPAnimDecoder;
 
@@ -20,23 +19,27 @@ public:
     static constexpr int maxCanvasSide = 4096;
     static constexpr int maxFrames = 1000;
 
-    // Reads only the container's header: nothing canvas-sized is allocated. On failure the reason
-    // goes to error.
-    static std::optional<ImageHeader> inspect(QByteArrayView data, QString* error);
-    static std::unique_ptr<WebPAnimation> open(QByteArray data, QString* error);
+    // Reads only the container's header: nothing canvas-sized is allocated.
+    static DecodeResult<ImageHeader> inspect(QByteArrayView data);
+    static DecodeResult<std::unique_ptr<WebPAnimation>> open(QByteArray data);
 
     ~WebPAnimation() override;
     WebPAnimation(const WebPAnimation&) = delete;
     WebPAnimation& operator=(const WebPAnimation&) = delete;
 
     const ImageHeader& header() const override { return m_header; }
-    std::optional<ImageFrame> nextFrame(QString* error) override;
-    std::optional<std::chrono::milliseconds> skipFrame(QString* error) override;
+    DecodeResult<ImageFrame> nextFrame() override;
+    DecodeResult<std::chrono::milliseconds> skipFrame() override;
 
 private:
     WebPAnimation(QByteArray data, ImageHeader header, WebPAnimDecoder* decoder);
+    struct Decoded
+    {
+        const uint8_t* canvas;
+        std::chrono::milliseconds duration;
+    };
     // The canvas after the next frame, and that frame's duration.
-    uint8_t* decodeNext(std::chrono::milliseconds* duration, QString* error);
+    DecodeResult<Decoded> decodeNext();
 
     QByteArray m_data; // the decoder reads from these bytes
     ImageHeader m_header;

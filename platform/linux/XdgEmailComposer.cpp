@@ -3,7 +3,7 @@
 #include <QProcess>
 
 // Every part of the draft is one argument of its own: nothing passes through a shell.
-std::expected<void, QString> XdgEmailComposer::compose(const MailDraft& draft)
+std::expected<void, MailError> XdgEmailComposer::compose(const MailDraft& draft)
 {
     QStringList arguments {QStringLiteral("--utf8")};
     if (draft.subject)
@@ -12,6 +12,7 @@ std::expected<void, QString> XdgEmailComposer::compose(const MailDraft& draft)
     if (draft.attachmentPath)
         arguments << QStringLiteral("--attach") << *draft.attachmentPath;
     if (!QProcess::startDetached(QStringLiteral("xdg-email"), arguments))
-        return std::unexpected(QStringLiteral("xdg-email could not be started"));
+        return std::unexpected(
+            MailError {MailError::Code::notStarted, QStringLiteral("xdg-email could not be started")});
     return {};
 }

@@ -6,5 +6,5 @@
 class XdgEmailComposer : public MailComposer
 {
 public:
-    std::expected<void, QString> compose(const MailDraft& draft) override;
+    std::expected<void, MailError> compose(const MailDraft& draft) override;
 };

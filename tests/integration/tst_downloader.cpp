@@ -41,9 +41,7 @@ struct Outcome
     }
     AssetDownloader::FailureHandler failure()
     {
-        return [this](const std::optional<HttpError>& error) {
-            events.append(u"failure " % (error ? error->description : u"none"_qs));
-        };
+        return [this](const DownloadError& error) { events.append(u"failure " % error.message); };
     }
 };
 // The test server on loopback, trusted and the asset host while this lives.
@@ -172,6 +170,27 @@ private slots:
         client.answer(0, std::unexpected(HttpError {HttpError::Kind::transport, u"connection reset"_qs, 0}));
         QCOMPARE(outcome.events, QStringList {u"failure connection reset"_qs});
         QVERIFY(log.messages().contains(u"response.fileURL?.path nil??"_qs));
+    }
+
+    // The client said yes but wrote no file: the caller still hears that none comes, and the
+    // default failure action only logs it.
+    void aDownloadWithoutItsFileIsLoggedNotShown()
+    {
+        ScopedLogRecorder log;
+        ScriptedHttpClient client;
+        AssetDownloader downloader(client);
+        Outcome outcome;
+        downloader.download(Asset(u"lost"_qs, gifConfig), outcome.success(), [&](const DownloadError& error) {
+            outcome.failure()(error);
+            downloader.downloadFailureHandler(error);
+        });
+        client.accept(0);
+        client.answer(0, ok());
+        QCOMPARE(outcome.events, QStringList {u"failure The download ended without its file."_qs});
+        QVERIFY(log.messages().contains(u"response.fileURL?.path nil??"_qs));
+        QVERIFY(log.messages().contains(u"downloadFailureHandler:error"_qs));
+        QTest::qWait(int(Notices::errorDelay.count()) + 50); // an error notice would be up by now
+        QVERIFY(!m_hud->whats().contains(u"error"_qs));
     }
 
     // The caller hears that no file comes, and why (a share waiting for it would wait forever
@@ -309,7 +328,7 @@ private slots:
         AssetDownloader downloader(client, {ceiling, ceiling, ceiling, ceiling});
         Outcome outcome;
         showProgress();
-        downloader.download(asset, outcome.success(), [&](const std::optional<HttpError>& error) {
+        downloader.download(asset, outcome.success(), [&](const DownloadError& error) {
             outcome.failure()(error);
             downloader.downloadFailureHandler(error);
         });

@@ -19,6 +19,8 @@
 #include <chrono>
 #include <thread>
 
+Q_DECLARE_METATYPE(DecodeError::Code)
+
 class TestImageCaches : public QObject
 {
     Q_OBJECT
@@ -43,14 +45,14 @@ private:
 private slots:
     void animationLoopsWithOneDecoder()
     {
-        QString error;
-        const auto animation = WebPAnimation::open(animatedWebP(32, 24, {40, 60, 80}, true), &error);
-        QVERIFY(animation);
-        QCOMPARE(animation->header().canvas, QSize(32, 24));
-        QCOMPARE(animation->header().frameCount, 3);
+        const auto opened = WebPAnimation::open(animatedWebP(32, 24, {40, 60, 80}, true));
+        QVERIFY(opened);
+        WebPAnimation& animation = **opened;
+        QCOMPARE(animation.header().canvas, QSize(32, 24));
+        QCOMPARE(animation.header().frameCount, 3);
         QList<ImageFrame> frames;
         for (int i = 0; i < 4; ++i)
-            frames.append(*animation->nextFrame(&error));
+            frames.append(*animation.nextFrame());
         QCOMPARE(frames[2].duration, std::chrono::milliseconds(80));
         // After the last frame the first comes again, the same pixels and time.
         QCOMPARE(frames[3].image, frames[0].image);
@@ -60,19 +62,22 @@ private slots:
     void animationRefusesBeforeAllocating_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("canvas too wide") << animatedWebP(4097, 4, {40, 40}, true);
-        QTest::newRow("not webp") << QByteArray(64, 'x');
+        QTest::addColumn<DecodeError::Code>("code");
+        QTest::newRow("canvas too wide") << animatedWebP(4097, 4, {40, 40}, true) << DecodeError::Code::tooLarge;
+        QTest::newRow("not webp") << QByteArray(64, 'x') << DecodeError::Code::unreadable;
         const QByteArray good = animatedWebP(16, 16, {40}, true);
-        QTest::newRow("truncated") << good.first(20);
+        QTest::newRow("truncated") << good.first(20) << DecodeError::Code::unreadable;
     }
 
     void animationRefusesBeforeAllocating()
     {
         QFETCH(QByteArray, data);
-        QString error;
-        QVERIFY(!WebPAnimation::inspect(data, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!WebPAnimation::open(data, &error));
+        QFETCH(DecodeError::Code, code);
+        const auto header = WebPAnimation::inspect(data);
+        QVERIFY(!header);
+        QVERIFY(!header.error().message.isEmpty());
+        QCOMPARE(header.error().code, code);
+        QVERIFY(!WebPAnimation::open(data));
     }
 
     void decodingEveryFrameStaysWithinItsBudget_data()
@@ -111,7 +116,7 @@ private slots:
         if (decoded)
             QCOMPARE(frames->size(), 10);
         else
-            QVERIFY(frames.error().contains(u"need more than"_qs));
+            QVERIFY(frames.error().message.contains(u"need more than"_qs));
     }
 
     void aPlayingDecoderRefusesACanvasLargerThanASticker_data()
@@ -139,12 +144,11 @@ private slots:
         auto decoder = coder->open(data);
         QCOMPARE(bool(decoder), opened);
         if (!opened) {
-            QVERIFY(decoder.error().contains(u"larger than any sticker"_qs));
+            QVERIFY(decoder.error().message.contains(u"larger than any sticker"_qs));
             return;
         }
-        QString error;
-        const auto frame = (*decoder)->nextFrame(&error);
-        QVERIFY2(frame, qPrintable(error));
+        const auto frame = (*decoder)->nextFrame();
+        QVERIFY2(frame, qPrintable(frame ? QString() : frame.error().message));
         QCOMPARE(frame->image.size(), (*decoder)->header().canvas);
     }
 

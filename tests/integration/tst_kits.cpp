@@ -215,7 +215,7 @@ private slots:
         WebPCoder coder;
         QVERIFY(coder.canDecode(data));
         const auto frames = coder.decode(data);
-        QVERIFY2(frames, qPrintable(frames.error()));
+        QVERIFY2(frames, qPrintable(frames ? QString() : frames.error().message));
         QCOMPARE(frames->size(), 3);
         QCOMPARE(frames->at(0).image.size(), QSize(40, 30));
         QCOMPARE(frames->at(0).image.format(), QImage::Format_ARGB32_Premultiplied);
@@ -251,7 +251,7 @@ private slots:
         WebPCoder coder;
         const auto frames = coder.decode(animatedWebP(4097, 8, {40, 40}, true));
         QVERIFY(!frames);
-        QVERIFY(frames.error().contains(QStringLiteral("too large")));
+        QVERIFY(frames.error().message.contains(QStringLiteral("too large")));
     }
 
     void singleInstanceOverLocalSocket()
@@ -350,7 +350,7 @@ private slots:
             QTRY_COMPARE(received.size(), 1);
             QCOMPARE(received.front().front().toUrl(), url);
         } else {
-            QVERIFY(forwarded.error().contains(u"longer than 65536 bytes"_qs));
+            QVERIFY(forwarded.error().message.contains(u"longer than 65536 bytes"_qs));
             QTest::qWait(200);
             QCOMPARE(received.size(), 0);
         }

@@ -32,7 +32,40 @@ public:
 protected:
     int hardLink(const QByteArray&, const QByteArray&) override { return EPERM; }
 };
+
+enum class Refusal { albumIsALink, sourceIsGone, albumNameLeavesTheLibrary, picturesFolderIsAFile };
+
+template <typename T>
+std::optional<PhotoLibraryError> refusalIn(const std::expected<T, PhotoLibraryError>& result)
+{
+    return result ? std::nullopt : std::optional(result.error());
+}
+
+// Brings the refusal about in a library at home/Pictures; what the library answered.
+std::optional<PhotoLibraryError> provoke(Refusal refusal, const QTemporaryDir& home)
+{
+    const QString pictures = home.filePath(u"Pictures"_qs);
+    PicturesFolderLibrary library(pictures);
+    const QString source = writeSource(home, u"a.gif"_qs, "GIF89a");
+    switch (refusal) {
+    case Refusal::albumIsALink:
+        QDir().mkpath(pictures);
+        QFile::link(home.path(), pictures + u"/Tobbles");
+        return refusalIn(library.saveFile(source, PhotoAlbum {u"Tobbles"_qs, u"Tobbles"_qs}));
+    case Refusal::sourceIsGone:
+        return refusalIn(library.saveFile(home.filePath(u"gone.gif"_qs), std::nullopt));
+    case Refusal::albumNameLeavesTheLibrary:
+        return refusalIn(library.createAlbum(u"../outside"_qs));
+    case Refusal::picturesFolderIsAFile:
+        writeSource(home, u"Pictures"_qs, "not a folder");
+        return refusalIn(library.checkAccess());
+    }
+    return std::nullopt;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(PhotoLibraryError::Code)
 
 class TestPicturesFolder : public QObject
 {
@@ -85,6 +118,29 @@ private slots:
         QCOMPARE(saved->localIdentifier, u"Tobbles/clip.mp4"_qs);
         QVERIFY(!library.createAlbum(u"../outside"_qs));
         QVERIFY(!library.asset(u"../escape.gif"_qs));
+    }
+
+    // A refusal comes with a code a caller can act on, and words for a person.
+    void refusalsSayWhatWentWrong_data()
+    {
+        using Code = PhotoLibraryError::Code;
+        QTest::addColumn<Refusal>("refusal");
+        QTest::addColumn<Code>("code");
+        QTest::newRow("album that is a link") << Refusal::albumIsALink << Code::albumMissing;
+        QTest::newRow("source that is gone") << Refusal::sourceIsGone << Code::sourceUnreadable;
+        QTest::newRow("album name that leaves the library") << Refusal::albumNameLeavesTheLibrary << Code::badAlbumName;
+        QTest::newRow("a file where the folder would be") << Refusal::picturesFolderIsAFile << Code::notAFolder;
+    }
+
+    void refusalsSayWhatWentWrong()
+    {
+        QFETCH(Refusal, refusal);
+        QFETCH(PhotoLibraryError::Code, code);
+        QTemporaryDir home;
+        const auto error = provoke(refusal, home);
+        QVERIFY(error);
+        QCOMPARE(error->code, code);
+        QVERIFY(!error->message.isEmpty());
     }
 
     void accessFollowsTheFolder()

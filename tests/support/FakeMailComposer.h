@@ -8,7 +8,7 @@
 class FakeMailComposer : public MailComposer
 {
 public:
-    std::expected<void, QString> compose(const MailDraft& draft) override
+    std::expected<void, MailError> compose(const MailDraft& draft) override
     {
         drafts.append(draft);
         return {};

@@ -17,7 +17,7 @@ public:
         done(settings);
     }
     void requestAuthorization(
-        bool alert, bool badge, bool sound, std::function<void(const std::expected<bool, QString>&)> done) override
+        bool alert, bool badge, bool sound, std::function<void(const NotificationAnswer&)> done) override
     {
         requests.append({alert, badge, sound});
         done(requestAnswer);
@@ -25,7 +25,7 @@ public:
     void add(const NotificationRequest& request) override { added.append(request); }
 
     NotificationSettings settings;
-    std::expected<bool, QString> requestAnswer = true;
+    NotificationAnswer requestAnswer = true;
     int settingsReads = 0;
     QList<QList<bool>> requests;
     QList<NotificationRequest> added;

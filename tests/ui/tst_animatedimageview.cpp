@@ -28,15 +28,15 @@ public:
     {
     }
     const ImageHeader& header() const override { return m_decoder->header(); }
-    std::optional<ImageFrame> nextFrame(QString* error) override
+    DecodeResult<ImageFrame> nextFrame() override
     {
         ++m_count;
-        return m_decoder->nextFrame(error);
+        return m_decoder->nextFrame();
     }
-    std::optional<std::chrono::milliseconds> skipFrame(QString* error) override
+    DecodeResult<std::chrono::milliseconds> skipFrame() override
     {
         ++m_count;
-        return m_decoder->skipFrame(error);
+        return m_decoder->skipFrame();
     }
 
 private:
@@ -51,7 +51,7 @@ public:
     mutable std::atomic<int> decoded {0};
 
 protected:
-    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray data) const override
+    DecodeResult<std::unique_ptr<FrameDecoder>> makeDecoder(QByteArray data) const override
     {
         auto decoder = WebPCoder::makeDecoder(std::move(data));
         if (!decoder)

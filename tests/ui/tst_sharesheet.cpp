@@ -1,6 +1,7 @@
 #include "core/Tobbles.h"
 #include "sharing/ActivityItemProvider.h"
 #include "sharing/SharingService.h"
+#include "support/FakeHud.h"
 #include "support/FakeSystemScreens.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -246,6 +247,23 @@ private slots:
         desk.presenter.shareWithActivityView(asset);
         desk.sheet<ActivityViewController>()->perform(QString::fromLatin1(ActivityViewController::saveToCameraRoll));
         QCOMPARE(read(desk.temp.filePath(u"Pictures/"_qs + asset.filename())), *asset.data());
+    }
+
+    // The library's own words for why it takes nothing reach the error notice unchanged.
+    void savingIntoAPicturesFolderThatCannotBeMadeSaysWhy()
+    {
+        Desk desk;
+        InstalledFakeHud hud;
+        QFile blocker(desk.temp.filePath(u"Pictures"_qs));
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder would be
+        blocker.close();
+        desk.presenter.shareWithActivityView(localAsset(SharingService::ios));
+        desk.sheet<ActivityViewController>()->perform(QString::fromLatin1(ActivityViewController::saveToCameraRoll));
+        QTRY_VERIFY(hud.whats().contains(u"error"_qs));
+        const FakeHud::Call& shown = hud.calls[hud.whats().indexOf(u"error"_qs)];
+        QCOMPARE(shown.title, std::optional(u"Error"_qs));
+        QCOMPARE(shown.subtitle,
+            std::optional(u"the pictures folder "_qs + blocker.fileName() + u" is a file, not a folder"));
     }
 
     void escapeClosesTheSheet()

@@ -88,7 +88,8 @@ private slots:
         ScopedLogRecorder recorder(LogLevel::error);
         Services services({status, true, true, true});
         if (requestFails)
-            services.center.requestAnswer = std::unexpected(u"The operation couldn't be completed."_s);
+            services.center.requestAnswer = std::unexpected(
+                NotificationError {NotificationError::Code::unavailable, u"The operation couldn't be completed."_s});
 
         NotificationController& controller = NotificationController::shared();
         QCOMPARE(controller.state().kind, state);

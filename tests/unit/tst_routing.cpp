@@ -17,10 +17,10 @@ class NamedCoder : public ImageCoder
 public:
     QString name() const override { return QStringLiteral("webp"); }
     bool canDecode(QByteArrayView) const override { return false; }
-    std::expected<ImageHeader, QString> inspect(QByteArrayView) const override { return {}; }
+    DecodeResult<ImageHeader> inspect(QByteArrayView) const override { return ImageHeader {}; }
 
 protected:
-    std::expected<std::unique_ptr<FrameDecoder>, QString> makeDecoder(QByteArray) const override { return nullptr; }
+    DecodeResult<std::unique_ptr<FrameDecoder>> makeDecoder(QByteArray) const override { return nullptr; }
 };
 
 const QUrl facebookUrl(QStringLiteral("fb123://bridge?x=1"));

@@ -20,11 +20,14 @@ std::optional<PhotoLibraryExtensions::CreationRequest> PhotoLibraryExtensions::c
     return CreationRequest {fileUrl.toLocalFile(), kind};
 }
 
-std::expected<PhotoAsset, QString> PhotoLibraryExtensions::saveAsset(PhotoLibrary& library, const QUrl& fileUrl)
+std::expected<PhotoAsset, PhotoLibraryError> PhotoLibraryExtensions::saveAsset(
+    PhotoLibrary& library, const QUrl& fileUrl)
 {
     const auto request = creationRequest(fileUrl);
-    if (!request)
-        return std::unexpected(u"not an image or a video: " % fileUrl.toString());
+    if (!request) {
+        return std::unexpected(
+            PhotoLibraryError {PhotoLibraryError::Code::notMedia, u"not an image or a video: " % fileUrl.toString()});
+    }
     return library.saveFile(request->path, std::nullopt);
 }
 
@@ -36,7 +39,7 @@ std::optional<PhotoAsset> PhotoLibraryExtensions::saveAsset(
         return std::nullopt;
     auto saved = library.saveFile(request->path, folderOf(album));
     if (!saved) {
-        log().error([&] { return saved.error(); });
+        log().error([&] { return saved.error().message; });
         return std::nullopt;
     }
     return library.asset(saved->localIdentifier);
@@ -46,7 +49,7 @@ std::optional<PhotoAlbum> PhotoLibraryExtensions::createAlbum(PhotoLibrary& libr
 {
     auto album = library.createAlbum(albumName);
     if (!album) {
-        log().error([&] { return album.error(); });
+        log().error([&] { return album.error().message; });
         return std::nullopt;
     }
     return *album;

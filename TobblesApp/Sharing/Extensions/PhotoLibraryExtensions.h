@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sharing/Extensions/MediaKind.h"
 #include "platform/PhotoLibrary.h"
+#include "sharing/Extensions/MediaKind.h"
 
 #include <QUrl>
 
@@ -19,7 +19,7 @@ struct CreationRequest
 
 // Images and videos can be saved; any other file cannot.
 std::optional<CreationRequest> creationRequest(const QUrl& fileUrl);
-std::expected<PhotoAsset, QString> saveAsset(PhotoLibrary& library, const QUrl& fileUrl);
+std::expected<PhotoAsset, PhotoLibraryError> saveAsset(PhotoLibrary& library, const QUrl& fileUrl);
 // The saved asset, or nothing (with the reason logged).
 std::optional<PhotoAsset> saveAsset(PhotoLibrary& library, const QUrl& fileUrl, const PhotoAlbum& album);
 std::optional<PhotoAlbum> createAlbum(PhotoLibrary& library, const QString& albumName);
