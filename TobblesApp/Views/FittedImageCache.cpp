@@ -38,7 +38,7 @@ FittedImageCache& FittedImageCache::shared()
 FittedImageCache::FittedImageCache(QString folder)
 {
     if (const auto usable = PrivateFolder::ensure(folder); !usable) {
-        log().warning([&]() -> QString { return u"no placeholder cache: " % usable.error(); });
+        log().warning([&]() -> QString { return u"no placeholder cache: " % usable.error().message; });
         return;
     }
     m_folder = QDir::cleanPath(folder) + u'/';
