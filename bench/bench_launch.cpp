@@ -1,9 +1,11 @@
-// Launch to the first painted grid page, against a bare Qt window's launch: each run is a fresh
-// process (libraries loaded, catalog read, window built) that reports when its first full picture
-// was painted, on the monotonic clock both processes share, and exits. A launch is warm when an
-// earlier one left its fitted placeholders on disk, cold when it decodes them all.
-//   bench_launch                        runs each kind 7 times and prints the medians and ratios
-//   bench_launch bare|grid|cold-grid    one launch of that kind (what the driver spawns)
+// Launch to the first painted grid page, against a bare Qt window's launch (bench_bare_window,
+// which loads Qt Widgets alone): each run is a fresh process (libraries loaded, catalog read,
+// window built) that reports when its first full picture was painted, on the monotonic clock both
+// processes share, and exits. A launch is warm when an earlier one left its fitted placeholders on
+// disk, cold when it decodes them all.
+//   bench_launch                   runs each kind 7 times and prints the medians and ratios
+//   bench_launch grid|cold-grid    one launch of that kind (what the driver spawns)
+#include "PaintedReport.h"
 #include "support/ScreenEnvironment.h"
 #include "views/AnimatedImageView.h"
 #include "views/FittedImageCache.h"
@@ -15,43 +17,13 @@
 #include <QSet>
 #include <QWidget>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 namespace {
 constexpr int runs = 7;
-
-qint64 monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-void reportAndQuit()
-{
-    std::printf("%lld\n", static_cast<long long>(monotonicNs()));
-    std::fflush(stdout);
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-// The bare window is done at its first paint.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_done) {
-            m_done = true;
-            reportAndQuit();
-        }
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
 
 // A grid page is done when every tobble in sight has painted over its placeholder: what a user
 // sees as the page, not the first cell's blank frame.
@@ -68,7 +40,7 @@ public:
         m_painted.insert(view);
         if (pageIsPainted()) {
             m_done = true;
-            reportAndQuit();
+            reportPaintedAndQuit();
         }
         return false;
     }
@@ -96,14 +68,6 @@ private:
 int launchOnce(int argc, char** argv, const char* kind)
 {
     QApplication app(argc, argv);
-    if (qstrcmp(kind, "bare") == 0) {
-        FirstPaint firstPaint;
-        app.installEventFilter(&firstPaint);
-        QWidget window;
-        window.resize(390, 844);
-        window.show();
-        return QApplication::exec();
-    }
     FirstGridPage firstPage;
     app.installEventFilter(&firstPage);
     ScreenEnvironment environment; // stores in memory; the bundled catalog
@@ -115,17 +79,17 @@ int launchOnce(int argc, char** argv, const char* kind)
     return QApplication::exec();
 }
 
-double medianLaunchMs(const QString& program, const QString& kind)
+double medianLaunchMs(const QString& program, const QStringList& arguments)
 {
     QList<double> times;
     for (int run = 0; run < runs; ++run) {
         QProcess process;
         const qint64 started = monotonicNs();
-        process.start(program, {kind});
+        process.start(program, arguments);
         process.waitForFinished(60000);
         const qint64 painted = process.readAllStandardOutput().trimmed().split('\n').constLast().toLongLong();
         if (painted <= started) {
-            std::fprintf(stderr, "the %s launch reported no paint\n", qPrintable(kind));
+            std::fprintf(stderr, "%s reported no paint\n", qPrintable(program));
             return -1;
         }
         times.append(double(painted - started) / 1e6);
@@ -141,9 +105,9 @@ int main(int argc, char** argv)
         return launchOnce(argc, argv, argv[1]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QString self = QString::fromLocal8Bit(argv[0]);
-    const double bare = medianLaunchMs(self, QStringLiteral("bare"));
-    const double cold = medianLaunchMs(self, QStringLiteral("cold-grid"));
-    const double warm = medianLaunchMs(self, QStringLiteral("grid"));
+    const double bare = medianLaunchMs(QFileInfo(self).dir().filePath(u"bench_bare_window"_qs), {});
+    const double cold = medianLaunchMs(self, {u"cold-grid"_qs});
+    const double warm = medianLaunchMs(self, {u"grid"_qs});
     if (bare <= 0 || cold <= 0 || warm <= 0)
         return 1;
     std::printf("launch to first paint, median of %d: bare Qt window %.0f ms; first grid page with its placeholders "
