@@ -12,6 +12,16 @@ QImage picture(QSize size, QColor colour)
     return image;
 }
 
+// A stand-in for a placeholder's PNG: only its size and time matter to the cache.
+QString writeSource(const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(u"love.png"_qs);
+    QFile source(path);
+    if (!source.open(QIODevice::WriteOnly) || source.write("png bytes") <= 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 void setTime(const QString& path, const QDateTime& time)
 {
     QFile file(path);
@@ -44,10 +54,7 @@ private slots:
         QFETCH(QSize, asked);
         QFETCH(bool, found);
         QTemporaryDir folder;
-        const QString sourcePath = folder.filePath(u"love.png"_qs);
-        QFile source(sourcePath);
-        QVERIFY(source.open(QIODevice::WriteOnly) && source.write("png bytes") > 0);
-        source.close();
+        const QString sourcePath = writeSource(folder);
         setTime(sourcePath, QDateTime::currentDateTime().addDays(-1));
         const FittedImageCache cache(folder.filePath(u"cache"_qs));
         const QImage stored = picture({110, 96}, QColor(200, 40, 90, 128));
@@ -57,8 +64,8 @@ private slots:
         if (change == u"time")
             setTime(sourcePath, QDateTime::currentDateTime());
         if (change == u"length") {
+            QFile source(sourcePath);
             QVERIFY(source.open(QIODevice::Append) && source.write("more") > 0);
-            source.close();
         }
         if (change == u"truncate")
             QVERIFY(QFile::resize(entry, QFileInfo(entry).size() - 1));
@@ -77,10 +84,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(u"elsewhere"_qs));
         QVERIFY(QFile::link(folder.filePath(u"elsewhere"_qs), folder.filePath(u"cache"_qs)));
-        const QString sourcePath = folder.filePath(u"love.png"_qs);
-        QFile source(sourcePath);
-        QVERIFY(source.open(QIODevice::WriteOnly) && source.write("png bytes") > 0);
-        source.close();
+        const QString sourcePath = writeSource(folder);
         const FittedImageCache cache(folder.filePath(u"cache"_qs));
         cache.store(u"love@110x110"_qs, QFileInfo(sourcePath), picture({110, 110}, Qt::red));
         QVERIFY(QDir(folder.filePath(u"elsewhere"_qs)).isEmpty());
@@ -90,10 +94,7 @@ private slots:
     void clearRemovesEveryEntry()
     {
         QTemporaryDir folder;
-        const QString sourcePath = folder.filePath(u"love.png"_qs);
-        QFile source(sourcePath);
-        QVERIFY(source.open(QIODevice::WriteOnly) && source.write("png bytes") > 0);
-        source.close();
+        const QString sourcePath = writeSource(folder);
         const FittedImageCache cache(folder.filePath(u"cache"_qs));
         cache.store(u"love@110x110"_qs, QFileInfo(sourcePath), picture({110, 110}, Qt::red));
         cache.store(u"love@60x60"_qs, QFileInfo(sourcePath), picture({60, 60}, Qt::red));
