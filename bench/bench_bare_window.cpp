@@ -1,6 +1,6 @@
 // A bare Qt Widgets window, the baseline of bench_launch: its process loads Qt Widgets alone,
 // shows a phone-sized window and reports its first paint.
-#include "PaintedReport.h"
+#include "support/PaintedReport.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -5,7 +5,7 @@
 // disk, cold when it decodes them all.
 //   bench_launch                   runs each kind 7 times and prints the medians and ratios
 //   bench_launch grid|cold-grid    one launch of that kind (what the driver spawns)
-#include "PaintedReport.h"
+#include "support/PaintedReport.h"
 #include "support/ScreenEnvironment.h"
 #include "views/AnimatedImageView.h"
 #include "views/FittedImageCache.h"
