@@ -228,7 +228,7 @@ int runSendInWindow(
     }
     const auto shown = app.share(tobble.name(), SharingServices::caseName(service));
     if (!shown) {
-        printLine(streams.err, u"zibbit: " % shown.error());
+        printLine(streams.err, u"zibbit: " % shown.error().message);
         return failure;
     }
     printLine(streams.out, u"✔ " % *shown);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShareRefusal.h"
+
 #include <QString>
 
 #include <expected>
@@ -12,5 +14,5 @@ public:
     // Asks the window to share the tobble through the service (its case name) as a tap on the
     // tobble's share screen does, starting the app first when none runs. What the window shows, or
     // why it does not.
-    virtual std::expected<QString, QString> share(const QString& tobbleName, const QString& service) = 0;
+    virtual std::expected<QString, ShareRefusal> share(const QString& tobbleName, const QString& service) = 0;
 };

@@ -35,21 +35,25 @@ bool HelpFolder::containsFile(const QString& path) const
     return !m_canonicalPath.isEmpty() && file.isFile() && canonical.startsWith(m_canonicalPath + u'/');
 }
 
-std::expected<QString, QString> HelpFolder::readPage(const QString& name) const
+std::expected<QString, HelpPageError> HelpFolder::readPage(const QString& name) const
 {
+    using enum HelpPageError::Code;
+    const auto refused = [](HelpPageError::Code code, QString message) {
+        return std::unexpected(HelpPageError {code, std::move(message)});
+    };
     // An absolute name or one with ".." lands outside, and so does a symlink out.
     const QString path = QDir(m_path).filePath(name);
     if (name.isEmpty() || !containsFile(path))
-        return std::unexpected(name + u" is not a page inside " + m_path);
+        return refused(notInside, name + u" is not a page inside " + m_path);
     QFile file(QFileInfo(path).canonicalFilePath());
     if (!file.open(QIODevice::ReadOnly))
-        return std::unexpected(name + u": " + file.errorString());
+        return refused(unreadable, name + u": " + file.errorString());
     const QByteArray bytes = file.read(maxPageBytes + 1);
     if (bytes.size() > maxPageBytes)
-        return std::unexpected(name + u" is larger than a page may be");
+        return refused(tooLarge, name + u" is larger than a page may be");
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder(bytes);
     if (decoder.hasError())
-        return std::unexpected(name + u" is not UTF-8 text");
+        return refused(notText, name + u" is not UTF-8 text");
     return text;
 }

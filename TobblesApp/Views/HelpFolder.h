@@ -5,6 +5,19 @@
 
 #include <expected>
 
+// Why a help page cannot be shown.
+struct HelpPageError
+{
+    enum class Code {
+        notInside, // empty, missing, or resolving to a place outside the folder
+        unreadable,
+        tooLarge,
+        notText, // not UTF-8
+    };
+    Code code;
+    QString message;
+};
+
 // The folder the help pages live in, and the one test every page, file and address of theirs
 // passes: whether it resolves (symlinks followed) to a file inside that folder.
 class HelpFolder
@@ -22,7 +35,7 @@ public:
     // True for a file: address of an existing file inside the folder.
     bool contains(const QUrl& url) const;
     // The text of the page of that name inside the folder, read as UTF-8; else why it cannot be.
-    std::expected<QString, QString> readPage(const QString& name) const;
+    std::expected<QString, HelpPageError> readPage(const QString& name) const;
 
 private:
     bool containsFile(const QString& path) const;

@@ -21,20 +21,21 @@ void clearWindow(NavigationController& navigation)
 }
 } // namespace
 
-std::expected<QString, QString> ShareRequest::perform(
+std::expected<QString, ShareRefusal> ShareRequest::perform(
     NavigationController& navigation, const QString& tobbleName, const QString& service)
 {
+    using enum ShareRefusal::Code;
     const auto chosen = SharingServices::fromCaseName(service);
     if (!chosen || !sharingManager().sharingServices().contains(*chosen))
-        return std::unexpected(u"Zibbit offers no " % service % u" on this desktop");
+        return std::unexpected(ShareRefusal {notOffered, u"Zibbit offers no " % service % u" on this desktop"});
     const auto tobble = tobbles().tobble(tobbleName);
     if (!tobble)
-        return std::unexpected(u"there is no tobble named " % tobbleName);
+        return std::unexpected(ShareRefusal {unknownTobble, u"there is no tobble named " % tobbleName});
     clearWindow(navigation);
     AppEvents::publishTobbleSelected(*tobble);
     auto* screen = qobject_cast<ShareViewController*>(navigation.topViewController());
     if (!screen || !screen->sharingServiceViewController)
-        return std::unexpected(QStringLiteral("Zibbit could not show the share screen"));
+        return std::unexpected(ShareRefusal {noShareScreen, QStringLiteral("Zibbit could not show the share screen")});
     // Not awaited, as a tap's share is not: it goes on in the window after this answer.
     screen->sharingServiceViewController->didSelectSharingService(*chosen);
     return u"Zibbit shows the share screen of " % tobbleName % u" and chooses " % service;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShareRefusal.h"
+
 #include <QString>
 
 #include <expected>
@@ -13,7 +15,7 @@ namespace ShareRequest {
 
 // Checks the tobble against the catalog and the service (its case name) against the ones this
 // desktop offers, then shows and chooses. What the window shows, or why it does not.
-std::expected<QString, QString> perform(
+std::expected<QString, ShareRefusal> perform(
     NavigationController& navigation, const QString& tobbleName, const QString& service);
 
 } // namespace ShareRequest

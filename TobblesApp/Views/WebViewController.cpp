@@ -97,9 +97,9 @@ void WebViewController::loadPage()
 {
     loadViewIfNeeded();
     const HelpFolder folder = HelpFolder::bundled();
-    const std::expected<QString, QString> text = folder.readPage(url);
+    const std::expected<QString, HelpPageError> text = folder.readPage(url);
     if (!text)
-        log().error([&] { return text.error(); }, LogSite("loadPage()"));
+        log().error([&] { return text.error().message; }, LogSite("loadPage()"));
     webView->setHtml(text.value_or(QString::fromLatin1(unavailablePage)), folder.baseUrl());
 }
 

@@ -26,11 +26,16 @@ bool answered(const HandOver& handOver)
     return handOver || handOver.error().kind == SingleInstance::HandOverError::Kind::refused;
 }
 
-std::expected<QString, QString> answerOf(const HandOver& handOver)
+std::expected<QString, ShareRefusal> answerOf(const HandOver& handOver)
 {
     if (handOver)
         return *handOver;
-    return std::unexpected(handOver.error().message);
+    return std::unexpected(ShareRefusal {ShareRefusal::Code::refused, handOver.error().message});
+}
+
+std::unexpected<ShareRefusal> notStarted(QString message)
+{
+    return std::unexpected(ShareRefusal {ShareRefusal::Code::notStarted, std::move(message)});
 }
 
 QString howItEnded(int status)
@@ -50,14 +55,15 @@ RunningAppLauncher::RunningAppLauncher(
 {
 }
 
-std::expected<QString, QString> RunningAppLauncher::share(const QString& tobbleName, const QString& service)
+std::expected<QString, ShareRefusal> RunningAppLauncher::share(const QString& tobbleName, const QString& service)
 {
     HandOver handOver = m_instance.handOverShare(tobbleName, service);
     if (answered(handOver))
         return answerOf(handOver);
     const auto started = start();
     if (!started)
-        return std::unexpected(u"no Zibbit runs, and it could not be started: " % started.error());
+        return notStarted(
+            u"no Zibbit runs, and it could not be started: " % QString::fromLocal8Bit(::strerror(started.error())));
     const QDeadlineTimer deadline(m_startTimeout);
     for (;;) {
         QThread::msleep(pollIntervalMs);
@@ -70,18 +76,18 @@ std::expected<QString, QString> RunningAppLauncher::share(const QString& tobbleN
             handOver = m_instance.handOverShare(tobbleName, service);
             if (answered(handOver))
                 return answerOf(handOver);
-            return std::unexpected(u"Zibbit was started for this, but " % howItEnded(status)
+            return notStarted(u"Zibbit was started for this, but " % howItEnded(status)
                 % u" before it answered (it needs a display; run zibbit to see what it says)");
         }
         if (deadline.hasExpired())
-            return std::unexpected(u"Zibbit was started for this, but did not answer within "
+            return notStarted(u"Zibbit was started for this, but did not answer within "
                 % QString::number(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count()) % u" s");
     }
 }
 
 // The app gets a session of its own and no terminal: it goes on after the command, and its output
 // does not mix into the command's (it keeps its own log).
-std::expected<pid_t, QString> RunningAppLauncher::start() const
+std::expected<pid_t, int> RunningAppLauncher::start() const
 {
     const QByteArray program = QFile::encodeName(m_executable);
     posix_spawn_file_actions_t files;
@@ -98,6 +104,6 @@ std::expected<pid_t, QString> RunningAppLauncher::start() const
     ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&files);
     if (error != 0)
-        return std::unexpected(QString::fromLocal8Bit(::strerror(error)));
+        return std::unexpected(error);
     return pid;
 }

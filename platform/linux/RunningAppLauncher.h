@@ -17,10 +17,10 @@ public:
     RunningAppLauncher(SingleInstance& instance, QString executable,
         std::chrono::milliseconds startTimeout = std::chrono::seconds(30));
 
-    std::expected<QString, QString> share(const QString& tobbleName, const QString& service) override;
+    std::expected<QString, ShareRefusal> share(const QString& tobbleName, const QString& service) override;
 
 private:
-    std::expected<pid_t, QString> start() const;
+    std::expected<pid_t, int> start() const; // the error number of a failed spawn
 
     SingleInstance& m_instance;
     QString m_executable;

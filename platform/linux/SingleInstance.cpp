@@ -221,7 +221,7 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
     const ShareAnswer answer = answerShare(tobbleName, service);
     if (!answer) {
         if (calledFromDBus())
-            sendErrorReply(refusedError, answer.error());
+            sendErrorReply(refusedError, answer.error().message);
         return {};
     }
     return *answer;
@@ -230,7 +230,8 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
 SingleInstance::ShareAnswer SingleInstance::answerShare(const QString& tobbleName, const QString& service) const
 {
     if (!m_shareHandler)
-        return std::unexpected(QStringLiteral("Zibbit is not ready for shares"));
+        return std::unexpected(
+            ShareRefusal {ShareRefusal::Code::notReady, QStringLiteral("Zibbit is not ready for shares")});
     return m_shareHandler(tobbleName, service);
 }
 
@@ -261,7 +262,7 @@ void SingleInstance::readRequests(QLocalSocket& socket)
             openUrl(QString::fromUtf8(words[1]));
         } else if (words.size() == 3 && words[0] == "share") {
             const ShareAnswer answer = answerShare(decoded(words[1]), decoded(words[2]));
-            socket.write(answer ? line("ok", {*answer}) : line("refused", {answer.error()}));
+            socket.write(answer ? line("ok", {*answer}) : line("refused", {answer.error().message}));
         } else {
             socket.abort();
             return;

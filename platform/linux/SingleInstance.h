@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShareRefusal.h"
+
 #include <QDBusContext>
 #include <QLocalServer>
 #include <QObject>
@@ -26,7 +28,7 @@ public:
     static constexpr qsizetype maxUrlBytes = 64 * 1024;
 
     // What the running app answers to a share: what it shows, or why it does not.
-    using ShareAnswer = std::expected<QString, QString>;
+    using ShareAnswer = std::expected<QString, ShareRefusal>;
     using ShareHandler = std::function<ShareAnswer(const QString& tobbleName, const QString& service)>;
     struct HandOverError
     {

@@ -149,7 +149,7 @@ QString instanceName(const char* test)
 SingleInstance::ShareAnswer answerShare(const QString& tobble, const QString& service)
 {
     if (tobble == u"nobody")
-        return std::unexpected(u"there is no tobble named nobody"_qs);
+        return std::unexpected(ShareRefusal {ShareRefusal::Code::unknownTobble, u"there is no tobble named nobody"_qs});
     return u"shows " % tobble % u" with " % service;
 }
 

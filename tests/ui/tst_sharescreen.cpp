@@ -354,10 +354,14 @@ private slots:
         QTest::addColumn<QString>("tobble");
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown tobble") << u"nobody"_qs << u"ios"_qs << u"there is no tobble named nobody"_qs;
-        QTest::newRow("unknown service") << QString() << u"fax"_qs << u"Zibbit offers no fax on this desktop"_qs;
+        QTest::addColumn<ShareRefusal::Code>("code");
+        using enum ShareRefusal::Code;
+        QTest::newRow("unknown tobble") << u"nobody"_qs << u"ios"_qs << u"there is no tobble named nobody"_qs
+                                        << unknownTobble;
+        QTest::newRow("unknown service") << QString() << u"fax"_qs << u"Zibbit offers no fax on this desktop"_qs
+                                         << notOffered;
         QTest::newRow("service this desktop lacks")
-            << QString() << u"email"_qs << u"Zibbit offers no email on this desktop"_qs;
+            << QString() << u"email"_qs << u"Zibbit offers no email on this desktop"_qs << notOffered;
     }
 
     void aShareRequestTheWindowCannotServeChangesNothing()
@@ -365,6 +369,7 @@ private slots:
         QFETCH(QString, tobble);
         QFETCH(QString, service);
         QFETCH(QString, reason);
+        QFETCH(ShareRefusal::Code, code);
         ScreenEnvironment environment(5);
         FakeSystemScreens screens;
         BusyWindow busy;
@@ -372,7 +377,8 @@ private slots:
         const auto shown
             = ShareRequest::perform(*busy.navigation, tobble.isNull() ? firstTobble().name() : tobble, service);
         QVERIFY(!shown);
-        QCOMPARE(shown.error(), reason);
+        QCOMPARE(shown.error().message, reason);
+        QCOMPARE(shown.error().code, code);
         QCOMPARE(busy.navigation->viewControllers().size(), 2);
         QVERIFY(qobject_cast<SkinToneViewController*>(busy.navigation->topViewController()));
         QCOMPARE(busy.openSheets().size(), 1);
