@@ -12,6 +12,13 @@ VideoFrameView::VideoFrameView(QWidget* parent)
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoFrameView::showFrame);
 }
 
+// The sink, our child, goes after this part of us: a player stopping as it goes hands it one more
+// (empty) frame, which must not reach a view that is no longer one.
+VideoFrameView::~VideoFrameView()
+{
+    m_sink->disconnect(this);
+}
+
 void VideoFrameView::showFrame(const QVideoFrame& frame)
 {
     // An invalid frame (the player stopped) keeps the last picture.

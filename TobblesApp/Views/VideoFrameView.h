@@ -13,6 +13,7 @@ class VideoFrameView : public QWidget
     Q_OBJECT
 public:
     explicit VideoFrameView(QWidget* parent = nullptr);
+    ~VideoFrameView() override;
 
     QVideoSink* videoSink() const { return m_sink; }
     // The frame on show; null before the first.
