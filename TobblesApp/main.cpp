@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/MediaModule.h"
 #include "app/SceneDelegate.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
@@ -138,6 +139,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     SystemScreens systemScreens {
         kits.urlOpener, kits.composers, applications, mailComposer, kits.photoLibrary, kits.pasteboard};
     const auto installedScreens = SystemScreens::install(systemScreens);
+    MediaModule media;
+    const auto installedMedia = MediaScreens::install(media);
 
     AppDelegate appDelegate({kits.facebook, kits.tikTok, imageLoader, *window.hud(), std::make_shared<WebPCoder>()});
     SceneDelegate sceneDelegate(kits.facebook, kits.tikTok);

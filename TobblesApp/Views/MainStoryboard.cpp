@@ -1,6 +1,7 @@
 #include "views/MainStoryboard.h"
 
 #include "views/AppViewController.h"
+#include "views/MediaScreens.h"
 #include "views/OptionsViewController.h"
 #include "views/SettingsViewController.h"
 #include "views/ShareViewController.h"
@@ -9,7 +10,6 @@
 #include "views/Storyboard.h"
 #include "views/TabBarController.h"
 #include "views/TobblesCollectionViewController.h"
-#include "views/WebViewController.h"
 
 namespace {
 template <typename Screen>
@@ -30,6 +30,7 @@ std::unique_ptr<Storyboard> makeMainStoryboard()
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
     board->registerScene(QStringLiteral("settingsViewController"), scene<SettingsViewController>());
     board->registerScene(QStringLiteral("sharingCollectionViewController"), scene<SharingCollectionViewController>());
-    board->registerScene(QStringLiteral("webViewController"), scene<WebViewController>());
+    board->registerScene(
+        QStringLiteral("webViewController"), [] { return MediaScreens::shared().makeHelpPage(QString()); });
     return board;
 }

@@ -7,19 +7,18 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/DemoVideo.h"
+#include "views/MediaScreens.h"
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
 #include "views/PlaceholderImages.h"
-#include "views/PlayerViewController.h"
 #include "views/SettingsViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/ToggleSwitch.h"
-#include "views/WebViewController.h"
+#include "views/VideoPlayerScreen.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -75,7 +74,6 @@ QString storePage()
 OptionsViewController::OptionsViewController(QWidget* parent)
     : ViewController(parent)
     , systemVersion(QVersionNumber::fromString(QSysInfo::productVersion()))
-    , playerController(new PlayerViewController)
 {
     setObjectName(QStringLiteral("optionsViewController"));
     setAccessibleName(tr("Options"));
@@ -264,10 +262,9 @@ void OptionsViewController::openHelpPage(const QString& fileName)
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* page = new WebViewController;
-    navigation->pushViewController(page, true);
     // The page loads once the screen has appeared.
-    page->url = fileName;
+    if (std::unique_ptr<ViewController> page = MediaScreens::shared().makeHelpPage(fileName))
+        navigation->pushViewController(page.release(), true);
 }
 
 bool OptionsViewController::openMail(const QString& recipient, const QString& subject, const QString& body)
@@ -352,18 +349,13 @@ void OptionsViewController::playDemoVideo(bool controls)
     const std::optional<QString> clip = DemoVideo::file(LogSite("playDemoVideo(controls:)"));
     if (!clip)
         return;
-    auto* player = new QMediaPlayer;
-    player->setSource(QUrl::fromLocalFile(*clip));
-    playerController->setPlayer(player);
-    playerController->setShowsPlaybackControls(controls);
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            playerDidFinishPlaying();
-    });
-    playerController->present(*this, true, [player = QPointer(player)] {
-        if (player)
-            player->play();
-    });
+    if (!playerController) {
+        playerController = MediaScreens::shared().makeVideoPlayer().release();
+        if (!playerController)
+            return;
+        connect(playerController, &VideoPlayerScreen::finished, this, &OptionsViewController::playerDidFinishPlaying);
+    }
+    playerController->playClip(*this, *clip, controls);
 }
 
 void OptionsViewController::playerDidFinishPlaying()

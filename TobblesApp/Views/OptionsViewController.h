@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QVersionNumber>
 
-class PlayerViewController;
+class VideoPlayerScreen;
 class QMenu;
 class QMessageBox;
 class QScrollArea;
@@ -29,8 +29,8 @@ public:
     QList<QList<OptionsItem>> items;
     // The system's version; the install help page depends on it.
     QVersionNumber systemVersion;
-    // The full-window player of the demo video, made with the screen and used for every playback.
-    QPointer<PlayerViewController> playerController;
+    // The full-window player of the demo video, made at its first playback and used for every one.
+    QPointer<VideoPlayerScreen> playerController;
 
     void buildItems();
     void reloadData();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: finds
-the "Love" tab and presses it, finds a sticker by its description and presses it, waits for the
+"""Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: opens
+the "Privacy Policy" help page from the options and comes back, finds the "Love" tab and presses it, finds a sticker by its description and presses it, waits for the
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
 notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it).
 Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus session
@@ -128,6 +128,28 @@ def saved_gif(pictures):
     return None
 
 
+def mapped(pid, library):
+    """Whether the process has that shared library loaded."""
+    with open(f"/proc/{pid}/maps", encoding="utf-8") as maps:
+        return any(library in line for line in maps)
+
+
+def open_help_page_and_come_back(app, pid):
+    """The web engine and the media framework are loaded the first time a help page or the player
+    is shown, not at start: they would take longer to load than the rest of the launch."""
+    for library in ("libQt6WebEngineCore", "libQt6Multimedia"):
+        if mapped(pid, library):
+            raise SystemExit(f"FAIL: {library} was loaded at start")
+    press(find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
+    press(wait_for('"Privacy Policy" row', lambda: find(app, "Privacy Policy", (pyatspi.ROLE_PUSH_BUTTON,))))
+    wait_for("help page", lambda: find(app, "Help page", (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)))
+    wait_for("web engine loaded", lambda: True if mapped(pid, "libQt6WebEngineCore") else None)
+    press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
+    wait_for("options screen", lambda: find(app, "Privacy Policy", (pyatspi.ROLE_PUSH_BUTTON,)))
+    pump(0.5)  # the push's animation ends
+    press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
+
+
 def main():
     executable = sys.argv[1]
     listed = subprocess.run([executable, "list", "--set", "1", "--json"], capture_output=True, text=True, check=True)
@@ -145,6 +167,7 @@ def main():
         announcements = Announcements()
         wait_for("Options button", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
         wait_for("Skin Tones button", lambda: find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
+        open_help_page_and_come_back(app, app_process.pid)
         tabs = (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB)
         love = wait_for('tab named "Love"', lambda: find(app, "Love", tabs))
         angry = wait_for('tab named "Angry"', lambda: find(app, "Angry", tabs))
@@ -164,7 +187,8 @@ def main():
         wait_for(f"GIF in {pictures}", lambda: saved_gif(pictures))
         wait_for('two announcements "GIF Downloaded!"', lambda: announcements.notices("GIF Downloaded!", 2),
                  announcements.explain)
-        print("PASS: tab, sticker, share screen and download reached through the accessibility bus; notice announced")
+        print("PASS: help page (its web engine loaded then, not at start), tab, sticker, share screen and download "
+              "reached through the accessibility bus; notice announced")
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)

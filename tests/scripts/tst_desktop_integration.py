@@ -57,7 +57,8 @@ class InstalledPrefix(unittest.TestCase):
         return os.path.join(self.prefix, *parts)
 
     def test_binary_bundle_and_desktop_files_are_in_place(self):
-        for path in (("bin", "zibbit"), ("share", "zibbit", "images", "app-icon.svg"),
+        # The help pages' and player's module where the installed binary looks for it (bin/../lib/zibbit).
+        for path in (("bin", "zibbit"), ("lib", "zibbit", "zibbit-media.so"), ("share", "zibbit", "images", "app-icon.svg"),
                      ("share", "applications", APP_ID + ".desktop"), ("share", "metainfo", APP_ID + ".metainfo.xml"),
                      ("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")):
             self.assertTrue(os.path.isfile(self.installed(*path)), os.path.join(*path))

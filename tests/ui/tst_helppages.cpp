@@ -1,14 +1,15 @@
 #include "core/Bundle.h"
+#include "media/HelpFolder.h"
+#include "media/HelpPageRequestInterceptor.h"
+#include "media/MediaScreensModule.h"
+#include "media/PlayerViewController.h"
+#include "media/WebViewController.h"
 #include "platform/Platform.h"
 #include "support/FakeUrlOpener.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/Screenshot.h"
-#include "views/HelpFolder.h"
-#include "views/HelpPageRequestInterceptor.h"
 #include "views/NavigationController.h"
-#include "views/PlayerViewController.h"
-#include "views/WebViewController.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,8 @@ struct Host
 
     FakeUrlOpener opener;
     SharedSlot<UrlOpener>::Scope installedOpener = Platform::install(opener);
+    MediaScreensModule media;
+    SharedSlot<MediaScreens>::Scope installedMedia = MediaScreens::install(media);
     NavigationController navigation;
 };
 

@@ -2,6 +2,9 @@
 #include "core/StorageFolders.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
+#include "media/MediaScreensModule.h"
+#include "media/PlayerViewController.h"
+#include "media/WebViewController.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -11,10 +14,8 @@
 #include "views/OptionsRow.h"
 #include "views/OptionsViewController.h"
 #include "views/PlaceholderImages.h"
-#include "views/PlayerViewController.h"
 #include "views/SceneWindow.h"
 #include "views/ToggleSwitch.h"
-#include "views/WebViewController.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -88,6 +89,8 @@ struct Host
 
     FakeUrlOpener opener;
     SharedSlot<UrlOpener>::Scope installedOpener = Platform::install(opener);
+    MediaScreensModule media;
+    SharedSlot<MediaScreens>::Scope installedMedia = MediaScreens::install(media);
     NavigationController navigation;
 };
 
@@ -426,9 +429,10 @@ private slots:
         QTest::mouseClick(host.find(u"options-how-to-use"_s), Qt::LeftButton);
         qunsetenv("ZIBBIT_BUNDLE_DIR");
         QVERIFY(host.opener.opened.isEmpty());
-        PlayerViewController* player = host.screen()->playerController;
-        QCOMPARE(player->isPresented(), present);
+        auto* player = qobject_cast<PlayerViewController*>(host.screen()->playerController);
+        QCOMPARE(player != nullptr, present); // nothing to play, no player made
         if (present) {
+            QVERIFY(player->isPresented());
             QCOMPARE(player->player()->source(), QUrl::fromLocalFile(clip));
             QVERIFY(player->showsPlaybackControls());
             QVERIFY(recorder.messages().isEmpty());

@@ -1,3 +1,8 @@
+#include "media/MediaScreensModule.h"
+#include "media/PlayerButton.h"
+#include "media/PlayerViewController.h"
+#include "media/VideoFrameView.h"
+#include "media/WebViewController.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -5,10 +10,6 @@
 #include "views/NavigationController.h"
 #include "views/OptionsRow.h"
 #include "views/OptionsViewController.h"
-#include "views/PlayerButton.h"
-#include "views/PlayerViewController.h"
-#include "views/VideoFrameView.h"
-#include "views/WebViewController.h"
 
 #include <QMediaPlayer>
 #include <QSignalSpy>
@@ -41,6 +42,9 @@ struct BundleOverride
 // The options screen over a plain root screen, in a window of phone size.
 struct Host
 {
+    MediaScreensModule media;
+    SharedSlot<MediaScreens>::Scope installedMedia = MediaScreens::install(media);
+
     Host()
         : navigation(new ViewController)
     {
@@ -55,6 +59,10 @@ struct Host
             if (player->isVisible())
                 shown << player;
         return shown;
+    }
+    PlayerViewController* optionsPlayer() const
+    {
+        return qobject_cast<PlayerViewController*>(options->playerController);
     }
 
     OptionsViewController* options = new OptionsViewController;
@@ -104,7 +112,7 @@ private slots:
             else
                 host.options->playDemoVideo(false);
         }
-        PlayerViewController* player = host.options->playerController;
+        PlayerViewController* player = host.optionsPlayer();
         QVERIFY(player->isPresented());
         QVERIFY(player->isVisible());
         QCOMPARE(player->geometry().size(), host.navigation.size());
@@ -127,11 +135,14 @@ private slots:
     {
         ScreenEnvironment environment;
         Host host;
-        PlayerViewController* player = host.options->playerController;
         const BundleOverride bundle(m_shortClip.folder.path());
+        QPointer<PlayerViewController> player;
         for (int round = 0; round < 2; ++round) {
             host.options->playDemoVideo(true);
-            QCOMPARE(host.options->playerController, player);
+            if (round == 0)
+                player = host.optionsPlayer();
+            QVERIFY(player);
+            QCOMPARE(host.optionsPlayer(), player);
             QVERIFY(player->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(!player->isVisible(), 15000);
         }
@@ -166,7 +177,7 @@ private slots:
         QCOMPARE(recorder.sink().entries().first().function, function);
         QTest::qWait(50);
         QVERIFY(host.visiblePlayers().isEmpty());
-        QVERIFY(!host.options->playerController->isPresented());
+        QVERIFY2(!host.options->playerController, "nothing to play, no player made");
     }
 
     void theHelpPagePlayerStaysAfterTheEndUntilClosed()
@@ -179,7 +190,7 @@ private slots:
         page->playDemoVideo();
         QCOMPARE(host.visiblePlayers().size(), 1);
         QPointer<PlayerViewController> player = host.visiblePlayers().first();
-        QVERIFY(player != host.options->playerController);
+        QVERIFY(player != host.optionsPlayer());
         QVERIFY(control<QWidget>(player, u"playbackControls"_s)->isVisible());
         QSignalSpy status(player->player(), &QMediaPlayer::mediaStatusChanged);
         QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList {QVariant::fromValue(QMediaPlayer::EndOfMedia)}), 15000);
@@ -201,7 +212,7 @@ private slots:
             const BundleOverride bundle(m_longClip.folder.path());
             host.options->playDemoVideo(true);
         }
-        PlayerViewController* player = host.options->playerController;
+        PlayerViewController* player = host.optionsPlayer();
         auto* play = control<PlayerButton>(player, u"playPauseButton"_s);
         auto* slider = control<QSlider>(player, u"positionSlider"_s);
         auto* close = control<PlayerButton>(player, u"closeButton"_s);
@@ -250,7 +261,7 @@ private slots:
             const BundleOverride bundle(m_longClip.folder.path());
             host.options->playDemoVideo(true);
         }
-        PlayerViewController* player = host.options->playerController;
+        PlayerViewController* player = host.optionsPlayer();
         QTRY_VERIFY(player->player()->position() > 1000);
         player->player()->pause();
         QTest::qWait(100);

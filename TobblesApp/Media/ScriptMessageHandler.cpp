@@ -1,4 +1,4 @@
-#include "views/ScriptMessageHandler.h"
+#include "media/ScriptMessageHandler.h"
 
 ScriptMessageHandler::ScriptMessageHandler(const QString& name, Receiver receiver, QObject* parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "views/HelpPageRequestInterceptor.h"
+#include "media/HelpPageRequestInterceptor.h"
 
 HelpPageRequestInterceptor::HelpPageRequestInterceptor(HelpFolder folder, QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent)

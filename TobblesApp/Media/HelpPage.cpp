@@ -1,7 +1,7 @@
-#include "views/HelpPage.h"
+#include "media/HelpPage.h"
 
+#include "media/HelpPageRequestInterceptor.h"
 #include "platform/Platform.h"
-#include "views/HelpPageRequestInterceptor.h"
 
 #include <QFile>
 #include <QWebChannel>

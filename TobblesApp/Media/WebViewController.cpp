@@ -1,16 +1,15 @@
-#include "views/WebViewController.h"
+#include "media/WebViewController.h"
 
 #include "core/Logger.h"
+#include "media/HelpFolder.h"
+#include "media/HelpPage.h"
+#include "media/PlayerViewController.h"
 #include "views/DemoVideo.h"
-#include "views/HelpFolder.h"
-#include "views/HelpPage.h"
 #include "views/NavigationController.h"
-#include "views/PlayerViewController.h"
 #include "views/Storyboard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMediaPlayer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -122,14 +121,10 @@ void WebViewController::playDemoVideo()
     const std::optional<QString> clip = DemoVideo::file(LogSite("playDemoVideo()"));
     if (!clip)
         return;
-    auto* player = new QMediaPlayer;
-    player->setSource(QUrl::fromLocalFile(*clip));
     auto* screen = new PlayerViewController;
-    screen->setPlayer(player);
-    screen->setShowsPlaybackControls(true);
     // It stays until the user closes it.
-    connect(screen, &PlayerViewController::dismissed, screen, &QObject::deleteLater);
-    screen->present(*this, true, [screen] { screen->player()->play(); });
+    connect(screen, &VideoPlayerScreen::dismissed, screen, &QObject::deleteLater);
+    screen->playClip(*this, *clip, true);
 }
 
 void WebViewController::userContentControllerDidReceive(const QString& name, const QJsonValue& body)

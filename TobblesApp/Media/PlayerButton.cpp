@@ -1,4 +1,4 @@
-#include "views/PlayerButton.h"
+#include "media/PlayerButton.h"
 
 #include <QPainter>
 #include <QPainterPath>

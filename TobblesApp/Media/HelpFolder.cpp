@@ -1,4 +1,4 @@
-#include "views/HelpFolder.h"
+#include "media/HelpFolder.h"
 
 #include "core/Bundle.h"
 

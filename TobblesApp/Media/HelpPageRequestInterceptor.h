@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/HelpFolder.h"
+#include "media/HelpFolder.h"
 
 #include <QWebEngineUrlRequestInterceptor>
 

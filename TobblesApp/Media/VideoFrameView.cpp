@@ -1,4 +1,4 @@
-#include "views/VideoFrameView.h"
+#include "media/VideoFrameView.h"
 
 #include <QPainter>
 #include <QVideoFrame>

@@ -1,8 +1,8 @@
-#include "views/PlayerViewController.h"
+#include "media/PlayerViewController.h"
 
+#include "media/PlayerButton.h"
+#include "media/VideoFrameView.h"
 #include "views/NavigationController.h"
-#include "views/PlayerButton.h"
-#include "views/VideoFrameView.h"
 
 #include <QAudioOutput>
 #include <QBoxLayout>
@@ -24,7 +24,7 @@ QString clock(qint64 milliseconds)
 } // namespace
 
 PlayerViewController::PlayerViewController(QWidget* parent)
-    : ViewController(parent)
+    : VideoPlayerScreen(parent)
 {
     setObjectName(QStringLiteral("playerViewController"));
     setAccessibleName(tr("Video player"));
@@ -107,9 +107,26 @@ void PlayerViewController::setPlayer(QMediaPlayer* player)
         connect(player, &QMediaPlayer::playbackStateChanged, this, &PlayerViewController::updatePlayButton);
         connect(player, &QMediaPlayer::positionChanged, this, &PlayerViewController::updatePosition);
         connect(player, &QMediaPlayer::durationChanged, this, &PlayerViewController::updatePosition);
+        connect(player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia)
+                emit finished();
+        });
     }
     updatePlayButton();
     updatePosition();
+}
+
+void PlayerViewController::setClip(const QString& file)
+{
+    auto* player = new QMediaPlayer;
+    player->setSource(QUrl::fromLocalFile(file));
+    setPlayer(player);
+}
+
+void PlayerViewController::play()
+{
+    if (m_player)
+        m_player->play();
 }
 
 void PlayerViewController::setShowsPlaybackControls(bool shows)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/HelpFolder.h"
-#include "views/ScriptMessageHandler.h"
+#include "media/HelpFolder.h"
+#include "media/ScriptMessageHandler.h"
 
 #include <QWebEnginePage>
 

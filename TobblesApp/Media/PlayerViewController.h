@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ViewController.h"
+#include "views/VideoPlayerScreen.h"
 
 #include <QPointer>
 
@@ -17,7 +17,7 @@ class VideoFrameView;
 // A full-window video player: the picture on black, a close button, and (when playback controls
 // are shown) play/pause, a position slider and the time. Presented over a window, it rises from
 // the bottom and goes back down when dismissed; Escape or the close button dismisses it.
-class PlayerViewController : public ViewController
+class PlayerViewController : public VideoPlayerScreen
 {
     Q_OBJECT
 public:
@@ -26,17 +26,14 @@ public:
     // Takes ownership; the player before it goes. Its picture and sound come out here.
     void setPlayer(QMediaPlayer* player);
     QMediaPlayer* player() const { return m_player; }
-    void setShowsPlaybackControls(bool shows);
+    void setClip(const QString& file) override;
+    void play() override;
+    void setShowsPlaybackControls(bool shows) override;
     bool showsPlaybackControls() const { return m_showsPlaybackControls; }
 
-    // Covers the window of presenter; completion runs once the player is in place.
-    void present(QWidget& presenter, bool animated, std::function<void()> completion = {});
-    // Stops playback and goes; dismissed() follows.
-    void dismiss(bool animated);
+    void present(QWidget& presenter, bool animated, std::function<void()> completion = {}) override;
+    void dismiss(bool animated) override;
     bool isPresented() const { return m_presented; }
-
-signals:
-    void dismissed();
 
 protected:
     void viewDidLoad() override;
