@@ -74,6 +74,8 @@ void AppViewController::buildViews()
     Layer::of(*menuView).setShadowRadius(8);
     Storyboard::main().performEmbedSegue(
         QLatin1StringView(embedSegue), QStringLiteral("sharingCollectionViewController"), *this, *menuView);
+    // The panel starts closed: its services are laid out when it first opens, not at launch.
+    menuView->hide();
     menuViewContraintBottom = new LayoutConstraint(0, this);
     menuViewContraintHeight = new LayoutConstraint(shareMenuBaseHeight, this);
     for (LayoutConstraint* constraint : {menuViewContraintBottom.get(), menuViewContraintHeight.get()})

@@ -299,6 +299,15 @@ void CollectionView::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     if (viewport()->width() != d->laidOutWidth)
         d->layoutStale = true;
+    // Out of sight (another tab's page, a window not yet shown), it is laid out when it appears:
+    // every page of the tab bar is resized with the window.
+    if (isVisible())
+        runPass();
+}
+
+void CollectionView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
     runPass();
 }
 
@@ -310,8 +319,11 @@ void CollectionView::scrollContentsBy(int, int)
 
 bool CollectionView::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && d->passPosted)
-        runPass();
+    if (event->type() == QEvent::LayoutRequest && d->passPosted) {
+        d->passPosted = false;
+        if (isVisible()) // else when it appears
+            runPass();
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 

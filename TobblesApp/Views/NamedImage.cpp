@@ -1,6 +1,7 @@
 #include "views/NamedImage.h"
 
 #include "core/Bundle.h"
+#include "views/NamedIconEngine.h"
 
 #include <QPainter>
 #include <QPixmapCache>
@@ -45,23 +46,24 @@ bool exists(const QString& name)
 
 QIcon icon(const QString& name)
 {
-    const QString path = pathOf(name);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    return exists(name) ? QIcon(new NamedIconEngine(name)) : QIcon();
 }
 
 // Every screen shows the title logo: it is drawn once per size.
 QPixmap pixmap(const QString& name, QSize size, qreal devicePixelRatio)
 {
-    const QString path = pathOf(name);
-    if (path.isEmpty() || size.isEmpty())
+    if (size.isEmpty())
         return {};
     const QString key
         = QStringLiteral("named:%1:%2x%3@%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
     QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = draw(path, size, devicePixelRatio);
-        QPixmapCache::insert(key, pixmap);
-    }
+    if (QPixmapCache::find(key, &pixmap)) // icons ask on every paint
+        return pixmap;
+    const QString path = pathOf(name);
+    if (path.isEmpty())
+        return {};
+    pixmap = draw(path, size, devicePixelRatio);
+    QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 } // namespace NamedImage

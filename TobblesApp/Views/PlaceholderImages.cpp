@@ -62,15 +62,15 @@ void PlaceholderImages::request(
         show(*cached);
         return;
     }
+    const bool decoding = m_pending.contains(key);
+    m_pending[key].append(Waiter {receiver, std::move(show)});
+    if (decoding)
+        return;
     QThreadPool::globalInstance()->start(
-        [this, key, tobbleName, pixels, receiver = QPointer(receiver), show = std::move(show)]() mutable {
+        [this, key, tobbleName, pixels] {
             QImage image = fittedPlaceholder(tobbleName, pixels, key);
             QMetaObject::invokeMethod(
-                this,
-                [this, key, image = std::move(image), receiver, show = std::move(show)] {
-                    decoded(key, image, receiver, show);
-                },
-                Qt::QueuedConnection);
+                this, [this, key, image = std::move(image)] { decoded(key, image); }, Qt::QueuedConnection);
         },
         urgent ? 1 : 0);
 }
@@ -81,11 +81,12 @@ void PlaceholderImages::clear()
     FittedImageCache::shared().clear();
 }
 
-void PlaceholderImages::decoded(const QString& key, const QImage& image, const QPointer<QObject>& receiver,
-    const std::function<void(const QImage&)>& show)
+void PlaceholderImages::decoded(const QString& key, const QImage& image)
 {
     if (!image.isNull())
         m_cache.insert(key, new QImage(image), image.sizeInBytes());
-    if (receiver)
-        show(image);
+    for (const Waiter& waiter : m_pending.take(key)) {
+        if (waiter.receiver)
+            waiter.show(image);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -33,8 +35,16 @@ public:
     void clear();
 
 private:
-    void decoded(const QString& key, const QImage& image, const QPointer<QObject>& receiver,
-        const std::function<void(const QImage&)>& show);
+    struct Waiter
+    {
+        QPointer<QObject> receiver;
+        std::function<void(const QImage&)> show;
+    };
+
+    void decoded(const QString& key, const QImage& image);
 
     QCache<QString, QImage> m_cache {cacheBytes};
+    // Those waiting for each placeholder being decoded: a page reloaded while its placeholders
+    // are on their way asks again, and each is decoded once.
+    QHash<QString, QList<Waiter>> m_pending;
 };

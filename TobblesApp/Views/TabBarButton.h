@@ -26,6 +26,8 @@ public:
     void showInactive();
     QString shownImage() const { return m_shownImage; }
     QColor shownBackground() const { return m_background; }
+    // An icon and no text: measuring the empty title would load the fonts at launch for nothing.
+    QSize sizeHint() const override { return minimumSize(); }
 
 signals:
     // Left or Right pressed: the bar moves focus.

@@ -1,6 +1,7 @@
 #include "views/TabBarController.h"
 
 #include "core/AppEvents.h"
+#include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/Tobbles.h"
 #include "views/Storyboard.h"
@@ -49,6 +50,9 @@ void TabBarController::setUpTabs()
         m_pages.append(page.release());
         m_stack->addWidget(grid);
     }
+    // The main screen selects the stored tab as it appears, after its pages have appeared: the
+    // first page would be laid out and filled for nothing.
+    setSelectedIndex(int(DataStore::shared().previousTab()));
 }
 
 void TabBarController::shouldTransitionToTab(int id)

@@ -27,8 +27,13 @@ void TobblesCollectionViewCell::setAnimatedImageCloud()
     m_button->setAccessibleName(tobble->localizedDescription);
     m_button->setAccessibleDescription(tobble->name());
     m_button->setToolTip(tobble->localizedDescription);
-    m_animatedImageView->setPlaceholder(QImage());
-    m_placeholderKey.clear();
+    // A cell given back the tobble it shows (a reload) keeps its placeholder; another tobble's
+    // must not show while this one's comes.
+    if (m_placeholderTobble != tobble->name()) {
+        m_placeholderTobble = tobble->name();
+        m_animatedImageView->setPlaceholder(QImage());
+        m_placeholderKey.clear();
+    }
     requestPlaceholder();
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     m_animatedImageView->setImageUrl(address);
@@ -56,12 +61,18 @@ void TobblesCollectionViewCell::resizeEvent(QResizeEvent*)
     requestPlaceholder();
 }
 
+void TobblesCollectionViewCell::showEvent(QShowEvent*)
+{
+    requestPlaceholder();
+}
+
 // Asked for again whenever the cell shows another tobble or changes size, once the grid has
-// given it one; an answer for an earlier request is dropped.
+// given it one; an answer for an earlier request is dropped. A cell on a page not shown (another
+// tab's) asks when it appears, so that the pages in sight are not kept waiting at launch.
 void TobblesCollectionViewCell::requestPlaceholder()
 {
     const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
-    if (!tobble || !testAttribute(Qt::WA_Resized) || pixels.isEmpty())
+    if (!tobble || !testAttribute(Qt::WA_Resized) || pixels.isEmpty() || !isVisible())
         return;
     const QString key = PlaceholderImages::key(tobble->name(), pixels);
     if (key == m_placeholderKey)

@@ -26,11 +26,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void requestPlaceholder();
 
     AnimatedImageView* m_animatedImageView;
     OverlayButton* m_button;
+    QString m_placeholderTobble; // the tobble whose placeholder is shown or on its way
     QString m_placeholderKey; // the tobble and pixel size of the placeholder asked for last
 };

@@ -1,9 +1,10 @@
 #include "core/AppEvents.h"
 #include "support/RecordingLogSink.h"
-#include "support/Screenshot.h"
 #include "support/ScreenEnvironment.h"
+#include "support/Screenshot.h"
 #include "views/AppViewController.h"
 #include "views/BarButtonItem.h"
+#include "views/CollectionView.h"
 #include "views/DesignableView.h"
 #include "views/Layer.h"
 #include "views/LayoutConstraint.h"
@@ -12,6 +13,7 @@
 #include "views/OverlayButton.h"
 #include "views/SceneWindow.h"
 #include "views/ShareViewController.h"
+#include "views/SharingCollectionViewController.h"
 #include "views/SkinToneViewController.h"
 #include "views/Storyboard.h"
 #include "views/TabBar.h"
@@ -62,6 +64,9 @@ private slots:
         QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.0f);
         QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
         QVERIFY(screen->menuView->geometry().top() >= screen->height()); // below the bottom edge
+        // Closed from the start: its services were never laid out, a launch's work for nothing.
+        QVERIFY(screen->menuView->isHidden());
+        QVERIFY(screen->sharingServiceViewController->collectionView()->visibleCells().isEmpty());
     }
 
     void panelHeightFollowsTheOfferedServices_data()

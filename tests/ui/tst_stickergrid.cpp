@@ -177,6 +177,7 @@ private slots:
 
         auto* gone = new TobblesCollectionViewCell;
         gone->resize(90, 90);
+        gone->show();
         gone->tobble = love.at(2);
         gone->setAnimatedImageCloud();
         delete gone;
@@ -188,6 +189,65 @@ private slots:
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCOMPARE(cell.animatedImageView()->placeholder(), latest);
+    }
+
+    // A page reloads on every appearance; its cells keep what they show instead of blanking and
+    // asking again.
+    void aReloadKeepsThePlaceholdersShown()
+    {
+        ScreenEnvironment environment;
+        Page page(1);
+        const auto cells = page.cells();
+        for (auto* cell : cells)
+            QTRY_VERIFY(!cell->animatedImageView()->placeholder().isNull());
+        page.page.reloadGrid();
+        QCOMPARE(page.cells(), cells);
+        for (auto* cell : cells)
+            QVERIFY2(!cell->animatedImageView()->placeholder().isNull(), qPrintable(cell->tobble->name()));
+    }
+
+    // Another tab's page is laid out unseen: its cells ask for their placeholders when it appears.
+    void aPageNotShownAsksForItsPlaceholdersWhenItAppears()
+    {
+        ScreenEnvironment environment;
+        QWidget window;
+        window.resize(390, 844);
+        auto* page = new TobblesCollectionViewController(&window);
+        page->activeSet = 2;
+        page->resize(window.size());
+        page->hide();
+        window.show();
+        page->reloadGrid();
+        const QList<CollectionViewCell*> cells = page->collectionView()->visibleCells();
+        QVERIFY(!cells.isEmpty());
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        for (CollectionViewCell* cell : cells)
+            QVERIFY(qobject_cast<TobblesCollectionViewCell*>(cell)->animatedImageView()->placeholder().isNull());
+        page->show();
+        for (CollectionViewCell* cell : cells)
+            QTRY_VERIFY(!qobject_cast<TobblesCollectionViewCell*>(cell)->animatedImageView()->placeholder().isNull());
+    }
+
+    // Asked again while it is being decoded, a placeholder is decoded once and given to everyone
+    // still there.
+    void aPlaceholderAskedTwiceWhileDecodingReachesBoth()
+    {
+        ScreenEnvironment environment;
+        PlaceholderImages::shared().clear();
+        const QString name = tobbles().tobbles().at(1).at(3).name();
+        QObject first;
+        QObject second;
+        auto* gone = new QObject;
+        QList<QImage> given;
+        for (QObject* receiver : {&first, gone, &second})
+            PlaceholderImages::shared().request(
+                name, QSize(64, 64), true, receiver, [&](const QImage& image) { given.append(image); });
+        delete gone;
+        QTRY_COMPARE(given.size(), 2);
+        QVERIFY(!given.at(0).isNull());
+        QCOMPARE(given.at(1), given.at(0));
+        QCOMPARE(given.at(0).cacheKey(), given.at(1).cacheKey()); // one decoded image, shared
     }
 
     // The animation comes from the asset server even when the placeholder is not on the device.

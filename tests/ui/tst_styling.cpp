@@ -2,12 +2,16 @@
 #include "views/ColorFromHex.h"
 #include "views/DesignableView.h"
 #include "views/Layer.h"
+#include "views/NamedImage.h"
 #include "views/OverlayButton.h"
 #include "views/TintView.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestStyling : public QObject
 {
@@ -99,6 +103,51 @@ private slots:
         QTest::mouseClick(tint.button(), Qt::LeftButton, {}, QPoint(150, 250));
         QCOMPARE(closes.size(), 1);
         QCOMPARE(tint.button()->geometry(), tint.rect());
+    }
+
+    // Icons of the interface images paint the image itself, crisp at the screen's scale; a
+    // disabled one is greyed.
+    void namedIconsPaintTheirImage_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("skin tone button") << u"skin-tone-option-1"_s << 1.0;
+        QTest::newRow("share service on a 2x screen") << u"share-icon-whatsapp"_s << 2.0;
+    }
+
+    void namedIconsPaintTheirImage()
+    {
+        QFETCH(QString, name);
+        QFETCH(qreal, scale);
+        const QIcon icon = NamedImage::icon(name);
+        QVERIFY(!icon.isNull());
+        const QSize side(40, 40);
+        QImage painted(side * scale, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(scale);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            icon.paint(&painter, QRect(QPoint(), side));
+        }
+        const QImage drawn = NamedImage::pixmap(name, side, scale).toImage();
+        QCOMPARE(painted, drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        const QImage disabled = icon.pixmap(side, scale, QIcon::Disabled).toImage();
+        QCOMPARE(disabled.size(), drawn.size());
+        QVERIFY(disabled != drawn); // coloured images: greyed, they differ
+    }
+
+    void namesOfNoImageHaveNoIcon_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unknown") << u"no-such-image"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("a path") << u"../images/bar-button-gear"_s;
+    }
+
+    void namesOfNoImageHaveNoIcon()
+    {
+        QFETCH(QString, name);
+        QVERIFY(NamedImage::icon(name).isNull());
     }
 };
 

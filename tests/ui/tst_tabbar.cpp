@@ -1,12 +1,14 @@
 #include "core/AppEvents.h"
 #include "support/ScreenEnvironment.h"
 #include "views/AppViewController.h"
+#include "views/CollectionView.h"
 #include "views/NamedImage.h"
 #include "views/NavigationController.h"
 #include "views/TabBar.h"
 #include "views/TabBarButton.h"
 #include "views/TabBarController.h"
 #include "views/TabBarTables.h"
+#include "views/TobblesCollectionViewController.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +76,13 @@ private slots:
         QCOMPARE(host.pages()->viewControllers().size(), 7);
         QCOMPARE(host.pages()->selectedIndex(), page);
         QCOMPARE(storedTab(environment), stored.value_or(1)); // written again on appearing
+        // Only the page in sight was filled: any other would have been work for nothing at launch.
+        const QList<ViewController*> grids = host.pages()->viewControllers();
+        for (qsizetype index = 0; index < grids.size(); ++index) {
+            const auto* grid = qobject_cast<TobblesCollectionViewController*>(grids.at(index));
+            QVERIFY2(grid->collectionView()->visibleCells().isEmpty() == (index != page),
+                qPrintable(QString::number(index)));
+        }
     }
 
     void tappingATabStoresPublishesAndHighlightsIt()
