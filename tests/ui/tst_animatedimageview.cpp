@@ -346,6 +346,23 @@ private slots:
         QCOMPARE(view->currentFrameIndex(), 1010 / 50 % 30);
     }
 
+    // Scaled once a frame, in bands: every row of the fitted frame is painted, and always the frame shown.
+    void theFrameShownIsPaintedFittedAndCentred()
+    {
+        Stage stage(m_journal);
+        const auto view = stage.play(animatedGif({16, 8}, {100, 100, 100}));
+        view->resize(200, 200); // the frame fills rows 50 to 149
+        for (int frame = 0; frame < 3; ++frame) {
+            stage.tickAt(frame * 100);
+            const QImage painted = view->grab().toImage();
+            const QRgb colour = QColor::fromHsv(frame * 60, 255, 255).rgb();
+            for (const int row : {50, 63, 64, 100, 127, 128, 149})
+                QCOMPARE(painted.pixel(100, row), colour);
+            for (const int row : {49, 150})
+                QVERIFY(painted.pixel(100, row) != colour);
+        }
+    }
+
     void twoHundredViewsStayWithinOneBudgetAndNoneIsBlank()
     {
         constexpr qsizetype frameBytes = 8 * 8 * 4;
