@@ -8,6 +8,26 @@
 
 #include <QPainter>
 
+namespace {
+// Qt spreads a smooth paint of 96 lines or more over threads of its own; for a view-sized image the
+// hand-offs cost four times the painting, so it is painted in bands short enough to stay here.
+constexpr int bandLines = 64;
+
+QImage scaledInBands(const QImage& image, QSize pixels)
+{
+    QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int top = 0; top < pixels.height(); top += bandLines) {
+        painter.setClipRect(0, top, pixels.width(), bandLines);
+        painter.drawImage(QRect(QPoint(), pixels), image);
+    }
+    return scaled;
+}
+} // namespace
+
 AnimatedImageView::AnimatedImageView(ImageLoader& loader, QWidget* parent)
     : AnimatedImageView(loader, AnimationClock::shared(), FrameBudget::shared(), parent)
 {
@@ -104,6 +124,7 @@ void AnimatedImageView::stop()
     if (m_playing) {
         m_playing = false;
         m_frames->suspend();
+        m_fitted = QImage();
         m_releaseTimer.start();
     }
     listenToClock(m_loading);
@@ -174,6 +195,22 @@ void AnimatedImageView::showDueFrame(qint64 nowMs)
         emit firstFrameShown();
 }
 
+// Each image is scaled once to the size it is shown at and then copied on every paint, which costs
+// a fiftieth of a scaled paint.
+const QImage& AnimatedImageView::fitted(const QImage& image, QSize size)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (image.size() == pixels && image.devicePixelRatio() == ratio)
+        return image;
+    if (image.cacheKey() != m_fittedFrom || m_fitted.size() != pixels || m_fitted.devicePixelRatio() != ratio) {
+        m_fitted = scaledInBands(image, pixels);
+        m_fitted.setDevicePixelRatio(ratio);
+        m_fittedFrom = image.cacheKey();
+    }
+    return m_fitted;
+}
+
 // Nothing of it can be seen: hidden, in a minimised window, or clipped away by a scroll area.
 bool AnimatedImageView::isInSight() const
 {
@@ -213,11 +250,8 @@ void AnimatedImageView::paintEvent(QPaintEvent*)
     const QImage current = currentImage();
     const QImage& image = current.isNull() ? m_placeholder : current;
     if (!image.isNull()) {
-        const QSize fitted = image.size().scaled(size(), Qt::KeepAspectRatio);
-        if (fitted != image.size())
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        painter.drawImage(target, image);
+        const QSize size = image.size().scaled(this->size(), Qt::KeepAspectRatio);
+        painter.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), fitted(image, size));
     }
     if (m_loading) {
         painter.setRenderHint(QPainter::Antialiasing);

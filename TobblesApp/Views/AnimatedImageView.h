@@ -60,6 +60,7 @@ private:
     void showDueFrame(qint64 nowMs);
     bool isInSight() const;
     void listenToClock(bool listen);
+    const QImage& fitted(const QImage& image, QSize size);
 
     ImageLoader& m_loader;
     AnimationClock& m_clock;
@@ -76,4 +77,6 @@ private:
     QTimer m_releaseTimer;
     std::optional<qint64> m_startMs; // when the first frame began, on the clock; kept while out of sight
     bool m_listening = false;
+    QImage m_fitted; // the image shown, scaled to the view; dropped when the view stops
+    qint64 m_fittedFrom = 0; // that image's cache key
 };

@@ -33,21 +33,54 @@ struct FrameBuffer::Decoder
         index = (index + 1) % frames->header().frameCount;
     }
 
+    // When the loop the next frame belongs to began.
+    qint64 loopStart() const
+    {
+        qint64 start = time;
+        for (int i = 0; i < index; ++i)
+            start -= durations[i].count();
+        return start;
+    }
+
+    // At the first frame; why not, when the bytes cannot be opened.
+    std::optional<DecodeError> open()
+    {
+        auto opened = coder->open(data);
+        if (!opened)
+            return opened.error();
+        frames = std::move(*opened);
+        index = 0;
+        return std::nullopt;
+    }
+
+    // A frame due in a later loop is reached from that loop's first frame, the one a decoder can
+    // start from: whole loops and the rest of this one pass without decoding.
+    std::optional<DecodeError> startLoopOf(qint64 target)
+    {
+        const qint64 loop = loopLength();
+        if (loop == 0 || target - loopStart() < loop)
+            return std::nullopt;
+        const qint64 start = loopStart();
+        if (index > 0)
+            if (auto error = open())
+                return error;
+        time = start + (target - start) / loop * loop;
+        return std::nullopt;
+    }
+
     // The first frame still showing at target; those over by then are decoded only as far as the
     // frames after them need.
     DecodeResult<Timed> next(qint64 target)
     {
         if (!frames) {
-            auto opened = coder->open(data);
-            if (!opened)
-                return opened.error();
-            frames = std::move(*opened);
+            if (const auto error = open())
+                return *error;
             if (durations.isEmpty()) // a still opens again each time it comes back into sight
                 for (const milliseconds duration : frames->header().durations)
                     durations.append(playedDuration(duration));
         }
-        if (const qint64 loop = loopLength(); loop > 0 && target - time >= loop)
-            time += (target - time) / loop * loop; // whole loops pass without decoding
+        if (const auto error = startLoopOf(target))
+            return *error;
         for (;;) {
             if (index < durations.size() && time + durations[index].count() <= target) {
                 if (const auto skipped = frames->skipFrame(); !skipped)

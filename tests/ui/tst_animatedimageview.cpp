@@ -346,6 +346,58 @@ private slots:
         QCOMPARE(view->currentFrameIndex(), 1010 / 50 % 30);
     }
 
+    void aViewBackInSightTakesTheShortWayToItsFrame_data()
+    {
+        QTest::addColumn<qint64>("backAt");
+        QTest::addColumn<int>("mostDecoded");
+        // 30 frames of 50 ms, out of sight from frame 10 on, when frames up to 12 were decoded.
+        // Back in the same loop: on from frame 13 to the due one, and two ahead.
+        QTest::newRow("frame 20, same loop") << qint64(1000) << 7 + 1 + 2;
+        // Back in a later loop: from that loop's first frame, not through the rest of this one.
+        QTest::newRow("frame 8, next loop") << qint64(1500 + 400) << 8 + 1 + 2;
+        QTest::newRow("frame 8, two loops on") << qint64(3000 + 400) << 8 + 1 + 2;
+    }
+
+    void aViewBackInSightTakesTheShortWayToItsFrame()
+    {
+        QFETCH(qint64, backAt);
+        QFETCH(int, mostDecoded);
+        auto coder = std::make_shared<RecordingCoder>();
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true));
+        for (qint64 time = 0; time <= 500; time += 50)
+            stage.tickAt(time);
+        QCOMPARE(view->currentFrameIndex(), 10);
+        view->hide();
+
+        const int before = coder->decoded;
+        stage.now = backAt;
+        view->show();
+        settle();
+        stage.tickAt(backAt);
+        QCOMPARE(view->currentFrameIndex(), int(backAt / 50 % 30));
+        QVERIFY2(coder->decoded - before <= mostDecoded, qPrintable(QString::number(coder->decoded - before)));
+        stage.tickAt(backAt + 50);
+        QCOMPARE(view->currentFrameIndex(), int((backAt + 50) / 50 % 30));
+    }
+
+    // Scaled once a frame, in bands: every row of the fitted frame is painted, and always the frame shown.
+    void theFrameShownIsPaintedFittedAndCentred()
+    {
+        Stage stage(m_journal);
+        const auto view = stage.play(animatedGif({16, 8}, {100, 100, 100}));
+        view->resize(200, 200); // the frame fills rows 50 to 149
+        for (int frame = 0; frame < 3; ++frame) {
+            stage.tickAt(frame * 100);
+            const QImage painted = view->grab().toImage();
+            const QRgb colour = QColor::fromHsv(frame * 60, 255, 255).rgb();
+            for (const int row : {50, 63, 64, 100, 127, 128, 149})
+                QCOMPARE(painted.pixel(100, row), colour);
+            for (const int row : {49, 150})
+                QVERIFY(painted.pixel(100, row) != colour);
+        }
+    }
+
     void twoHundredViewsStayWithinOneBudgetAndNoneIsBlank()
     {
         constexpr qsizetype frameBytes = 8 * 8 * 4;
