@@ -18,6 +18,15 @@ using Entry = MediaScreens* (*)();
 
 const LogSite site("MediaModule::loaded()");
 
+// Where the module is looked for, in order.
+QStringList candidates()
+{
+    const QDir executableDir(QCoreApplication::applicationDirPath());
+    const QString name = QLatin1StringView(moduleFile);
+    return {executableDir.filePath(name),
+        QDir::cleanPath(executableDir.filePath(QLatin1StringView(installedFolder) % u'/' % name))};
+}
+
 MediaScreens* load(const QString& path)
 {
     QLibrary library(path);
@@ -30,14 +39,6 @@ MediaScreens* load(const QString& path)
     return nullptr;
 }
 } // namespace
-
-QStringList MediaModule::candidates()
-{
-    const QDir executableDir(QCoreApplication::applicationDirPath());
-    const QString name = QLatin1StringView(moduleFile);
-    return {executableDir.filePath(name),
-        QDir::cleanPath(executableDir.filePath(QLatin1StringView(installedFolder) % u'/' % name))};
-}
 
 MediaScreens* MediaModule::loaded()
 {

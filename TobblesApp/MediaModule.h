@@ -11,9 +11,6 @@ public:
     std::unique_ptr<ViewController> makeHelpPage(const QString& fileName) override;
     std::unique_ptr<VideoPlayerScreen> makeVideoPlayer() override;
 
-    // Where the module is looked for, in order.
-    static QStringList candidates();
-
 private:
     MediaScreens* loaded();
 
