@@ -2,8 +2,6 @@
 
 #include "app/PrefetchCommand.h"
 #include "app/SendCommand.h"
-#include "core/AssetDownloader.h"
-#include "core/DataStore.h"
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
@@ -235,8 +233,9 @@ int runSendInWindow(
     return success;
 }
 
-int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, RunningApp& app, Streams streams)
+int runSend(const Send& send, const Services& services, Streams streams)
 {
+    const Tobbles& catalog = services.catalog;
     std::FILE* err = streams.err;
     if (const auto problem = catalogProblem(catalog, std::nullopt)) {
         printLine(err, *problem);
@@ -247,9 +246,9 @@ int runSend(const Tobbles& catalog, const Send& send, SharingKits kits, RunningA
         printLine(err, u"zibbit: there is no tobble named " % send.name % u" (zibbit list shows them)");
         return usage;
     }
-    SharingManager manager(kits, AssetDownloader::shared());
+    SharingManager& manager = *services.sharing;
     if (!SendCommand::worksWithoutWindow(send.service))
-        return runSendInWindow(*tobble, send.service, manager, app, streams);
+        return runSendInWindow(*tobble, send.service, manager, services.app, streams);
     const auto installed = SharingManager::install(manager);
     SendCommand command(*tobble, send.service, manager, err);
     return command.run();
@@ -319,7 +318,7 @@ QString CommandLine::helpText()
                           "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
 }
 
-int CommandLine::run(const Request& request, SharingKits kits, RunningApp& app, std::FILE* out, std::FILE* err)
+int CommandLine::run(const Request& request, const Services& services, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
         printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
@@ -340,16 +339,14 @@ int CommandLine::run(const Request& request, SharingKits kits, RunningApp& app, 
         printLine(err, QStringLiteral("zibbit: this request needs the app window"));
         return usage;
     }
-    // This command's catalog is the shared one, so a send's favorite reaches it as in the app.
-    Tobbles catalog(DataStore::shared());
+    Tobbles& catalog = services.catalog;
     if (const auto loaded = catalog.load(); !loaded) {
         printLine(err, u"zibbit: the catalog could not be read: " % loaded.error().message);
         return failure;
     }
-    const auto installed = Tobbles::install(catalog);
     if (const auto* list = std::get_if<List>(&request))
         return runList(catalog, *list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
         return runPrefetch(catalog, *prefetch, out, err);
-    return runSend(catalog, std::get<Send>(request), kits, app, {out, err});
+    return runSend(std::get<Send>(request), services, {out, err});
 }

@@ -2,7 +2,6 @@
 
 #include "core/AssetConfig.h"
 #include "platform/RunningApp.h"
-#include "platform/SharingKits.h"
 #include "sharing/SharingService.h"
 
 #include <QStringList>
@@ -11,6 +10,9 @@
 #include <cstdio>
 #include <optional>
 #include <variant>
+
+class SharingManager;
+class Tobbles;
 
 // What `zibbit` was asked to do: start the app (perhaps with a URL) or run a command and exit.
 namespace CommandLine {
@@ -63,10 +65,18 @@ enum ExitStatus { success = 0, failure = 1, usage = 2 };
 // The arguments after the program name.
 Request parse(const QStringList& arguments);
 
+// What the commands work with, made by the composition root.
+struct Services
+{
+    Tobbles& catalog; // read by the commands that need it
+    SharingManager* sharing; // made for a send only
+    RunningApp& app;
+};
+
 // Runs a command; returns the process exit status. Commands that wait for the network run the event
-// loop of the application made before. A send goes through kits, or to the app's window when the
-// service needs a screen.
-int run(const Request& request, SharingKits kits, RunningApp& app, std::FILE* out = stdout, std::FILE* err = stderr);
+// loop of the application made before. A send goes through the sharing manager, or to the app's
+// window when the service needs a screen.
+int run(const Request& request, const Services& services, std::FILE* out = stdout, std::FILE* err = stderr);
 
 QString helpText();
 

@@ -1,8 +1,8 @@
 #include "app/MediaModule.h"
 
 #include "core/Logger.h"
-#include "views/VideoPlayerScreen.h"
-#include "views/ViewController.h"
+#include "views/kit/ViewController.h"
+#include "views/options/VideoPlayerScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MediaScreens.h"
+#include "views/options/MediaScreens.h"
 
 // The media screens from their own module, loaded the first time one is wanted: beside the
 // executable in the build tree, else where it is installed. A module that cannot be loaded is

@@ -2,10 +2,12 @@
 #include "app/CommandLine.h"
 #include "app/MediaModule.h"
 #include "app/SceneDelegate.h"
+#include "core/AppEvents.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
+#include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
@@ -26,13 +28,21 @@
 #include "platform/Platform.h"
 #include "platform/SelectionFeedback.h"
 #include "sharing/SharingManager.h"
-#include "views/HudOverlay.h"
-#include "views/SceneWindow.h"
-#include "views/ShareRequest.h"
-#include "views/SystemScreens.h"
+#include "views/images/AnimationClock.h"
+#include "views/images/DecodeBatch.h"
+#include "views/images/FittedImageCache.h"
+#include "views/images/FrameBudget.h"
+#include "views/images/PlaceholderImages.h"
+#include "views/main/SceneWindow.h"
+#include "views/notices/HudOverlay.h"
+#include "views/share/ShareRequest.h"
+#include "views/share/SystemScreens.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <optional>
 
 namespace {
 
@@ -65,6 +75,22 @@ struct UpdateNoticeServices
     SharedSlot<VersionChecker>::Scope installedChecker = Platform::install(checker);
 };
 
+// What every animated cell shares: one clock, one frame budget, one decode batch a turn of the event
+// loop, and the placeholders with their fitted copies on disk.
+struct ImagePipeline
+{
+    AnimationClock clock;
+    FrameBudget frameBudget {FrameBudget::defaultLimit};
+    DecodeBatch decodeBatch;
+    FittedImageCache fittedImages {FittedImageCache::defaultFolder()};
+    PlaceholderImages placeholders {fittedImages};
+    SharedSlot<AnimationClock>::Scope installedClock = AnimationClock::install(clock);
+    SharedSlot<FrameBudget>::Scope installedBudget = FrameBudget::install(frameBudget);
+    SharedSlot<DecodeBatch>::Scope installedBatch = DecodeBatch::install(decodeBatch);
+    SharedSlot<FittedImageCache>::Scope installedFitted = FittedImageCache::install(fittedImages);
+    SharedSlot<PlaceholderImages>::Scope installedPlaceholders = PlaceholderImages::install(placeholders);
+};
+
 void setApplicationNames()
 {
     QCoreApplication::setOrganizationName(QString());
@@ -92,7 +118,14 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     RunningAppLauncher window(instance, QCoreApplication::applicationFilePath());
-    return CommandLine::run(request, desktop.kits(), window);
+    // The shared catalog, so that a send's favorite reaches it as in the app.
+    Tobbles catalog(DataStore::shared());
+    const auto installedCatalog = Tobbles::install(catalog);
+    // Only a send needs the sharing manager, which asks the desktop which apps it has.
+    std::optional<SharingManager> sharing;
+    if (std::holds_alternative<CommandLine::Send>(request))
+        sharing.emplace(desktop.kits(), AssetDownloader::shared());
+    return CommandLine::run(request, {catalog, sharing ? &*sharing : nullptr, window});
 }
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
@@ -112,6 +145,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
         return CommandLine::failure;
     }
+
+    // What the screens share, in place before the first screen is made.
+    AppEvents events;
+    const auto installedEvents = AppEvents::install(events);
+    ImagePipeline images;
 
     // Every Linux service of the window, made once here and handed down.
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::application);
@@ -182,7 +220,10 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     sceneDelegate.willConnect({});
     if (start.url)
         appDelegate.openUrl(*start.url, {});
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Decodes on the pool still use the image pipeline, which ends with this function.
+    QThreadPool::globalInstance()->waitForDone();
+    return status;
 }
 
 } // namespace

@@ -1,7 +1,19 @@
 #include "core/AppEvents.h"
 
+namespace {
+SharedSlot<AppEvents>& slot()
+{
+    static SharedSlot<AppEvents> events([] { return std::make_unique<AppEvents>(); });
+    return events;
+}
+} // namespace
+
 AppEvents& AppEvents::shared()
 {
-    static AppEvents* events = new AppEvents; // lives to the end of the process
-    return *events;
+    return slot().get();
+}
+
+SharedSlot<AppEvents>::Scope AppEvents::install(AppEvents& events)
+{
+    return slot().install(events);
 }

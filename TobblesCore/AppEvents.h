@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Tobble.h"
+#include "platform/SharedSlot.h"
 
 #include <QObject>
 
@@ -10,7 +11,10 @@ class AppEvents : public QObject
 {
     Q_OBJECT
 public:
+    AppEvents() = default;
+
     static AppEvents& shared();
+    static SharedSlot<AppEvents>::Scope install(AppEvents& events);
 
     template <typename Signal, typename Handler>
     static QMetaObject::Connection subscribe(Signal signal, const QObject* owner, Handler&& handler)
@@ -28,7 +32,4 @@ signals:
     void tobbleSelected(const Tobble& tobble);
     void activeTabChanged(int tab);
     void tobbleShared(const Tobble& tobble);
-
-private:
-    AppEvents() = default;
 };

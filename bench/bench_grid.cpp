@@ -5,10 +5,10 @@
 #include "platform/Platform.h"
 #include "support/MemoryImageLoader.h"
 #include "support/ScreenEnvironment.h"
-#include "views/CollectionView.h"
-#include "views/FrameBudget.h"
-#include "views/TobblesCollectionViewCell.h"
-#include "views/TobblesCollectionViewController.h"
+#include "views/images/FrameBudget.h"
+#include "views/kit/CollectionView.h"
+#include "views/main/TobblesCollectionViewCell.h"
+#include "views/main/TobblesCollectionViewController.h"
 
 #include <QApplication>
 #include <QScrollBar>

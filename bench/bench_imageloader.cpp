@@ -10,9 +10,9 @@
 #include "platform/ImageLoader.h"
 #include "support/MemoryImageLoader.h"
 #include "support/WebPFixtures.h"
-#include "views/AnimatedImageView.h"
-#include "views/FrameBudget.h"
-#include "views/FrameBuffer.h"
+#include "views/images/AnimatedImageView.h"
+#include "views/images/FrameBudget.h"
+#include "views/images/FrameBuffer.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -7,10 +7,10 @@
 //   bench_launch grid|cold-grid    one launch of that kind (what the driver spawns)
 #include "support/PaintedReport.h"
 #include "support/ScreenEnvironment.h"
-#include "views/AnimatedImageView.h"
-#include "views/FittedImageCache.h"
-#include "views/SceneWindow.h"
-#include "views/TobblesCollectionViewCell.h"
+#include "views/images/AnimatedImageView.h"
+#include "views/images/FittedImageCache.h"
+#include "views/main/SceneWindow.h"
+#include "views/main/TobblesCollectionViewCell.h"
 
 #include <QApplication>
 #include <QProcess>

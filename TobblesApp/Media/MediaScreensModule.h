@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/MediaScreens.h"
+#include "views/options/MediaScreens.h"
 
 // The help pages on Qt WebEngine and the player on Qt Multimedia.
 class MediaScreensModule final : public MediaScreens

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/OverlayButton.h"
+#include "views/kit/OverlayButton.h"
 
 // A round button of the video player, white on the dark player: play, pause or close.
 class PlayerButton : public OverlayButton

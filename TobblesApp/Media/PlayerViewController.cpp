@@ -2,7 +2,7 @@
 
 #include "media/PlayerButton.h"
 #include "media/VideoFrameView.h"
-#include "views/NavigationController.h"
+#include "views/kit/NavigationController.h"
 
 #include <QAudioOutput>
 #include <QBoxLayout>

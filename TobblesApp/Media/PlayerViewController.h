@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/VideoPlayerScreen.h"
+#include "views/options/VideoPlayerScreen.h"
 
 #include <QPointer>
 

@@ -4,9 +4,10 @@
 #include "media/HelpFolder.h"
 #include "media/HelpPage.h"
 #include "media/PlayerViewController.h"
-#include "views/DemoVideo.h"
-#include "views/NavigationController.h"
-#include "views/Storyboard.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/Storyboard.h"
+#include "views/main/MainStoryboard.h"
+#include "views/options/DemoVideo.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -104,7 +105,7 @@ void WebViewController::loadPage()
 
 void WebViewController::showWebPage(const QString& named, bool hideNavigationBar)
 {
-    Storyboard* board = Storyboard::named(QStringLiteral("Main"));
+    Storyboard* board = MainStoryboard::named(QStringLiteral("Main"));
     std::unique_ptr<ViewController> made
         = board ? board->instantiateViewController(QStringLiteral("webViewController")) : nullptr;
     auto* page = dynamic_cast<WebViewController*>(made.get());

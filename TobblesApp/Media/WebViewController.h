@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/ViewController.h"
+#include "views/kit/ViewController.h"
 
 #include <QJsonValue>
 

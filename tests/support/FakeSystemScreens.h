@@ -6,7 +6,7 @@
 #include "support/FakeMailComposer.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingPasteboard.h"
-#include "views/SystemScreens.h"
+#include "views/share/SystemScreens.h"
 
 #include <QTemporaryDir>
 

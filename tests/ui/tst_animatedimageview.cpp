@@ -4,9 +4,9 @@
 #include "support/RecordingKits.h"
 #include "support/RecordingLogSink.h"
 #include "support/WebPFixtures.h"
-#include "views/AnimatedImageView.h"
-#include "views/AnimationClock.h"
-#include "views/FrameBudget.h"
+#include "views/images/AnimatedImageView.h"
+#include "views/images/AnimationClock.h"
+#include "views/images/FrameBudget.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

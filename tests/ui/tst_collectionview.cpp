@@ -1,9 +1,9 @@
-#include "views/CenteredCollectionViewFlowLayout.h"
-#include "views/CollectionReusableView.h"
-#include "views/CollectionView.h"
-#include "views/CollectionViewCell.h"
-#include "views/CollectionViewDelegateFlowLayout.h"
-#include "views/CollectionViewFlowLayout.h"
+#include "views/kit/CenteredCollectionViewFlowLayout.h"
+#include "views/kit/CollectionReusableView.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/CollectionViewCell.h"
+#include "views/kit/CollectionViewDelegateFlowLayout.h"
+#include "views/kit/CollectionViewFlowLayout.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "views/FittedImageCache.h"
+#include "views/images/FittedImageCache.h"
 
 #include <QFile>
 #include <QTemporaryDir>

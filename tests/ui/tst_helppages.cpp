@@ -9,7 +9,7 @@
 #include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
 #include "support/Screenshot.h"
-#include "views/NavigationController.h"
+#include "views/kit/NavigationController.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,23 +2,24 @@
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "support/Screenshot.h"
-#include "views/AppViewController.h"
-#include "views/BarButtonItem.h"
-#include "views/CollectionView.h"
-#include "views/DesignableView.h"
-#include "views/Layer.h"
-#include "views/LayoutConstraint.h"
-#include "views/NavigationController.h"
-#include "views/OptionsViewController.h"
-#include "views/OverlayButton.h"
-#include "views/SceneWindow.h"
-#include "views/ShareViewController.h"
-#include "views/SharingCollectionViewController.h"
-#include "views/SkinToneViewController.h"
-#include "views/Storyboard.h"
-#include "views/TabBar.h"
-#include "views/TabBarButton.h"
-#include "views/TintView.h"
+#include "views/kit/BarButtonItem.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/DesignableView.h"
+#include "views/kit/Layer.h"
+#include "views/kit/LayoutConstraint.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/OverlayButton.h"
+#include "views/kit/Storyboard.h"
+#include "views/kit/TintView.h"
+#include "views/main/AppViewController.h"
+#include "views/main/MainStoryboard.h"
+#include "views/main/SceneWindow.h"
+#include "views/main/TabBar.h"
+#include "views/main/TabBarButton.h"
+#include "views/options/OptionsViewController.h"
+#include "views/options/SkinToneViewController.h"
+#include "views/share/ShareViewController.h"
+#include "views/share/SharingCollectionViewController.h"
 
 #include <QTest>
 
@@ -151,7 +152,7 @@ private slots:
         Host host;
         Storyboard wrong;
         wrong.registerScene(u"optionsViewController"_qs, [] { return std::make_unique<ViewController>(); });
-        const auto installed = Storyboard::install(wrong);
+        const auto installed = MainStoryboard::install(wrong);
         ScopedLogRecorder recorder(LogLevel::error);
         host.screen()->presentOptionsView();
         QCOMPARE(host.navigation.viewControllers().size(), 1);

@@ -9,13 +9,13 @@
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "support/Screenshot.h"
-#include "views/NamedImage.h"
-#include "views/NavigationController.h"
-#include "views/OptionsRow.h"
-#include "views/OptionsViewController.h"
-#include "views/PlaceholderImages.h"
-#include "views/SceneWindow.h"
-#include "views/ToggleSwitch.h"
+#include "views/images/PlaceholderImages.h"
+#include "views/kit/NamedImage.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/ToggleSwitch.h"
+#include "views/main/SceneWindow.h"
+#include "views/options/OptionsRow.h"
+#include "views/options/OptionsViewController.h"
 
 #include <QClipboard>
 #include <QDir>

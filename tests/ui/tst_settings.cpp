@@ -1,10 +1,10 @@
 #include "linux/FeedbackdSelectionFeedback.h"
 #include "support/ScreenEnvironment.h"
 #include "support/Screenshot.h"
-#include "views/NavigationController.h"
-#include "views/OptionsViewController.h"
-#include "views/PictureChoiceButton.h"
-#include "views/SettingsViewController.h"
+#include "views/kit/NavigationController.h"
+#include "views/options/OptionsViewController.h"
+#include "views/options/PictureChoiceButton.h"
+#include "views/options/SettingsViewController.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

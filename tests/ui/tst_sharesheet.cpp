@@ -5,12 +5,12 @@
 #include "support/FakeSystemScreens.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
-#include "views/ActivityViewController.h"
-#include "views/AlertController.h"
-#include "views/OpenInMenu.h"
-#include "views/ShareDelegateViewController.h"
-#include "views/SheetView.h"
-#include "views/SystemScreens.h"
+#include "views/kit/AlertController.h"
+#include "views/kit/SheetView.h"
+#include "views/share/ActivityViewController.h"
+#include "views/share/OpenInMenu.h"
+#include "views/share/ShareDelegateViewController.h"
+#include "views/share/SystemScreens.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,13 +9,13 @@
 #include "support/ScreenEnvironment.h"
 #include "support/TestCertificates.h"
 #include "support/WebPFixtures.h"
-#include "views/AnimatedImageView.h"
-#include "views/CollectionView.h"
-#include "views/CollectionViewFlowLayout.h"
-#include "views/OverlayButton.h"
-#include "views/PlaceholderImages.h"
-#include "views/TobblesCollectionViewCell.h"
-#include "views/TobblesCollectionViewController.h"
+#include "views/images/AnimatedImageView.h"
+#include "views/images/PlaceholderImages.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/CollectionViewFlowLayout.h"
+#include "views/kit/OverlayButton.h"
+#include "views/main/TobblesCollectionViewCell.h"
+#include "views/main/TobblesCollectionViewController.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

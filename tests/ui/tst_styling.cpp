@@ -1,10 +1,10 @@
 #include "core/AppEvents.h"
-#include "views/ColorFromHex.h"
-#include "views/DesignableView.h"
-#include "views/Layer.h"
-#include "views/NamedImage.h"
-#include "views/OverlayButton.h"
-#include "views/TintView.h"
+#include "views/kit/ColorFromHex.h"
+#include "views/kit/DesignableView.h"
+#include "views/kit/Layer.h"
+#include "views/kit/NamedImage.h"
+#include "views/kit/OverlayButton.h"
+#include "views/kit/TintView.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>

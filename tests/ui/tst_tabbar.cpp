@@ -1,14 +1,14 @@
 #include "core/AppEvents.h"
 #include "support/ScreenEnvironment.h"
-#include "views/AppViewController.h"
-#include "views/CollectionView.h"
-#include "views/NamedImage.h"
-#include "views/NavigationController.h"
-#include "views/TabBar.h"
-#include "views/TabBarButton.h"
-#include "views/TabBarController.h"
-#include "views/TabBarTables.h"
-#include "views/TobblesCollectionViewController.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/NamedImage.h"
+#include "views/kit/NavigationController.h"
+#include "views/main/AppViewController.h"
+#include "views/main/TabBar.h"
+#include "views/main/TabBarButton.h"
+#include "views/main/TabBarController.h"
+#include "views/main/TabBarTables.h"
+#include "views/main/TobblesCollectionViewController.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,9 +1,10 @@
-#include "views/LayoutConstraint.h"
-#include "views/NavigationController.h"
-#include "views/NavigationItem.h"
-#include "views/Storyboard.h"
-#include "views/StoryboardSegue.h"
-#include "views/ViewController.h"
+#include "views/kit/LayoutConstraint.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/NavigationItem.h"
+#include "views/kit/Storyboard.h"
+#include "views/kit/StoryboardSegue.h"
+#include "views/kit/ViewController.h"
+#include "views/main/MainStoryboard.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -156,9 +157,9 @@ private slots:
 
     void onlyTheMainStoryboardIsNamed()
     {
-        QVERIFY(Storyboard::named(u"Main"_qs));
-        QCOMPARE(Storyboard::named(u"Main"_qs), &Storyboard::main());
-        QVERIFY(!Storyboard::named(u"Other"_qs));
+        QVERIFY(MainStoryboard::named(u"Main"_qs));
+        QCOMPARE(MainStoryboard::named(u"Main"_qs), &MainStoryboard::shared());
+        QVERIFY(!MainStoryboard::named(u"Other"_qs));
     }
 
     void aConstraintAnimatesItsConstant()

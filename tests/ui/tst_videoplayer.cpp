@@ -7,9 +7,9 @@
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "support/Screenshot.h"
-#include "views/NavigationController.h"
-#include "views/OptionsRow.h"
-#include "views/OptionsViewController.h"
+#include "views/kit/NavigationController.h"
+#include "views/options/OptionsRow.h"
+#include "views/options/OptionsViewController.h"
 
 #include <QMediaPlayer>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "support/ScreenEnvironment.h"
-#include "views/HudOverlay.h"
-#include "views/NavigationController.h"
-#include "views/SceneWindow.h"
+#include "views/kit/NavigationController.h"
+#include "views/main/SceneWindow.h"
+#include "views/notices/HudOverlay.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ClipWriter.h"
 
-#include "views/AnimationClock.h"
+#include "views/images/AnimationClock.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>

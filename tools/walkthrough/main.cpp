@@ -23,9 +23,9 @@
 #include "tobbleart/CatalogContent.h"
 #include "tobbleart/MediaWriter.h"
 #include "tobbleart/VideoWriter.h"
-#include "views/HudOverlay.h"
-#include "views/SceneWindow.h"
-#include "views/TabBarTables.h"
+#include "views/main/SceneWindow.h"
+#include "views/main/TabBarTables.h"
+#include "views/notices/HudOverlay.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

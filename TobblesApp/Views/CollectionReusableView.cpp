@@ -1,6 +1,0 @@
-#include "views/CollectionReusableView.h"
-
-CollectionReusableView::CollectionReusableView(QWidget* parent)
-    : QWidget(parent)
-{
-}

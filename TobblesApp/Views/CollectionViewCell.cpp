@@ -1,6 +1,0 @@
-#include "views/CollectionViewCell.h"
-
-CollectionViewCell::CollectionViewCell(QWidget* parent)
-    : QWidget(parent)
-{
-}

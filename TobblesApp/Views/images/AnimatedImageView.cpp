@@ -1,0 +1,263 @@
+#include "views/images/AnimatedImageView.h"
+
+#include "core/Logger.h"
+#include "platform/ImageLoader.h"
+#include "views/images/AnimationClock.h"
+#include "views/images/FrameBudget.h"
+#include "views/images/FrameBuffer.h"
+
+#include <QPainter>
+
+namespace {
+// Qt spreads a smooth paint of 96 lines or more over threads of its own; for a view-sized image the
+// hand-offs cost four times the painting, so it is painted in bands short enough to stay here.
+constexpr int bandLines = 64;
+
+QImage scaledInBands(const QImage& image, QSize pixels)
+{
+    QImage scaled(pixels, QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int top = 0; top < pixels.height(); top += bandLines) {
+        painter.setClipRect(0, top, pixels.width(), bandLines);
+        painter.drawImage(QRect(QPoint(), pixels), image);
+    }
+    return scaled;
+}
+} // namespace
+
+AnimatedImageView::AnimatedImageView(ImageLoader& loader, QWidget* parent)
+    : AnimatedImageView(loader, AnimationClock::shared(), FrameBudget::shared(), parent)
+{
+}
+
+AnimatedImageView::AnimatedImageView(ImageLoader& loader, AnimationClock& clock, FrameBudget& budget, QWidget* parent)
+    : QWidget(parent)
+    , m_loader(loader)
+    , m_clock(clock)
+    , m_budget(budget)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(keepDecoderFor);
+    connect(&m_releaseTimer, &QTimer::timeout, this, &AnimatedImageView::release);
+}
+
+AnimatedImageView::~AnimatedImageView()
+{
+    listenToClock(false); // the loader lets go of this view's load itself, as it is destroyed
+}
+
+void AnimatedImageView::setPlaceholder(const QImage& image)
+{
+    m_placeholder = image;
+    update();
+}
+
+void AnimatedImageView::setImageUrl(const QUrl& url)
+{
+    // The address it already loads or plays, as a grid reloaded on every appearance gives again:
+    // it plays on rather than start over (a failed load is tried again).
+    if (url == m_url && !url.isEmpty() && (m_loading || m_coder))
+        return;
+    release();
+    m_data.clear();
+    m_coder.reset();
+    m_startMs.reset();
+    m_url = url;
+    const quint64 generation = ++m_generation;
+    m_loading = !url.isEmpty();
+    listenToClock(m_loading);
+    update();
+    if (!m_loading) {
+        m_loader.cancelLoad(this);
+        return;
+    }
+    m_loader.loadData(url, this, [this, generation](const std::optional<QByteArray>& data) {
+        if (generation == m_generation) // an answer for an address this view no longer shows
+            received(data);
+    });
+}
+
+void AnimatedImageView::received(const std::optional<QByteArray>& data)
+{
+    m_loading = false;
+    listenToClock(false);
+    update();
+    if (!data) {
+        emit loadFailed();
+        return;
+    }
+    for (const auto& coder : m_loader.coders()) {
+        if (coder->canDecode(*data)) {
+            m_coder = coder;
+            break;
+        }
+    }
+    if (!m_coder) {
+        fail(QStringLiteral("no coder for these bytes"));
+        return;
+    }
+    m_data = *data;
+    play();
+}
+
+void AnimatedImageView::play()
+{
+    if (!m_coder || m_playing || !isInSight())
+        return;
+    m_releaseTimer.stop();
+    if (!m_frames) {
+        m_frames = std::make_unique<FrameBuffer>(m_coder, m_data, m_budget);
+        connect(m_frames.get(), &FrameBuffer::frameAvailable, this, [this] { showDueFrame(m_clock.nowMs()); });
+        connect(m_frames.get(), &FrameBuffer::failed, this, &AnimatedImageView::fail);
+    }
+    m_playing = true;
+    listenToClock(true);
+    m_frames->start(m_startMs ? m_clock.nowMs() - *m_startMs : 0);
+}
+
+void AnimatedImageView::stop()
+{
+    if (m_playing) {
+        m_playing = false;
+        m_frames->suspend();
+        m_fitted = QImage();
+        m_releaseTimer.start();
+    }
+    listenToClock(m_loading);
+}
+
+void AnimatedImageView::release()
+{
+    m_playing = false;
+    m_releaseTimer.stop();
+    // The buffer may be the one telling us of its failure right now: let it finish first.
+    if (m_frames) {
+        m_frames->disconnect(this);
+        m_frames.release()->deleteLater();
+    }
+    listenToClock(m_loading);
+}
+
+void AnimatedImageView::fail(const QString& reason)
+{
+    log().warning([&]() -> QString { return u"cannot play " % m_url.toString() % u": " % reason; });
+    release();
+    m_data.clear();
+    m_coder.reset();
+    update();
+    emit loadFailed();
+}
+
+qsizetype AnimatedImageView::bufferedBytes() const
+{
+    return m_frames ? m_frames->bufferedBytes() : 0;
+}
+
+QImage AnimatedImageView::currentImage() const
+{
+    const ImageFrame* shown = m_frames ? m_frames->shown() : nullptr;
+    return shown ? shown->image : QImage();
+}
+
+int AnimatedImageView::currentFrameIndex() const
+{
+    const ImageFrame* shown = m_frames ? m_frames->shown() : nullptr;
+    return shown ? shown->index : -1;
+}
+
+void AnimatedImageView::tick(qint64 nowMs)
+{
+    if (m_loading) {
+        m_spinnerAngle = (m_spinnerAngle + 12) % 360;
+        update();
+    } else if (!isInSight()) {
+        stop();
+    } else {
+        showDueFrame(nowMs);
+    }
+}
+
+void AnimatedImageView::showDueFrame(qint64 nowMs)
+{
+    if (!m_playing)
+        return;
+    const bool first = !m_frames->shown();
+    if (!m_frames->advanceTo(m_startMs ? nowMs - *m_startMs : 0))
+        return;
+    if (!m_startMs)
+        m_startMs = nowMs;
+    update();
+    if (first)
+        emit firstFrameShown();
+}
+
+// Each image is scaled once to the size it is shown at and then copied on every paint, which costs
+// a fiftieth of a scaled paint.
+const QImage& AnimatedImageView::fitted(const QImage& image, QSize size)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (image.size() == pixels && image.devicePixelRatio() == ratio)
+        return image;
+    if (image.cacheKey() != m_fittedFrom || m_fitted.size() != pixels || m_fitted.devicePixelRatio() != ratio) {
+        m_fitted = scaledInBands(image, pixels);
+        m_fitted.setDevicePixelRatio(ratio);
+        m_fittedFrom = image.cacheKey();
+    }
+    return m_fitted;
+}
+
+// Nothing of it can be seen: hidden, in a minimised window, or clipped away by a scroll area.
+bool AnimatedImageView::isInSight() const
+{
+    return isVisible() && !window()->isMinimized() && !visibleRegion().isEmpty();
+}
+
+void AnimatedImageView::listenToClock(bool listen)
+{
+    if (listen == m_listening)
+        return;
+    m_listening = listen;
+    if (listen) {
+        m_clock.subscribe(this);
+        connect(&m_clock, &AnimationClock::tick, this, &AnimatedImageView::tick);
+    } else {
+        m_clock.unsubscribe(this);
+        disconnect(&m_clock, &AnimationClock::tick, this, &AnimatedImageView::tick);
+    }
+}
+
+void AnimatedImageView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    play();
+}
+
+void AnimatedImageView::hideEvent(QHideEvent* event)
+{
+    stop();
+    QWidget::hideEvent(event);
+}
+
+void AnimatedImageView::paintEvent(QPaintEvent*)
+{
+    play(); // scrolled back into sight, or the window shown again
+    QPainter painter(this);
+    const QImage current = currentImage();
+    const QImage& image = current.isNull() ? m_placeholder : current;
+    if (!image.isNull()) {
+        const QSize size = image.size().scaled(this->size(), Qt::KeepAspectRatio);
+        painter.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), fitted(image, size));
+    }
+    if (m_loading) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(0x9e9e9e), 3, Qt::SolidLine, Qt::RoundCap));
+        const int side = std::min(24, std::min(width(), height()) / 3);
+        const QRect spinner(width() / 2 - side / 2, height() / 2 - side / 2, side, side);
+        painter.drawArc(spinner, -m_spinnerAngle * 16, 270 * 16);
+    }
+}

@@ -1,0 +1,6 @@
+#include "views/kit/CollectionReusableView.h"
+
+CollectionReusableView::CollectionReusableView(QWidget* parent)
+    : QWidget(parent)
+{
+}

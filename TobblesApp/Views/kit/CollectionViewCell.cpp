@@ -1,0 +1,6 @@
+#include "views/kit/CollectionViewCell.h"
+
+CollectionViewCell::CollectionViewCell(QWidget* parent)
+    : QWidget(parent)
+{
+}

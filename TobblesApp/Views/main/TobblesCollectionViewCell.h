@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Tobble.h"
+#include "views/kit/CollectionViewCell.h"
+
+#include <optional>
+
+class AnimatedImageView;
+class OverlayButton;
+
+// One tobble of a grid page: its small animation over its placeholder, and a button over both
+// that a tap, a click, Enter or Space, or a screen reader's press activates.
+class TobblesCollectionViewCell : public CollectionViewCell
+{
+    Q_OBJECT
+public:
+    explicit TobblesCollectionViewCell(QWidget* parent = nullptr);
+
+    AnimatedImageView* animatedImageView() const { return m_animatedImageView; }
+    OverlayButton* button() const { return m_button; }
+    std::optional<Tobble> tobble;
+
+    void setAnimatedImageCloud();
+    void buttonDidPress();
+    void takeFocus() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void requestPlaceholder();
+
+    AnimatedImageView* m_animatedImageView;
+    OverlayButton* m_button;
+    QString m_placeholderTobble; // the tobble whose placeholder is shown or on its way
+    QString m_placeholderKey; // the tobble and pixel size of the placeholder asked for last
+};

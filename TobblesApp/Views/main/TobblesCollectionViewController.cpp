@@ -1,0 +1,160 @@
+#include "views/main/TobblesCollectionViewController.h"
+
+#include "core/Logger.h"
+#include "core/Tobbles.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/CollectionViewFlowLayout.h"
+#include "views/kit/DeviceInformation.h"
+#include "views/main/TobblesCollectionViewCell.h"
+
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+constexpr QColor gridBackground {0xf4, 0xf1, 0xec};
+constexpr QMarginsF gridInset {10, 10, 10, 10};
+
+std::unique_ptr<CollectionViewFlowLayout> gridLayout()
+{
+    auto layout = std::make_unique<CollectionViewFlowLayout>();
+    layout->itemSize = TobblesCollectionViewController::phoneCellSize;
+    layout->minimumLineSpacing = 10; // what the tablet's cell width subtracts
+    layout->minimumInteritemSpacing = TobblesCollectionViewController::interitemSpacing;
+    layout->sectionInset = gridInset;
+    return layout;
+}
+} // namespace
+
+TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent)
+    : ViewController(parent)
+    , m_collectionView(new CollectionView(gridLayout(), this))
+{
+    setObjectName(QStringLiteral("tobblesCollectionViewController"));
+    m_collectionView->setObjectName(QStringLiteral("tobblesCollectionView"));
+    m_collectionView->setAccessibleName(tr("Tobbles"));
+    m_collectionView->setFrameShape(QFrame::NoFrame);
+    QPalette palette = m_collectionView->viewport()->palette();
+    palette.setColor(QPalette::Base, gridBackground);
+    m_collectionView->viewport()->setPalette(palette);
+    m_collectionView->registerCell(reuseIdentifier, [] { return new TobblesCollectionViewCell; });
+    m_collectionView->setDataSource(this);
+    m_collectionView->setDelegate(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_collectionView);
+}
+
+void TobblesCollectionViewController::viewDidLoad()
+{
+    setTitleLogo(QStringLiteral("big-logo-top-bar"));
+}
+
+void TobblesCollectionViewController::viewDidAppear(bool)
+{
+    if (activeSet)
+        log().debug([&] {
+            return QStringLiteral("TobblesCollectionViewController:Tobbles:set:%1 viewDidAppear").arg(*activeSet);
+        });
+    reloadGrid();
+}
+
+void TobblesCollectionViewController::viewWillDisappear(bool)
+{
+    if (activeSet)
+        log().debug([&] {
+            return QStringLiteral("TobblesCollectionViewController:Tobbles:set:%1 viewDidDisappear").arg(*activeSet);
+        });
+}
+
+void TobblesCollectionViewController::reloadGrid()
+{
+    m_collectionView->reloadData();
+    m_collectionView->invalidateLayout();
+    m_collectionView->layoutIfNeeded();
+}
+
+qsizetype TobblesCollectionViewController::numberOfSections(CollectionView&)
+{
+    return 1;
+}
+
+qsizetype TobblesCollectionViewController::numberOfItems(CollectionView&, qsizetype)
+{
+    if (!activeSet)
+        return 0;
+    const auto& sets = tobbles().tobbles();
+    return *activeSet >= 0 && *activeSet < sets.size() ? sets.at(*activeSet).size() : 0;
+}
+
+CollectionViewCell* TobblesCollectionViewController::cellForItem(CollectionView& view, const IndexPath& indexPath)
+{
+    auto* cell = qobject_cast<TobblesCollectionViewCell*>(view.dequeueReusableCell(reuseIdentifier, indexPath));
+    if (!cell)
+        qFatal("TobblesCollectionViewController:collectionView(cellForItemAt:): ERROR!!");
+    if (activeSet) {
+        if (auto tobble = tobbles().tobbleFor(*activeSet, indexPath)) {
+            cell->tobble = std::move(tobble);
+            cell->setAnimatedImageCloud();
+            return cell;
+        }
+    }
+    log().error(
+        [] { return QStringLiteral("TobblesCollectionViewController:collectionView(cellForItemAt:): ERROR!!"); });
+    log().error([&] { return QStringLiteral("setID:%1").arg(activeSet.value_or(404)); });
+    log().error([&] { return QStringLiteral("indexPath:[%1, %2]").arg(indexPath.section).arg(indexPath.row); });
+    log().error([] { return QStringLiteral("tobbles.tobbleFor(set: setID, path: indexPath) returned nil??"); });
+    return cell;
+}
+
+QSizeF TobblesCollectionViewController::sizeForItem(CollectionView&, CollectionViewFlowLayout& layout, const IndexPath&)
+{
+    return DeviceInformation::isPad(*this) ? getIPadCellSize(&layout) : phoneCellSize;
+}
+
+QSizeF TobblesCollectionViewController::getIPadCellSize(CollectionViewFlowLayout* layout)
+{
+    if (!layout)
+        return {200, 200};
+    const qreal usableWidth = m_collectionView->width() - (layout->sectionInset.left() + layout->sectionInset.right());
+    const qreal cellWidth = std::floor(usableWidth / cellsPerRowOnPad) - layout->minimumLineSpacing;
+    log().info([&] {
+        return QStringLiteral("usableWidth:%1, cellsPerRow:%2, calculated cell width:%3")
+            .arg(usableWidth, 0, 'f', 1)
+            .arg(cellsPerRowOnPad)
+            .arg(cellWidth, 0, 'f', 1);
+    });
+    return {cellWidth, cellWidth};
+}
+
+qreal TobblesCollectionViewController::minimumLineSpacing(CollectionView&, CollectionViewFlowLayout&, qsizetype)
+{
+    return lineSpacing;
+}
+
+// On a phone the columns that fit are centred as one block, so both margins match: three columns
+// fit from 360 pixels.
+QMarginsF TobblesCollectionViewController::insetForSection(
+    CollectionView& view, CollectionViewFlowLayout& layout, qsizetype)
+{
+    if (DeviceInformation::isPad(*this))
+        return layout.sectionInset;
+    const qreal width = view.viewport()->width();
+    const qreal cell = phoneCellSize.width();
+    const int columns = qMax(1, int((width + interitemSpacing) / (cell + interitemSpacing)));
+    const qreal side = qMax(0.0, (width - columns * cell - (columns - 1) * interitemSpacing) / 2);
+    return {side, gridInset.top(), side, gridInset.bottom()};
+}
+
+// A phone scrolls by touch and shows no scroll bar, which would cost it a column.
+void TobblesCollectionViewController::layoutSubviews()
+{
+    m_collectionView->setVerticalScrollBarPolicy(
+        DeviceInformation::isPad(*this) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TobblesCollectionViewController::didSelectItem(CollectionView& view, const IndexPath& indexPath)
+{
+    if (auto* cell = qobject_cast<TobblesCollectionViewCell*>(view.cellForItem(indexPath)))
+        cell->buttonDidPress();
+}

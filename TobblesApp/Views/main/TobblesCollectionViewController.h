@@ -1,0 +1,49 @@
+#pragma once
+
+#include "views/kit/CollectionViewDataSource.h"
+#include "views/kit/CollectionViewDelegateFlowLayout.h"
+#include "views/kit/ViewController.h"
+
+#include <optional>
+
+class CollectionView;
+
+// One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells.
+// 118 × 118 cells on a phone, five across on a tablet.
+class TobblesCollectionViewController : public ViewController,
+                                        public CollectionViewDataSource,
+                                        public CollectionViewDelegateFlowLayout
+{
+    Q_OBJECT
+public:
+    static constexpr QSizeF phoneCellSize {118, 118};
+    static constexpr qreal lineSpacing = 5;
+    static constexpr qreal interitemSpacing = 3;
+    static constexpr int cellsPerRowOnPad = 5;
+
+    explicit TobblesCollectionViewController(QWidget* parent = nullptr);
+
+    std::optional<int> activeSet;
+    const QString reuseIdentifier = QStringLiteral("Cell");
+
+    CollectionView* collectionView() const { return m_collectionView; }
+    void reloadGrid();
+    QSizeF getIPadCellSize(CollectionViewFlowLayout* layout);
+
+    qsizetype numberOfSections(CollectionView& view) override;
+    qsizetype numberOfItems(CollectionView& view, qsizetype section) override;
+    CollectionViewCell* cellForItem(CollectionView& view, const IndexPath& indexPath) override;
+    QSizeF sizeForItem(CollectionView& view, CollectionViewFlowLayout& layout, const IndexPath& indexPath) override;
+    qreal minimumLineSpacing(CollectionView& view, CollectionViewFlowLayout& layout, qsizetype section) override;
+    QMarginsF insetForSection(CollectionView& view, CollectionViewFlowLayout& layout, qsizetype section) override;
+    void didSelectItem(CollectionView& view, const IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void layoutSubviews() override;
+
+private:
+    CollectionView* m_collectionView;
+};

@@ -1,0 +1,87 @@
+#include "views/options/OptionsRow.h"
+
+#include "views/kit/FocusRing.h"
+#include "views/kit/NamedImage.h"
+#include "views/kit/ToggleSwitch.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+constexpr int margin = 16;
+constexpr int iconSide = 30;
+constexpr int chevronSize = 7;
+constexpr QColor textColor {0x1c, 0x1c, 0x1e};
+constexpr QColor chevronColor {0xc4, 0xc4, 0xc7};
+constexpr QColor pressedColor {0, 0, 0, 20};
+} // namespace
+
+OptionsRow::OptionsRow(const OptionsItem& item, ToggleSwitch* accessory, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_image(item.image)
+    , m_chevron(item.type == OptionsItemType::nav)
+    , m_accessory(accessory)
+{
+    setObjectName(item.image);
+    setText(item.title);
+    // Screen readers read the title without the layout blanks.
+    setAccessibleName(item.title.trimmed());
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(rowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (m_accessory) {
+        m_accessory->setParent(this);
+        m_accessory->setAccessibleName(accessibleName());
+    }
+}
+
+void OptionsRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (isDown())
+        painter.fillRect(rect(), pressedColor);
+
+    const QRect icon(margin, (height() - iconSide) / 2, iconSide, iconSide);
+    painter.drawPixmap(icon, NamedImage::pixmap(m_image, icon.size(), devicePixelRatioF()));
+
+    const int textLeft = icon.right() + 1 + margin;
+    const int textRight = m_accessory ? m_accessory->geometry().left() - 4 : width() - 2 * margin - chevronSize;
+    QFont font = painter.font();
+    font.setPixelSize(17);
+    painter.setFont(font);
+    painter.setPen(textColor);
+    // A long title takes a second line on a narrow phone rather than losing its end.
+    const QRect textRect(textLeft, 0, textRight - textLeft, height());
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+
+    if (m_chevron) {
+        const QPointF tip(width() - margin - 2, height() / 2.0);
+        QPainterPath chevron;
+        chevron.moveTo(tip.x() - chevronSize / 2.0, tip.y() - chevronSize);
+        chevron.lineTo(tip);
+        chevron.lineTo(tip.x() - chevronSize / 2.0, tip.y() + chevronSize);
+        painter.setPen(QPen(chevronColor, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(chevron);
+    }
+    if (hasFocus())
+        FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2), 8);
+}
+
+void OptionsRow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void OptionsRow::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    if (m_accessory)
+        m_accessory->move(width() - margin + 4 - m_accessory->width(), (height() - m_accessory->height()) / 2);
+}

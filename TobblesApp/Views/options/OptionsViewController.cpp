@@ -1,0 +1,376 @@
+#include "views/options/OptionsViewController.h"
+
+#include "core/DataStore.h"
+#include "core/Logger.h"
+#include "core/MemoryController.h"
+#include "core/ZibbitConfig.h"
+#include "platform/Platform.h"
+#include "sharing/SharingManager.h"
+#include "views/images/PlaceholderImages.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/Storyboard.h"
+#include "views/kit/ToggleSwitch.h"
+#include "views/main/MainStoryboard.h"
+#include "views/options/DemoVideo.h"
+#include "views/options/MediaScreens.h"
+#include "views/options/OptionsRow.h"
+#include "views/options/SettingsViewController.h"
+#include "views/options/SkinToneViewController.h"
+#include "views/options/VideoPlayerScreen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSysInfo>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr auto hiddenText = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.";
+constexpr int maxContentWidth = 640;
+constexpr int sectionSpacing = 24;
+constexpr auto background = "#f2f2f7";
+
+struct Row
+{
+    const char* title;
+    const char* image;
+    OptionsItemType type;
+    OptionsItemAction action;
+};
+
+using enum OptionsItemType;
+using enum OptionsItemAction;
+
+// The menu, section by section.
+const QList<QList<Row>>& menu()
+{
+    static const QList<QList<Row>> sections {
+        {{"Where Are The iMessage Stickers?", "options-how-to-install", nav, howToInstall}},
+        {{"How Do I Stick Them?", "options-how-to-use", nav, howToUse}},
+        {{"Invite Friends", "options-invite-friends", button, invite},
+            {" Share Zibbit", "options-share", button, share}, {"Rate Us", "options-star", button, review}},
+        {{"Minimize Install Size", "options-clear-cache", toggle, cacheManagement}},
+        {{"Privacy Policy", "options-privacy", nav, privacyPolicy}, {"Terms", "options-terms", nav, terms},
+            {"Support", "options-support", nav, support}},
+    };
+    return sections;
+}
+
+QString contactMail()
+{
+    return QString::fromLatin1(ZibbitConfig::contactMail);
+}
+
+QString storePage()
+{
+    return QString::fromLatin1(ZibbitConfig::storePage);
+}
+
+} // namespace
+
+OptionsViewController::OptionsViewController(QWidget* parent)
+    : ViewController(parent)
+    , systemVersion(QVersionNumber::fromString(QSysInfo::productVersion()))
+{
+    setObjectName(QStringLiteral("optionsViewController"));
+    setAccessibleName(tr("Options"));
+}
+
+// The player lives over the window while it shows; it goes with the screen.
+OptionsViewController::~OptionsViewController()
+{
+    delete playerController;
+}
+
+QString OptionsViewController::inviteLink()
+{
+    return u"https://" % QLatin1StringView(ZibbitConfig::productHost);
+}
+
+QMenu* OptionsViewController::inviteOptions() const
+{
+    return m_inviteOptions;
+}
+
+QMessageBox* OptionsViewController::alert() const
+{
+    return m_alert;
+}
+
+void OptionsViewController::viewDidLoad()
+{
+    setTitleLogo(QStringLiteral("big-logo-top-bar"));
+    setStyleSheet(u"OptionsViewController, #optionsTable, #optionsContent { background: "
+        % QLatin1StringView(background) % u"; } #optionsSection { background: white; border-radius: 12px; }");
+    m_table = new QScrollArea(this);
+    m_table->setObjectName(QStringLiteral("optionsTable"));
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setWidgetResizable(true);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+}
+
+void OptionsViewController::viewWillAppear(bool)
+{
+    buildItems();
+    reloadData();
+}
+
+void OptionsViewController::buildItems()
+{
+    items.clear();
+    for (const QList<Row>& rows : menu()) {
+        QList<OptionsItem> section;
+        for (const Row& row : rows)
+            section.append({row.action, row.type, QString::fromUtf8(row.title), QString::fromLatin1(hiddenText),
+                QString::fromLatin1(row.image)});
+        items.append(section);
+    }
+}
+
+void OptionsViewController::reloadData()
+{
+    loadViewIfNeeded();
+    // The new rows take the focus over from the old row of the same place.
+    const QString focused = m_selectedRow ? m_selectedRow->objectName() : QString();
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("optionsContent"));
+    auto* outer = new QHBoxLayout(m_content);
+    auto* column = new QVBoxLayout;
+    outer->addStretch();
+    outer->addLayout(column, 1);
+    outer->addStretch();
+    column->setContentsMargins(16, sectionSpacing, 16, sectionSpacing);
+    column->setSpacing(sectionSpacing);
+    for (qsizetype section = 0; section < items.size(); ++section)
+        column->addWidget(makeSection(items[section], static_cast<int>(section)));
+    column->addStretch();
+    m_table->setWidget(m_content); // deletes the old rows
+    if (auto* row = focused.isEmpty() ? nullptr : m_content->findChild<OptionsRow*>(focused))
+        row->setFocus();
+}
+
+QWidget* OptionsViewController::makeSection(const QList<OptionsItem>& section, int sectionIndex)
+{
+    auto* card = new QWidget;
+    card->setObjectName(QStringLiteral("optionsSection"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setMaximumWidth(maxContentWidth);
+    // The section header is "   ": it sets sections apart without a visible text.
+    card->setAccessibleName(QStringLiteral("   "));
+    auto* rows = new QVBoxLayout(card);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype index = 0; index < section.size(); ++index) {
+        const OptionsItem& item = section[index];
+        auto* row = new OptionsRow(item, item.type == OptionsItemType::toggle ? makeSwitch(item) : nullptr);
+        const IndexPath path {sectionIndex, index};
+        connect(row, &OptionsRow::clicked, this, [this, path, row] {
+            m_selectedRow = row;
+            didSelectRow(path);
+        });
+        rows->addWidget(row);
+    }
+    return card;
+}
+
+ToggleSwitch* OptionsViewController::makeSwitch(const OptionsItem& item)
+{
+    auto* toggle = new ToggleSwitch;
+    toggle->setObjectName(u"switch-" % item.image);
+    toggle->tag = static_cast<int>(item.action);
+    toggle->setChecked(item.action == OptionsItemAction::cacheManagement && DataStore::shared().reduceInstallSize());
+    connect(toggle, &ToggleSwitch::toggled, this, [this, toggle] { switchChanged(toggle); });
+    return toggle;
+}
+
+void OptionsViewController::didSelectRow(IndexPath indexPath)
+{
+    const OptionsItem item = items[indexPath.section][indexPath.row];
+    log().warning(
+        [&]() -> QString { return u"didSelectRowAt:" % item.title; }, LogSite("tableView(_:didSelectRowAt:)"));
+    handle(item.action);
+}
+
+void OptionsViewController::accessoryButtonTappedForRow(IndexPath indexPath)
+{
+    const QString& title = items[indexPath.section][indexPath.row].title;
+    log().warning([&]() -> QString { return u"accessoryButtonTappedForRowWith:" % title; },
+        LogSite("tableView(_:accessoryButtonTappedForRowWith:)"));
+}
+
+void OptionsViewController::switchChanged(ToggleSwitch* someSwitch)
+{
+    if (optionsItemAction(someSwitch->tag) == OptionsItemAction::cacheManagement)
+        DataStore::shared().setReduceInstallSize(someSwitch->isChecked());
+}
+
+void OptionsViewController::handle(OptionsItemAction action)
+{
+    switch (action) {
+    case howToUse:
+        return playDemoVideo(true);
+    case skinTones:
+        return pushScene<SkinToneViewController>(QStringLiteral("skinToneViewController"));
+    case sizeSettings:
+        return pushScene<SettingsViewController>(QStringLiteral("settingsViewController"));
+    case howToInstall:
+        return openHelpPage(systemVersion >= QVersionNumber(17) ? QStringLiteral("install-ios17.html")
+                                                                : QStringLiteral("install-ios11.html"));
+    case privacyPolicy:
+        return openHelpPage(QStringLiteral("privacy.html"));
+    case clearCache:
+        MemoryController::cleanInstallFolder();
+        Platform::imageLoader().clearMemoryCache();
+        Platform::imageLoader().clearDiskCache();
+        PlaceholderImages::shared().clear();
+        return showCacheClearedAlert();
+    case terms:
+        return openHelpPage(QStringLiteral("terms.html"));
+    case support:
+        return sendEmail();
+    case invite:
+        return showInviteOptions();
+    case review:
+        return openReviewPage();
+    case share:
+        return shareApp();
+    case cacheManagement: // the row's switch does the work
+    case more:
+        return;
+    }
+}
+
+template <typename Screen>
+void OptionsViewController::pushScene(const QString& identifier)
+{
+    NavigationController* navigation = navigationController();
+    Storyboard* board = MainStoryboard::named(QStringLiteral("Main"));
+    std::unique_ptr<ViewController> made = board ? board->instantiateViewController(identifier) : nullptr;
+    if (!navigation || !dynamic_cast<Screen*>(made.get()))
+        return;
+    navigation->pushViewController(made.release(), true);
+}
+
+void OptionsViewController::openHelpPage(const QString& fileName)
+{
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    // The page loads once the screen has appeared.
+    if (std::unique_ptr<ViewController> page = MediaScreens::shared().makeHelpPage(fileName))
+        navigation->pushViewController(page.release(), true);
+}
+
+bool OptionsViewController::openMail(const QString& recipient, const QString& subject, const QString& body)
+{
+    // A mail body in a mailto: address is plain text.
+    QUrl mail(u"mailto:" % recipient);
+    if (!Platform::urlOpener().canOpen(mail))
+        return false;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), subject);
+    query.addQueryItem(QStringLiteral("body"), body);
+    mail.setQuery(query);
+    return Platform::urlOpener().open(mail);
+}
+
+void OptionsViewController::sendEmail()
+{
+    if (!openMail(contactMail(), QStringLiteral("Zibbit Support"), QStringLiteral("Send us your issue!")))
+        log().warning([] { return QStringLiteral("device cannot send email"); }, LogSite("sendEmail()"));
+}
+
+void OptionsViewController::showInviteOptions()
+{
+    auto* sheet = new QMenu(this);
+    sheet->setObjectName(QStringLiteral("inviteOptions"));
+    sheet->setAccessibleName(tr("Invite Friends"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [sheet](const QString& name, const QString& title, auto then) {
+        QAction* action = sheet->addAction(title);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, sheet, then);
+    };
+    add(QStringLiteral("inviteViaEmail"), QStringLiteral("Invite via Email"), [this] { inviteViaEmail(); });
+    add(QStringLiteral("inviteViaIMessage"), QStringLiteral("Invite via iMessage"), [this] { inviteViaIMessage(); });
+    add(QStringLiteral("copyInviteLink"), QStringLiteral("Copy Invite Link"), [this] { copyInviteLink(); });
+    sheet->addSeparator();
+    add(QStringLiteral("cancel"), QStringLiteral("Cancel"), [] {});
+    m_inviteOptions = sheet;
+    // Anchored to the tapped row, as on a tablet.
+    QWidget* anchor = m_selectedRow ? m_selectedRow.data() : this;
+    sheet->popup(anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height())));
+}
+
+void OptionsViewController::inviteViaEmail()
+{
+    // The friend's address is the user's to fill in.
+    if (!openMail(QString(), QStringLiteral("Check out Zibbit!"), u"Hey - Check out Zibbit\n\n" % inviteLink()))
+        log().warning([] { return QStringLiteral("device cannot send email"); }, LogSite("inviteViaEmail()"));
+}
+
+void OptionsViewController::inviteViaIMessage()
+{
+    QUrl message(QStringLiteral("sms:"));
+    if (!Platform::urlOpener().canOpen(message))
+        return;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("body"), u"Check out Zibbit! " % inviteLink());
+    message.setQuery(query);
+    Platform::urlOpener().open(message);
+}
+
+void OptionsViewController::copyInviteLink()
+{
+    QGuiApplication::clipboard()->setText(inviteLink());
+}
+
+void OptionsViewController::openReviewPage()
+{
+    const QUrl page(storePage() + u"?action=write-review", QUrl::StrictMode);
+    if (page.isValid() && !page.scheme().isEmpty())
+        Platform::urlOpener().open(page);
+}
+
+void OptionsViewController::shareApp()
+{
+    if (SharingManagerDelegate* sheet = sharingManager().sharingDelegate.get())
+        sheet->shareWithActivityView(QVariantList {storePage()});
+}
+
+void OptionsViewController::playDemoVideo(bool controls)
+{
+    const std::optional<QString> clip = DemoVideo::file(LogSite("playDemoVideo(controls:)"));
+    if (!clip)
+        return;
+    if (!playerController) {
+        playerController = MediaScreens::shared().makeVideoPlayer().release();
+        if (!playerController)
+            return;
+        connect(playerController, &VideoPlayerScreen::finished, this, &OptionsViewController::playerDidFinishPlaying);
+    }
+    playerController->playClip(*this, *clip, controls);
+}
+
+void OptionsViewController::playerDidFinishPlaying()
+{
+    log().info([] { return QStringLiteral("Video Finished"); }, LogSite("playerDidFinishPlaying(note:)"));
+    playerController->dismiss(true);
+}
+
+void OptionsViewController::showCacheClearedAlert()
+{
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Cache Cleared"),
+        QStringLiteral("Your cache has been cleared"), QMessageBox::Ok, this);
+    alert->setObjectName(QStringLiteral("cacheClearedAlert"));
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    m_alert = alert;
+    alert->open();
+}
