@@ -1,26 +1,12 @@
 #pragma once
 
-#include "LoopPhase.h"
+#include "Canvas.h"
 #include "TobbleDesign.h"
 
-#include <QPainter>
-
-// The prop of a tobble, in design units: what sits behind the head (a rainbow, a halo, a storm
-// cloud) and what sits in front of it (hands, hats, glasses; ParticlePainter draws what flies
-// about). Each has a motion of its own over the loop.
-class PropPainter
-{
-public:
-    PropPainter(QPainter& painter, const TobbleDesign& design, const QColor& skin, double phase);
-    void behind();
-    void front();
-
-private:
-    void partyHat();
-    void headphones();
-
-    QPainter& m_painter;
-    const TobbleDesign& m_design;
-    QColor m_skin;
-    LoopPhase m_loop;
-};
+// The prop of a tobble, in design units: what stands behind the head (a rainbow, a halo, a storm
+// cloud) and what is in front of it (hands, hats, glasses, what flies about). Each has a motion of
+// its own over the loop.
+namespace PropPainter {
+void behind(const Canvas& canvas, Prop prop);
+void front(const Canvas& canvas, Prop prop);
+} // namespace PropPainter

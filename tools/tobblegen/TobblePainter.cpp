@@ -64,12 +64,11 @@ void TobblePainter::paint()
     m_painter.translate(m_square.topLeft());
     m_painter.scale(m_square.width() / 100, m_square.height() / 100);
     m_painter.setTransform(HeadMotion::at(m_design.motion, m_phase).transform(), true);
-    const QColor skin = tintedSkin();
-    PropPainter props(m_painter, m_design, skin, m_phase);
-    props.behind();
-    HeadPainter::paint(m_painter, m_design.face, skin, m_phase);
+    const Canvas canvas {m_painter, tintedSkin(), LoopPhase {m_phase}};
+    PropPainter::behind(canvas, m_design.prop);
+    HeadPainter::paint(canvas, m_design.face);
     cheeks();
-    FacePainter(m_painter, m_design, skin, m_phase).paint();
-    props.front();
+    FacePainter::paint(canvas, m_design);
+    PropPainter::front(canvas, m_design.prop);
     m_painter.restore();
 }
