@@ -130,7 +130,8 @@ LoggerSettings LoggerSettings::fromEnvironment()
     LoggerSettings settings;
     settings.directory = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
     settings.fileBaseName = ZibbitConfig::appId;
-    settings.ansiFile = ZibbitConfig::developmentBuild;
+    // scripts/run sets it, so one build serves the tests (shipped behaviour) and development runs.
+    settings.ansiFile = qgetenv("ZIBBIT_DEVELOPMENT") == "1";
     if (const char* level = std::getenv("ZIBBIT_LOG_LEVEL")) {
         if (auto parsed = logLevelFromName(level))
             settings.threshold = *parsed;

@@ -7,4 +7,3 @@ set(ZIBBIT_CONTACT_MAIL "support@zibbit.example.com" CACHE STRING "Support mail 
 set(ZIBBIT_STORE_PAGE "https://zibbit.example.com/app" CACHE STRING "Store page of the application")
 set(ZIBBIT_STORE_LOOKUP_URL "https://zibbit.example.com/latest.json" CACHE STRING "Latest release look-up address")
 set(ZIBBIT_FACEBOOK_APP_ID "000000000000000" CACHE STRING "Facebook application id")
-option(ZIBBIT_DEVELOPMENT "Development build: extra ANSI log file" OFF)

@@ -1,5 +1,4 @@
 #include "core/Logger.h"
-#include "core/ZibbitConfig.h"
 #include "support/RecordingLogSink.h"
 
 #include <QDir>
@@ -220,20 +219,37 @@ private slots:
         QTRY_VERIFY(readAll(dir.filePath(QStringLiteral("app-ANSI.log"))).contains(QStringLiteral("\033[")));
     }
 
-    void aShippedBuildWritesNoAnsiLog()
+    void ansiLogOnlyForDevelopmentRuns_data()
     {
-        // The presets build the shipped configuration; scripts/run turns a build into a development one.
-        QVERIFY2(!ZibbitConfig::developmentBuild, "this tree is configured with ZIBBIT_DEVELOPMENT=ON");
+        QTest::addColumn<QByteArray>("development");
+        QTest::addColumn<bool>("ansiLog");
+        QTest::newRow("shipped: unset") << QByteArray() << false;
+        QTest::newRow("scripts/run sets 1") << QByteArrayLiteral("1") << true;
+        QTest::newRow("0 is off") << QByteArrayLiteral("0") << false;
+        QTest::newRow("empty is off") << QByteArrayLiteral("") << false;
+    }
+
+    void ansiLogOnlyForDevelopmentRuns()
+    {
+        QFETCH(QByteArray, development);
+        QFETCH(bool, ansiLog);
+        if (development.isNull())
+            qunsetenv("ZIBBIT_DEVELOPMENT");
+        else
+            qputenv("ZIBBIT_DEVELOPMENT", development);
         QTemporaryDir dir;
         LoggerSettings settings = LoggerSettings::fromEnvironment();
+        qunsetenv("ZIBBIT_DEVELOPMENT");
         settings.systemLog = false;
         settings.background = false;
         settings.directory = dir.path().toStdString();
         Logger logger(settings);
-        logger.severe([] { return std::string("shipped"); });
+        logger.severe([] { return std::string("logged"); });
         logger.flush();
-        QVERIFY(readAll(QString::fromStdString(settings.plainLogFile().string())).contains(QStringLiteral("shipped")));
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*-ANSI.log")}), QStringList());
+        QVERIFY(readAll(QString::fromStdString(settings.plainLogFile().string())).contains(QStringLiteral("logged")));
+        const QStringList ansiLogs = QDir(dir.path()).entryList({QStringLiteral("*-ANSI.log")});
+        QCOMPARE(ansiLogs,
+            ansiLog ? QStringList {QString::fromStdString(settings.fileBaseName) + u"-ANSI.log"} : QStringList());
     }
 
     void addressesLoseTheirUserInfo_data()
