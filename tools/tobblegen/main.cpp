@@ -3,6 +3,7 @@
 #include "CatalogContent.h"
 #include "CatalogWriter.h"
 #include "ContactSheet.h"
+#include "Fingerprint.h"
 #include "MediaWriter.h"
 #include "Progress.h"
 #include "VideoWriter.h"
@@ -168,8 +169,14 @@ int main(int argc, char** argv)
         u"Write every design into one picture: a PNG, or an animated WebP (.webp)."_qs, u"file"_qs);
     const QCommandLineOption jobsOption(u"jobs"_qs, u"Threads to draw with."_qs, u"n"_qs,
         QString::number(std::max(1U, std::thread::hardware_concurrency())));
-    parser.addOptions({bundleOption, assetsOption, onlyOption, sheetOption, jobsOption});
+    const QCommandLineOption fingerprintOption(
+        u"fingerprint"_qs, u"Print what decides the drawn bytes, as one digest, and do nothing else."_qs);
+    parser.addOptions({bundleOption, assetsOption, onlyOption, sheetOption, jobsOption, fingerprintOption});
     parser.process(app);
+    if (parser.isSet(fingerprintOption)) {
+        std::printf("%s\n", Fingerprint::current().constData());
+        return 0;
+    }
 
     const QList<TobbleDesign> themed = CatalogContent::themedSets();
     QList<TobbleDesign> selected = themed;
