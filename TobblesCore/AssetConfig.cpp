@@ -1,9 +1,19 @@
 #include "core/AssetConfig.h"
 
 #include "core/AssetServerConfig.h"
+#include "core/Logger.h"
 #include "core/StorageFolders.h"
 
 namespace {
+
+// The asset lookups expect no folder here, not an error: the failure is logged.
+std::optional<QString> loggedAbsent(const std::expected<QString, FolderError>& folder)
+{
+    if (folder)
+        return *folder;
+    log().error([&] { return folder.error().message; });
+    return std::nullopt;
+}
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRaw(const std::array<Enum, N>& cases, const QString& raw)
@@ -110,26 +120,23 @@ QString AssetConfig::remoteFolderURL() const
 
 std::optional<QString> AssetConfig::bundleFolder() const
 {
+    // A bundle without asset folders is no failure: nothing to log.
     const auto parent = StorageFolders::bundleAssetsFolder();
     if (!parent)
         return std::nullopt;
-    return StorageFolders::existingSubfolder(*parent, folderName());
+    return loggedAbsent(StorageFolders::existingSubfolder(*parent, folderName()));
 }
 
 std::optional<QString> AssetConfig::assetFolder() const
 {
     const auto parent = StorageFolders::installFolder();
-    if (!parent)
-        return std::nullopt;
-    return StorageFolders::createdSubfolder(*parent, folderName());
+    return loggedAbsent(parent ? StorageFolders::createdSubfolder(*parent, folderName()) : parent);
 }
 
 std::optional<QString> AssetConfig::tempFolder() const
 {
     const auto parent = StorageFolders::tempRootFolder();
-    if (!parent)
-        return std::nullopt;
-    return StorageFolders::createdSubfolder(*parent, folderName());
+    return loggedAbsent(parent ? StorageFolders::createdSubfolder(*parent, folderName()) : parent);
 }
 
 void to_json(nlohmann::ordered_json& json, const AssetConfig& config)
@@ -141,6 +148,8 @@ void to_json(nlohmann::ordered_json& json, const AssetConfig& config)
     };
 }
 
+// nlohmann fixes this callback's signature, so a value it cannot take throws; the caller's catch
+// turns that into an error value.
 void from_json(const nlohmann::ordered_json& json, AssetConfig& config)
 {
     const auto filetype = filetypeFromRawValue(QString::fromStdString(json.at("filetype").get<std::string>()));

@@ -35,7 +35,7 @@ std::expected<QString, DownloadError> destinationIn(const std::optional<QString>
 
 DownloadError refusal(const HttpError& error)
 {
-    return {DownloadError::Code::refused, error.description};
+    return {DownloadError::Code::refused, error.message};
 }
 
 } // namespace
@@ -80,7 +80,11 @@ HttpValidation AssetDownloader::validationFor(AssetConfig::Filetype filetype) co
     // the bytes themselves must show the type.
     return {
         {mimeType(filetype), QByteArrayLiteral("application/octet-stream"), QByteArrayLiteral("binary/octet-stream")},
-        m_ceilings.of(filetype), [filetype](const QByteArray& body) { return AssetBytes::problem(filetype, body); }};
+        m_ceilings.of(filetype), [filetype](const QByteArray& body) -> std::expected<void, HttpError> {
+            if (const auto checked = AssetBytes::check(filetype, body); !checked)
+                return std::unexpected(HttpError {HttpError::Code::content, checked.error().message});
+            return {};
+        }};
 }
 
 void AssetDownloader::download(const Asset& asset, SuccessHandler success, FailureHandler failure)
@@ -144,7 +148,7 @@ void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, cons
         probeAnswered(fetch, destination); // a client that never reports the headers on their own
     if (fetch.probed)
         return downloadAnswered(result, success, failure);
-    log().error([&] { return result.error().description; });
+    log().error([&] { return result.error().message; });
     failure(refusal(result.error()));
     hideProgress();
     if (m_request.get() == fetch.task)
@@ -158,7 +162,7 @@ void AssetDownloader::downloadAnswered(
         success(result->filePath);
     } else {
         log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
-        log().debug([&] { return result ? QString::number(result->status) : result.error().description; });
+        log().debug([&] { return result ? QString::number(result->status) : result.error().message; });
         // The probe passed but the file did not arrive: the caller must still hear of it.
         failure(result ? DownloadError {DownloadError::Code::noFile, u"The download ended without its file."_qs}
                        : refusal(result.error()));

@@ -231,7 +231,8 @@ private slots:
         QFETCH(F, filetype);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
-        QCOMPARE(AssetBytes::problem(filetype, bytes).value_or(QString()), problem);
+        const auto checked = AssetBytes::check(filetype, bytes);
+        QCOMPARE(checked ? QString() : checked.error().message, problem);
     }
 
     // One limit for a tobble's name: with its longest extension (".webp") it is one plain file name.
