@@ -1,5 +1,7 @@
 #include "core/AssetBytes.h"
 
+#include "core/FileTypeTable.h"
+
 namespace {
 
 using Code = AssetBytes::Error::Code;
@@ -49,10 +51,9 @@ qsizetype colourTableSize(quint8 packed)
     return (packed & 0x80) != 0 ? 3 * (qsizetype(1) << ((packed & 0x07) + 1)) : 0;
 }
 
-Verdict gif(const QByteArray& bytes)
+// Each past its first bytes, which the file type table checks.
+Verdict gifBlocks(const QByteArray& bytes)
 {
-    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
-        return std::unexpected(Code::otherType);
     constexpr qsizetype screenDescriptorEnd = 13;
     if (bytes.size() < screenDescriptorEnd)
         return std::unexpected(Code::cutShort);
@@ -77,12 +78,10 @@ Verdict gif(const QByteArray& bytes)
     return std::unexpected(Code::cutShort); // no trailer
 }
 
-Verdict png(const QByteArray& bytes)
+Verdict pngChunks(const QByteArray& bytes)
 {
-    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
-    if (!bytes.startsWith(signature))
-        return std::unexpected(Code::otherType);
-    quint64 at = signature.size();
+    constexpr quint64 signatureLength = 8;
+    quint64 at = signatureLength;
     constexpr quint64 chunkFrame = 12; // length, type, CRC
     while (at + chunkFrame <= static_cast<quint64>(bytes.size())) {
         const quint64 end = at + chunkFrame + bigEndian(bytes, static_cast<qsizetype>(at), 4);
@@ -93,10 +92,8 @@ Verdict png(const QByteArray& bytes)
     return std::unexpected(Code::cutShort); // no IEND chunk
 }
 
-Verdict mp4(const QByteArray& bytes)
+Verdict isoBoxes(const QByteArray& bytes)
 {
-    if (bytes.size() < 8 || bytes.mid(4, 4) != "ftyp")
-        return std::unexpected(Code::otherType);
     quint64 at = 0;
     const auto size = static_cast<quint64>(bytes.size());
     while (at < size) {
@@ -121,50 +118,41 @@ Verdict mp4(const QByteArray& bytes)
     return whole;
 }
 
-Verdict webp(const QByteArray& bytes)
+Verdict riff(const QByteArray& bytes)
 {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WEBP")
-        return std::unexpected(Code::otherType);
     return endingAt(8 + quint64(littleEndian32(bytes, 4)), bytes.size());
 }
 
-Verdict verdict(AssetConfig::Filetype filetype, const QByteArray& bytes)
+Verdict verdict(const FileTypeTable::Row& row, const QByteArray& bytes)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return gif(bytes);
-    case AssetConfig::Filetype::PNG:
-        return png(bytes);
-    case AssetConfig::Filetype::MP4:
-        return mp4(bytes);
-    case AssetConfig::Filetype::WEBP:
+    if (!FileTypeTable::startsAs(row, bytes))
+        return std::unexpected(Code::otherType);
+    switch (row.layout) {
+    case FileTypeTable::Layout::gifBlocks:
+        return gifBlocks(bytes);
+    case FileTypeTable::Layout::pngChunks:
+        return pngChunks(bytes);
+    case FileTypeTable::Layout::isoBoxes:
+        return isoBoxes(bytes);
+    case FileTypeTable::Layout::riff:
         break;
     }
-    return webp(bytes);
-}
-
-QString typeName(AssetConfig::Filetype filetype)
-{
-    return filetype == AssetConfig::Filetype::WEBP ? QStringLiteral("WebP") : rawValue(filetype).toUpper();
-}
-
-QString withArticle(AssetConfig::Filetype filetype)
-{
-    return (filetype == AssetConfig::Filetype::MP4 ? u"an "_qs : u"a "_qs) % typeName(filetype);
+    return riff(bytes);
 }
 
 } // namespace
 
 std::expected<void, AssetBytes::Error> AssetBytes::check(AssetConfig::Filetype filetype, const QByteArray& bytes)
 {
-    const auto verdict = ::verdict(filetype, bytes);
+    const FileTypeTable::Row& row = FileTypeTable::row(filetype);
+    const auto verdict = ::verdict(row, bytes);
     if (verdict)
         return {};
-    const QString type = typeName(filetype);
+    const QString type = FileTypeTable::latin1(row.name);
     switch (verdict.error()) {
     case Code::otherType:
-        return std::unexpected(
-            Error {Code::otherType, u"The server's answer is not " % withArticle(filetype) % u" file."});
+        return std::unexpected(Error {Code::otherType,
+            u"The server's answer is not " % FileTypeTable::latin1(row.article) % u' ' % type % u" file."});
     case Code::cutShort:
         return std::unexpected(Error {
             Code::cutShort, u"The " % type % u" file arrived incomplete: it ends before its own structure does."});

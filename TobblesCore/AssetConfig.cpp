@@ -1,6 +1,7 @@
 #include "core/AssetConfig.h"
 
 #include "core/AssetServerConfig.h"
+#include "core/FileTypeTable.h"
 #include "core/Logger.h"
 #include "core/StorageFolders.h"
 
@@ -29,17 +30,7 @@ std::optional<Enum> fromRaw(const std::array<Enum, N>& cases, const QString& raw
 
 QString rawValue(AssetConfig::Filetype filetype)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return QStringLiteral("gif");
-    case AssetConfig::Filetype::PNG:
-        return QStringLiteral("png");
-    case AssetConfig::Filetype::MP4:
-        return QStringLiteral("mp4");
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return QStringLiteral("webp");
+    return FileTypeTable::latin1(FileTypeTable::row(filetype).extension);
 }
 
 QString rawValue(AssetConfig::Size size)
@@ -93,17 +84,7 @@ std::optional<AssetConfig::Type> typeFromRawValue(const QString& raw)
 
 QByteArray mimeType(AssetConfig::Filetype filetype)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return QByteArrayLiteral("image/gif");
-    case AssetConfig::Filetype::PNG:
-        return QByteArrayLiteral("image/png");
-    case AssetConfig::Filetype::MP4:
-        return QByteArrayLiteral("video/mp4");
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return QByteArrayLiteral("image/webp");
+    return QByteArray::fromStdString(std::string(FileTypeTable::row(filetype).mimeType));
 }
 
 QString AssetConfig::folderName() const

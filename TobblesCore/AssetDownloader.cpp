@@ -2,6 +2,7 @@
 
 #include "core/AssetBytes.h"
 #include "core/FileNames.h"
+#include "core/FileTypeTable.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
 #include "core/PrintableText.h"
@@ -40,19 +41,19 @@ DownloadError refusal(const HttpError& error)
 
 } // namespace
 
-qint64 AssetSizeCeilings::of(AssetConfig::Filetype filetype) const
+std::array<qint64, AssetConfig::allFiletypes.size()> AssetSizeCeilings::defaults()
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return gif;
-    case AssetConfig::Filetype::PNG:
-        return png;
-    case AssetConfig::Filetype::MP4:
-        return mp4;
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return webp;
+    std::array<qint64, AssetConfig::allFiletypes.size()> ceilings {};
+    for (const auto& row : FileTypeTable::rows)
+        ceilings[static_cast<std::size_t>(row.filetype)] = row.sizeCeiling;
+    return ceilings;
+}
+
+AssetSizeCeilings AssetSizeCeilings::all(qint64 ceiling)
+{
+    AssetSizeCeilings ceilings;
+    ceilings.bytes.fill(ceiling);
+    return ceilings;
 }
 
 AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings, QObject* parent)

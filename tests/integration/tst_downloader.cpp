@@ -325,7 +325,7 @@ private slots:
         server.setReply(QUrl(asset.remoteURL()).path(), {200, contentType, body, 0, framing});
         const QStringList before = filesUnderHome();
         CurlHttpClient client({15, 30, std::chrono::seconds(1)});
-        AssetDownloader downloader(client, {ceiling, ceiling, ceiling, ceiling});
+        AssetDownloader downloader(client, AssetSizeCeilings::all(ceiling));
         Outcome outcome;
         showProgress();
         downloader.download(asset, outcome.success(), [&](const DownloadError& error) {
