@@ -220,8 +220,8 @@ int runBackgroundFetch(std::FILE* out)
 int runSendInWindow(
     const Tobble& tobble, SharingService service, const SharingManager& manager, RunningApp& app, Streams streams)
 {
-    if (const auto reason = SendCommand::unavailable(manager, service)) {
-        printLine(streams.err, u"zibbit: " % *reason);
+    if (const auto served = SendCommand::serves(manager, service); !served) {
+        printLine(streams.err, u"zibbit: " % served.error().message);
         return failure;
     }
     const auto shown = app.share(tobble.name(), SharingServices::caseName(service));
@@ -321,7 +321,7 @@ QString CommandLine::helpText()
 int CommandLine::run(const Request& request, const Services& services, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
-        printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
+        printLine(err, u"zibbit: " % error->message % u" (see zibbit --help)");
         return usage;
     }
     if (std::holds_alternative<ShowHelp>(request)) {

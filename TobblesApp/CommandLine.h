@@ -54,7 +54,16 @@ struct ServeClipboard
 };
 struct UsageError
 {
-    QString reason;
+    enum class Code {
+        badArguments, // a command, option or value that the command line does not take
+    };
+    explicit UsageError(QString message, Code code = Code::badArguments)
+        : code(code)
+        , message(std::move(message))
+    {
+    }
+    Code code;
+    QString message;
 };
 
 using Request

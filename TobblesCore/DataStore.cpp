@@ -39,39 +39,40 @@ SharedSlot<DataStore>& slot()
     return shared;
 }
 
-QList<Tobble> decodedFavorites(const std::optional<PreferenceValue>& stored)
+// Unreadable favorites read as none: the failure is logged and the screens and the catalog go on
+// with an empty list, which the next write replaces.
+QList<Tobble> readFavorites(const std::optional<PreferenceValue>& stored)
 {
     if (!stored || !std::holds_alternative<QByteArray>(*stored)) {
         log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
         return {};
     }
-    try {
-        const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
-        auto favorites = json.get<QList<Tobble>>();
-        // A stored name becomes file names and addresses just as a catalog name does.
-        favorites.removeIf([](const Tobble& tobble) {
-            if (Asset::isPlainName(tobble._name))
-                return false;
-            log().error([&]() -> QString {
-                return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
-            });
-            return true;
-        });
-        return favorites;
-    } catch (const nlohmann::json::exception& failure) {
-        log().error([&] { return std::string(failure.what()); }, "favorites");
+    auto favorites = DataStore::decodedFavorites(std::get<QByteArray>(*stored));
+    if (!favorites) {
+        log().error([&] { return favorites.error().message; }, "favorites");
         return {};
     }
+    // A stored name becomes file names and addresses just as a catalog name does.
+    favorites->removeIf([](const Tobble& tobble) {
+        if (Asset::isPlainName(tobble._name))
+            return false;
+        log().error([&]() -> QString {
+            return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
+        });
+        return true;
+    });
+    return *favorites;
 }
 
 // Names that are not valid UTF-8 cannot be encoded; the stored list then stays as it was.
 std::expected<QByteArray, PreferenceError> encodedFavorites(const QList<Tobble>& favorites)
 {
+    // nlohmann reports a failure only by throwing; it becomes an error value here.
     try {
         return QByteArray::fromStdString(nlohmann::ordered_json(favorites).dump());
     } catch (const nlohmann::json::exception& failure) {
         log().error([&] { return std::string(failure.what()); }, "favorites");
-        return std::unexpected(PreferenceError {PreferenceError::Kind::failed, QString::fromUtf8(failure.what())});
+        return std::unexpected(PreferenceError {PreferenceError::Code::failed, QString::fromUtf8(failure.what())});
     }
 }
 
@@ -104,9 +105,20 @@ qint64 DataStore::previousTab() const
     return 0;
 }
 
+std::expected<QList<Tobble>, PreferenceError> DataStore::decodedFavorites(const QByteArray& data)
+{
+    // Tobble's from_json throws on a missing key or a wrong type, as nlohmann's callback signature
+    // leaves it no other way; this catch is where that becomes an error value.
+    try {
+        return nlohmann::ordered_json::parse(data.toStdString()).get<QList<Tobble>>();
+    } catch (const nlohmann::json::exception& failure) {
+        return std::unexpected(PreferenceError {PreferenceError::Code::malformed, QString::fromUtf8(failure.what())});
+    }
+}
+
 QList<Tobble> DataStore::favorites() const
 {
-    return decodedFavorites(m_standard.value(favoritesKey));
+    return readFavorites(m_standard.value(favoritesKey));
 }
 
 void DataStore::setFavorites(const QList<Tobble>& favorites)
@@ -120,7 +132,7 @@ std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const C
     QList<Tobble> changed;
     std::expected<void, PreferenceError> encoding;
     const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
-        changed = change(decodedFavorites(value));
+        changed = change(readFavorites(value));
         const auto encoded = encodedFavorites(changed);
         if (!encoded)
             encoding = std::unexpected(encoded.error());

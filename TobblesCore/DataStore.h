@@ -35,6 +35,8 @@ public:
     PreferenceStore& standardStore() const { return m_standard; }
 
     QList<Tobble> storedFavorites() const override { return favorites(); }
+    // The favorites list in its stored form, or why it is not one.
+    static std::expected<QList<Tobble>, PreferenceError> decodedFavorites(const QByteArray& data);
     std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override;
 
     // The shared data store over the SQLite files of the user's config folder.

@@ -16,6 +16,7 @@ class thread_pool;
 #include <atomic>
 #include <concepts>
 #include <cstdio>
+#include <expected>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -99,6 +100,10 @@ public:
     static Logger& shared();
     static void configureShared(LoggerSettings settings, std::FILE* bannerStream = stdout);
     static SharedSlot<Logger>::Scope install(Logger& logger);
+
+    // A file destination, or why there is none.
+    static std::expected<std::shared_ptr<LogFileSink>, LogFileError> openFileSink(
+        const std::filesystem::path& path, const LogRotation& rotation, bool ansiColours);
 
 private:
     template <typename F>

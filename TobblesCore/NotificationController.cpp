@@ -189,16 +189,16 @@ void NotificationController::checkUpdateAvailableInBackground(
             }
             return completionHandler(BackgroundFetchResult::newData);
         }
-        printLine(result.error().description);
-        switch (result.error().kind) {
-        case UpdateCheckError::Kind::noUpdateAvailable:
-        case UpdateCheckError::Kind::skipVersionUpdate:
+        printLine(result.error().message);
+        switch (result.error().code) {
+        case UpdateCheckError::Code::noUpdateAvailable:
+        case UpdateCheckError::Code::skipVersionUpdate:
             if (controller)
                 controller->setBadge(0);
             return completionHandler(BackgroundFetchResult::noData);
-        case UpdateCheckError::Kind::recentlyChecked:
-        case UpdateCheckError::Kind::malformedAnswer:
-        case UpdateCheckError::Kind::transport:
+        case UpdateCheckError::Code::recentlyChecked:
+        case UpdateCheckError::Code::malformedAnswer:
+        case UpdateCheckError::Code::transport:
             return completionHandler(BackgroundFetchResult::failed);
         }
     };

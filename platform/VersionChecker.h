@@ -36,15 +36,15 @@ struct UpdateFound
 
 struct UpdateCheckError
 {
-    enum class Kind {
+    enum class Code {
         noUpdateAvailable,
         skipVersionUpdate, // the user chose to skip this version
         recentlyChecked, // the frequency rule holds the check back
         malformedAnswer,
         transport,
     };
-    Kind kind = Kind::transport;
-    QString description;
+    Code code = Code::transport;
+    QString message;
 };
 
 using UpdateCheckResult = std::expected<UpdateFound, UpdateCheckError>;

@@ -23,7 +23,7 @@ using HandOver = std::expected<QString, SingleInstance::HandOverError>;
 
 bool answered(const HandOver& handOver)
 {
-    return handOver || handOver.error().kind == SingleInstance::HandOverError::Kind::refused;
+    return handOver || handOver.error().code == SingleInstance::HandOverError::Code::refused;
 }
 
 std::expected<QString, ShareRefusal> answerOf(const HandOver& handOver)

@@ -62,7 +62,7 @@ bool SingleInstance::useBus() const
     return m_transport == Transport::automatic && QDBusConnection::sessionBus().isConnected();
 }
 
-std::optional<QString> SingleInstance::socketPath() const
+std::expected<QString, FolderError> SingleInstance::socketPath() const
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime)) {
@@ -72,7 +72,9 @@ std::optional<QString> SingleInstance::socketPath() const
         log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error().message; });
     }
     const auto temporary = StorageFolders::tempRootFolder();
-    return temporary ? std::optional(*temporary + m_serviceName + u".instance") : std::nullopt;
+    if (!temporary)
+        return std::unexpected(temporary.error());
+    return *temporary + m_serviceName + u".instance";
 }
 
 bool SingleInstance::claim()
@@ -94,8 +96,10 @@ bool SingleInstance::claim()
 bool SingleInstance::claimSocket()
 {
     const auto path = socketPath();
-    if (!path)
+    if (!path) {
+        log().error([&] { return path.error().message; });
         return true; // without a private folder, no channel: the app still starts
+    }
     QLocalSocket probe;
     probe.connectToServer(*path);
     if (probe.waitForConnected(socketTimeoutMs)) {
@@ -133,6 +137,8 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     QLocalSocket socket;
     if (path)
         socket.connectToServer(*path);
+    else
+        log().error([&] { return path.error().message; });
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return refused(noAnswer, QStringLiteral("no running Zibbit of this user answered"));
     socket.write("open " + encoded + '\n');
@@ -144,7 +150,7 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
 std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShare(
     const QString& tobbleName, const QString& service) const
 {
-    using enum HandOverError::Kind;
+    using enum HandOverError::Code;
     if (!useBus())
         return handOverShareBySocket(line("share", {tobbleName, service}));
     QDBusMessage call = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Share"_qs);
@@ -164,11 +170,13 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
 std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShareBySocket(
     const QByteArray& request) const
 {
-    using enum HandOverError::Kind;
+    using enum HandOverError::Code;
     const auto path = socketPath();
     QLocalSocket socket;
     if (path)
         socket.connectToServer(*path);
+    else
+        log().error([&] { return path.error().message; });
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
     socket.write(request);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/FolderError.h"
 #include "platform/ShareRefusal.h"
 
 #include <QDBusContext>
@@ -32,8 +33,8 @@ public:
     using ShareHandler = std::function<ShareAnswer(const QString& tobbleName, const QString& service)>;
     struct HandOverError
     {
-        enum class Kind { noInstance, refused };
-        Kind kind;
+        enum class Code { noInstance, refused };
+        Code code;
         QString message;
     };
     // Why a URL was not handed over.
@@ -62,7 +63,7 @@ public:
 
     // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else our
     // private temporary folder; absent (the reason logged) when neither can be used.
-    std::optional<QString> socketPath() const;
+    std::expected<QString, FolderError> socketPath() const;
 
 public slots:
     // The D-Bus methods that later starts and commands call.

@@ -220,7 +220,7 @@ private slots:
         QTRY_COMPARE(loader.diskCache().sizeBytes(), 0);
         loader.loadData(url, nullptr, record);
         QTRY_COMPARE(client.calls.size(), 2);
-        client.answer(1, std::unexpected(HttpError {HttpError::Kind::status, u"404"_qs, 404}));
+        client.answer(1, std::unexpected(HttpError {HttpError::Code::status, u"404"_qs, 404}));
         QCOMPARE(answers.last(), std::nullopt);
     }
 

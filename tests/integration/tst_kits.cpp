@@ -360,18 +360,18 @@ private slots:
     // the command learns that none runs.
     void singleInstanceHandsOverSharesOverLocalSocket()
     {
-        using enum SingleInstance::HandOverError::Kind;
+        using enum SingleInstance::HandOverError::Code;
         const QString name = instanceName("share");
         const SingleInstance command(name, SingleInstance::Transport::localSocket);
         const auto before = handOver(command, u"love-kiss"_qs);
         QVERIFY(!before);
-        QCOMPARE(before.error().kind, noInstance);
+        QCOMPARE(before.error().code, noInstance);
 
         SingleInstance app(name, SingleInstance::Transport::localSocket);
         QVERIFY(app.claim());
         const auto early = handOver(command, u"love-kiss"_qs);
         QVERIFY(!early);
-        QCOMPARE(early.error().kind, refused);
+        QCOMPARE(early.error().code, refused);
         app.setShareHandler(answerShare);
         const QString awkward = u"love kiss\n%0A ünï"_qs;
         const auto shown = handOver(command, awkward);
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(*shown, u"shows "_qs + awkward + u" with email"_qs);
         const auto refusal = handOver(command, u"nobody"_qs);
         QVERIFY(!refusal);
-        QCOMPARE(refusal.error().kind, refused);
+        QCOMPARE(refusal.error().code, refused);
         QCOMPARE(refusal.error().message, u"there is no tobble named nobody"_qs);
     }
 

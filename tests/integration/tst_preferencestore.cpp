@@ -267,7 +267,7 @@ private slots:
             ScopedLogRecorder log;
             const auto updated = store.update(QStringLiteral("list"), appending(QStringLiteral("lost")));
             QVERIFY(!updated);
-            QCOMPARE(updated.error().kind, PreferenceError::Kind::busy);
+            QCOMPARE(updated.error().code, PreferenceError::Code::busy);
             QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("cannot update \"list\"")));
             // Opening needs no write lock: what is stored still shows while another process writes.
             QCOMPARE(SqlitePreferenceStore(file, std::chrono::milliseconds(300)).value(QStringLiteral("list")),
@@ -295,7 +295,7 @@ private slots:
             QVERIFY(!blocked.isOpen());
             const auto updated = blocked.update(QStringLiteral("app-favorites"), appending(QStringLiteral("x")));
             QVERIFY(!updated);
-            QCOMPARE(updated.error().kind, PreferenceError::Kind::unavailable);
+            QCOMPARE(updated.error().code, PreferenceError::Code::unavailable);
             QVERIFY(!log.messages().join(u'\n').contains(QStringLiteral("corrupt")));
         }
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("locked.sqlite.corrupt-*")}), QStringList());

@@ -47,6 +47,6 @@ public:
         asked.append(rules);
         done(answer);
     }
-    UpdateCheckResult answer = std::unexpected(UpdateCheckError {UpdateCheckError::Kind::noUpdateAvailable, {}});
+    UpdateCheckResult answer = std::unexpected(UpdateCheckError {UpdateCheckError::Code::noUpdateAvailable, {}});
     QList<UpdateCheckRules> asked;
 };

@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(m_standard->value(QStringLiteral("app-favorites")), std::optional(stored));
     }
 
+    // The library's exception stops where the favorites are decoded: what comes out is an error value.
+    void unreadableFavoritesDecodeToAnError_data() { unreadableFavoritesReadAsEmptyAndStay_data(); }
+
+    void unreadableFavoritesDecodeToAnError()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(QString, logged);
+        const auto decoded = DataStore::decodedFavorites(std::get<QByteArray>(stored));
+        QVERIFY(!decoded);
+        QCOMPARE(decoded.error().code, PreferenceError::Code::malformed);
+        QVERIFY2(decoded.error().message.contains(logged), qPrintable(decoded.error().message));
+    }
+
     void favoritesStoredAsAnotherTypeReadAsMissing()
     {
         ScopedLogRecorder log;

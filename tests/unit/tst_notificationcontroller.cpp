@@ -55,7 +55,7 @@ UpdateFound update(std::optional<QString> notes)
 
 Q_DECLARE_METATYPE(NotificationAuthorization)
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(UpdateCheckError::Kind)
+Q_DECLARE_METATYPE(UpdateCheckError::Code)
 
 class TestNotificationController : public QObject
 {
@@ -163,10 +163,10 @@ private slots:
 
     void theCheckerAnswerDecidesTheFetchResult_data()
     {
-        QTest::addColumn<UpdateCheckError::Kind>("failure");
+        QTest::addColumn<UpdateCheckError::Code>("failure");
         QTest::addColumn<BackgroundFetchResult>("result");
         QTest::addColumn<QList<int>>("badges");
-        using enum UpdateCheckError::Kind;
+        using enum UpdateCheckError::Code;
         QTest::newRow("no update: badge cleared") << noUpdateAvailable << BackgroundFetchResult::noData << QList {0};
         QTest::newRow("skipped version: badge cleared")
             << skipVersionUpdate << BackgroundFetchResult::noData << QList {0};
@@ -179,7 +179,7 @@ private slots:
 
     void theCheckerAnswerDecidesTheFetchResult()
     {
-        QFETCH(UpdateCheckError::Kind, failure);
+        QFETCH(UpdateCheckError::Code, failure);
         QFETCH(BackgroundFetchResult, result);
         QFETCH(QList<int>, badges);
         Services services(allowed(true, true));
