@@ -145,22 +145,24 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
     }
 }
 
-// The loaded catalog, or why a command cannot use it (the set asked for included).
-std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optional<qsizetype>& set)
+// Whether a command can use the loaded catalog (the set asked for included), and why not.
+std::expected<void, CatalogError> usableCatalog(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
     if (catalog.setCount() == 0)
-        return QStringLiteral("zibbit: the catalog could not be read: it has no sets");
+        return std::unexpected(CatalogError {
+            CatalogError::Code::malformed, QStringLiteral("zibbit: the catalog could not be read: it has no sets")});
     if (set && *set >= catalog.setCount())
-        return QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
-            .arg(*set)
-            .arg(catalog.setCount() - 1);
-    return std::nullopt;
+        return std::unexpected(CatalogError {CatalogError::Code::noSuchSet,
+            QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
+                .arg(*set)
+                .arg(catalog.setCount() - 1)});
+    return {};
 }
 
 int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE* err)
 {
-    if (const auto problem = catalogProblem(catalog, list.set)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, list.set); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     if (list.json) {
@@ -177,8 +179,8 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
 
 int runPrefetch(const Tobbles& catalog, const Prefetch& prefetch, std::FILE* out, std::FILE* err)
 {
-    if (const auto problem = catalogProblem(catalog, prefetch.set)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, prefetch.set); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     QStringList names;
@@ -237,8 +239,8 @@ int runSend(const Send& send, const Services& services, Streams streams)
 {
     const Tobbles& catalog = services.catalog;
     std::FILE* err = streams.err;
-    if (const auto problem = catalogProblem(catalog, std::nullopt)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, std::nullopt); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     const auto tobble = catalog.tobble(send.name);

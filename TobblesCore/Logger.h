@@ -127,5 +127,4 @@ private:
     spdlog::sink_ptr m_terminal;
 };
 
-// The shared logger.
 Logger& log();

@@ -57,5 +57,4 @@ private:
     std::optional<QList<Tobble>> m_favorites;
 };
 
-// The shared catalog.
 Tobbles& tobbles();
