@@ -30,12 +30,12 @@ Header headerFor(const QFileInfo& source, QSize size)
 
 FittedImageCache& FittedImageCache::shared()
 {
-    static FittedImageCache* cache = new FittedImageCache(
+    static auto* cache = new FittedImageCache(
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/placeholders"));
     return *cache;
 }
 
-FittedImageCache::FittedImageCache(QString folder)
+FittedImageCache::FittedImageCache(const QString& folder)
 {
     if (const auto usable = PrivateFolder::ensure(folder); !usable) {
         log().warning([&]() -> QString { return u"no placeholder cache: " % usable.error().message; });

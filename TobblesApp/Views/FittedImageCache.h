@@ -14,7 +14,7 @@ class FittedImageCache
 public:
     // Under the user's cache folder; nothing is kept when it cannot be made private.
     static FittedImageCache& shared();
-    explicit FittedImageCache(QString folder);
+    explicit FittedImageCache(const QString& folder);
 
     // The entry for key, made from source and fitting within pixels; none when absent or stale.
     std::optional<QImage> find(const QString& key, const QFileInfo& source, QSize pixels) const;
