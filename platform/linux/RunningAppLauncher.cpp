@@ -21,9 +21,10 @@ constexpr unsigned long pollIntervalMs = 100;
 
 using HandOver = std::expected<QString, SingleInstance::HandOverError>;
 
+// Anything but an absent instance is an answer: a foreign owner of the name is not started around.
 bool answered(const HandOver& handOver)
 {
-    return handOver || handOver.error().code == SingleInstance::HandOverError::Code::refused;
+    return handOver || handOver.error().code != SingleInstance::HandOverError::Code::noInstance;
 }
 
 std::expected<QString, ShareRefusal> answerOf(const HandOver& handOver)

@@ -25,15 +25,6 @@ constexpr qsizetype maxLineBytes = SingleInstance::maxUrlBytes + 16;
 const QString interfaceName = QStringLiteral("com.diruzavedo.Zibbit.Instance");
 const QString refusedError = QStringLiteral("com.diruzavedo.Zibbit.Instance.Error.Refused");
 
-// The peer's user as the kernel saw it connect (or listen), which it cannot fake.
-bool peerIsThisUser(const QLocalSocket& socket)
-{
-    ucred peer {};
-    socklen_t size = sizeof peer;
-    const int fd = static_cast<int>(socket.socketDescriptor());
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
-}
-
 QByteArray line(const QByteArray& verb, const QStringList& words)
 {
     QByteArray text = verb;
@@ -49,10 +40,11 @@ QString decoded(const QByteArray& word)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString serviceName, Transport transport, QObject* parent)
+SingleInstance::SingleInstance(QString serviceName, Transport transport, uid_t user, QObject* parent)
     : QObject(parent)
     , m_serviceName(std::move(serviceName))
     , m_transport(transport)
+    , m_user(user)
 {
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::readConnection);
 }
@@ -60,6 +52,53 @@ SingleInstance::SingleInstance(QString serviceName, Transport transport, QObject
 bool SingleInstance::useBus() const
 {
     return m_transport == Transport::automatic && QDBusConnection::sessionBus().isConnected();
+}
+
+// The peer's user as the kernel saw it connect (or listen), which it cannot fake.
+bool SingleInstance::peerIsThisUser(const QLocalSocket& socket) const
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == m_user;
+}
+
+// Anyone who can reach the bus can own the name first. Calls go to the owner's unique name, checked
+// with the bus daemon, so the name cannot change hands between the check and the call.
+std::expected<QString, SingleInstance::HandOverError> SingleInstance::ownersUniqueName() const
+{
+    using enum HandOverError::Code;
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QDBusReply<QString> owner = bus->serviceOwner(m_serviceName);
+    const QDBusReply<uint> user = owner.isValid() ? bus->serviceUid(owner.value()) : QDBusReply<uint>();
+    if (!owner.isValid() || !user.isValid())
+        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+    if (user.value() != m_user) {
+        return std::unexpected(HandOverError {foreignOwner,
+            u"the bus name " % m_serviceName % u" is held by another user (uid " % QString::number(user.value())
+                % u"); nothing was handed to it"});
+    }
+    return owner.value();
+}
+
+// The owner's unique name, or why nothing is forwarded to it.
+std::expected<QString, SingleInstance::ForwardError> SingleInstance::forwardingOwner() const
+{
+    auto owner = ownersUniqueName();
+    if (owner)
+        return *owner;
+    const bool foreign = owner.error().code == HandOverError::Code::foreignOwner;
+    return std::unexpected(ForwardError {
+        foreign ? ForwardError::Code::foreignOwner : ForwardError::Code::noAnswer, std::move(owner.error().message)});
+}
+
+std::expected<void, SingleInstance::ForwardError> SingleInstance::checkRunningInstance() const
+{
+    if (!useBus())
+        return {}; // claim() found a listener of this user's
+    if (auto owner = forwardingOwner(); !owner)
+        return std::unexpected(std::move(owner.error()));
+    return {};
 }
 
 std::expected<QString, FolderError> SingleInstance::socketPath() const
@@ -125,8 +164,10 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     if (encoded.size() > maxUrlBytes)
         return refused(tooLong, u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
     if (useBus()) {
-        QDBusMessage call
-            = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Open"_qs);
+        const auto owner = forwardingOwner();
+        if (!owner)
+            return std::unexpected(owner.error());
+        QDBusMessage call = QDBusMessage::createMethodCall(*owner, QStringLiteral("/"), interfaceName, u"Open"_qs);
         call << QString::fromUtf8(encoded);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         if (reply.type() == QDBusMessage::ErrorMessage)
@@ -153,7 +194,10 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
     using enum HandOverError::Code;
     if (!useBus())
         return handOverShareBySocket(line("share", {tobbleName, service}));
-    QDBusMessage call = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Share"_qs);
+    const auto owner = ownersUniqueName();
+    if (!owner)
+        return std::unexpected(owner.error());
+    QDBusMessage call = QDBusMessage::createMethodCall(*owner, QStringLiteral("/"), interfaceName, u"Share"_qs);
     call << tobbleName << service;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, shareAnswerTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
@@ -201,7 +245,7 @@ bool SingleInstance::callerIsThisUser() const
     if (!calledFromDBus())
         return true;
     const QDBusReply<uint> user = connection().interface()->serviceUid(message().service());
-    return user.isValid() && user.value() == ::geteuid();
+    return user.isValid() && user.value() == m_user;
 }
 
 void SingleInstance::Open(const QString& url)

@@ -429,6 +429,31 @@ private slots:
         QCOMPARE(sender.exitCode(), 0);
         QCOMPARE(received.front().front().toUrl().path(), QStringLiteral("/tiktok/"));
     }
+
+    // Anyone who reaches the bus can hold the name first. Here the holder is this process, and the
+    // command takes itself for another user, so the holder is foreign to it: nothing is handed over.
+    void singleInstanceHandsNothingToAnotherUsersName()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (the test command runs the tests on a private one)");
+        const QString name = QStringLiteral("test.zibbit.foreign%1").arg(QCoreApplication::applicationPid());
+        SingleInstance holder(name);
+        QVERIFY(holder.claim());
+        holder.setShareHandler(answerShare);
+        QSignalSpy received(&holder, &SingleInstance::urlReceived);
+        const SingleInstance command(name, SingleInstance::Transport::automatic, ::geteuid() + 1);
+
+        const auto forwarded = command.forward(QUrl(u"https://zibbit.example.com/tiktok/?code=secret"_qs));
+        QVERIFY(!forwarded);
+        QCOMPARE(forwarded.error().code, SingleInstance::ForwardError::Code::foreignOwner);
+        QVERIFY2(forwarded.error().message.contains(u"is held by another user (uid "_qs),
+            qPrintable(forwarded.error().message));
+        QVERIFY(!command.checkRunningInstance());
+        const auto shared = handOver(command, u"love-kiss"_qs);
+        QVERIFY(!shared);
+        QCOMPARE(shared.error().code, SingleInstance::HandOverError::Code::foreignOwner);
+        QCOMPARE(received.size(), 0);
+    }
 };
 
 QTEST_MAIN(TestKits)
