@@ -2,7 +2,6 @@
 
 #include "core/Logger.h"
 #include "core/PrivateFolder.h"
-#include "core/StorageFolders.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,6 +9,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -105,15 +105,19 @@ std::expected<QString, FolderError> SingleInstance::socketPath() const
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime)) {
-        const auto verified = PrivateFolder::verify(runtime);
-        if (verified)
+        const auto checked = PrivateFolder::verify(runtime);
+        if (checked)
             return QDir(runtime).filePath(m_serviceName + u".instance");
-        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error().message; });
+        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % checked.error().message; });
     }
-    const auto temporary = StorageFolders::tempRootFolder();
-    if (!temporary)
-        return std::unexpected(temporary.error());
-    return *temporary + m_serviceName + u".instance";
+    // A folder of the user's own: a name in a shared folder could be taken first by anyone.
+    const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                            .filePath(QStringLiteral("zibbit"));
+    if (auto made = PrivateFolder::ensure(own); !made) {
+        made.error().message = u"no private folder for the single-instance socket: " % made.error().message;
+        return std::unexpected(std::move(made.error()));
+    }
+    return QDir(own).filePath(m_serviceName + u".instance");
 }
 
 bool SingleInstance::claim()
@@ -216,12 +220,11 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
 {
     using enum HandOverError::Code;
     const auto path = socketPath();
+    if (!path)
+        return std::unexpected(HandOverError {noChannel, path.error().message});
     QLocalSocket socket;
-    if (path)
-        socket.connectToServer(*path);
-    else
-        log().error([&] { return path.error().message; });
-    if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
+    socket.connectToServer(*path);
+    if (!socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
     socket.write(request);
     while (!socket.canReadLine()) {

@@ -41,6 +41,7 @@ public:
             noInstance, // no instance runs
             refused, // the running instance said no, or did not answer
             foreignOwner, // the bus name belongs to another user's process
+            noChannel, // there is no private folder for the socket, so no instance can be reached
         };
         Code code;
         QString message;
@@ -74,8 +75,8 @@ public:
     // The running instance answers share requests with this; without one it refuses them.
     void setShareHandler(ShareHandler handler);
 
-    // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else our
-    // private temporary folder; absent (the reason logged) when neither can be used.
+    // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else the
+    // private folder "zibbit" in the user's cache folder; why not, when neither can be used.
     std::expected<QString, FolderError> socketPath() const;
 
 public slots:
