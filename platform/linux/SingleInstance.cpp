@@ -105,7 +105,8 @@ std::expected<QString, FolderError> SingleInstance::socketPath() const
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime)) {
-        const auto checked = PrivateFolder::verify(runtime);
+        // Not ours to narrow: a runtime folder others may read is passed over and left as it is.
+        const auto checked = PrivateFolder::check(runtime);
         if (checked)
             return QDir(runtime).filePath(m_serviceName + u".instance");
         log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % checked.error().message; });

@@ -75,8 +75,9 @@ public:
     // The running instance answers share requests with this; without one it refuses them.
     void setShareHandler(ShareHandler handler);
 
-    // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder, else the
-    // private folder "zibbit" in the user's cache folder; why not, when neither can be used.
+    // Where the local socket is: $XDG_RUNTIME_DIR when it is the user's private folder (one that is
+    // not is left as it is), else the private folder "zibbit" in the user's cache folder; why not,
+    // when neither can be used.
     std::expected<QString, FolderError> socketPath() const;
 
 public slots:

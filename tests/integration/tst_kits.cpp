@@ -283,6 +283,8 @@ private slots:
         QTest::addColumn<bool>("usedAsIs");
         QTest::newRow("private runtime folder") << u"private"_qs << 0700 << true;
         QTest::newRow("runtime folder others may write to") << u"private"_qs << 0777 << false;
+        QTest::newRow("runtime folder others may read, left as it is") << u"private"_qs << 0755 << false;
+        QTest::newRow("runtime folder through a link") << u"link"_qs << 0700 << false;
         QTest::newRow("relative runtime folder") << u"relative"_qs << 0700 << false;
         QTest::newRow("no runtime folder") << QString() << 0700 << false;
         QTest::newRow("no runtime folder, a stranger's folder at a shared name") << u"squatted"_qs << 0700 << false;
