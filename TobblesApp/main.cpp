@@ -138,8 +138,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     if (!instance.claim()) {
-        const auto forwarded
-            = start.url ? instance.forward(*start.url) : std::expected<void, SingleInstance::ForwardError>();
+        const auto forwarded = start.url ? instance.forward(*start.url) : instance.checkRunningInstance();
         if (forwarded)
             return CommandLine::success;
         std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
