@@ -34,9 +34,16 @@ public:
 
     PreferenceStore& standardStore() const { return m_standard; }
 
+    // The entries of a stored favorites list that decode, and why each of the others does not.
+    struct DecodedFavorites
+    {
+        QList<Tobble> favorites;
+        QStringList dropped;
+    };
+
     QList<Tobble> storedFavorites() const override { return favorites(); }
-    // The favorites list in its stored form, or why it is not one.
-    static std::expected<QList<Tobble>, PreferenceError> decodedFavorites(const QByteArray& data);
+    // The stored favorites list entry by entry, or why it is not a list at all.
+    static std::expected<DecodedFavorites, PreferenceError> decodedFavorites(const QByteArray& data);
     std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override;
 
     // The shared data store over the SQLite files of the user's config folder.
@@ -44,6 +51,8 @@ public:
     static SharedSlot<DataStore>::Scope install(DataStore& store);
 
 private:
+    std::expected<void, PreferenceError> keepAside(const PreferenceValue& stored);
+
     PreferenceStore& m_standard;
     PreferenceStore& m_suite;
     ReviewPrompt* m_reviewPrompt;
