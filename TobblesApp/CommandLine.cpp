@@ -123,24 +123,25 @@ std::string setsAsJson(const QList<QList<Tobble>>& sets)
     return array.dump(2);
 }
 
+// Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
+QString tableRow(
+    const QString& set, const QString& row, const QString& name, const QString& description, const QString& tones)
+{
+    return set.leftJustified(3) % u"  " % row.rightJustified(4) % u"  " % name.leftJustified(28) % u"  "
+        % description.leftJustified(32) % u"  " % tones;
+}
+
 void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
 {
     printLine(out,
-        QStringLiteral("%1  %2  %3  %4  %5")
-            .arg(u"SET", -3)
-            .arg(u"ROW", 4)
-            .arg(u"NAME", -28)
-            .arg(u"DESCRIPTION", -32)
-            .arg(u"TONES"));
+        tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
+            QStringLiteral("TONES")));
     for (qsizetype index = 0; index < sets.size(); ++index) {
         for (const Tobble& tobble : sets[index]) {
             printLine(out,
-                QStringLiteral("%1  %2  %3  %4  %5")
-                    .arg(firstSet + index, -3)
-                    .arg(tobble.row, 4)
-                    .arg(PrintableText::escaped(tobble.name()), -28)
-                    .arg(PrintableText::escaped(tobble.localizedDescription), -32)
-                    .arg(tobble.tones ? u"yes" : u"no"));
+                tableRow(QString::number(firstSet + index), QString::number(tobble.row),
+                    PrintableText::escaped(tobble.name()), PrintableText::escaped(tobble.localizedDescription),
+                    tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
         }
     }
 }

@@ -647,6 +647,38 @@ private slots:
         QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
     }
 
+    // Names and descriptions holding "%1" or "%2" are printed as they are, each in its column.
+    void listShowsPercentSignsVerbatim_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("%1 in the name") << QStringLiteral("love-%1") << QStringLiteral("Kiss");
+        QTest::newRow("%2 in the name") << QStringLiteral("love-%2-kiss") << QStringLiteral("Kiss");
+        QTest::newRow("%1 in the description") << QStringLiteral("love-kiss") << QStringLiteral("100%1 love");
+    }
+
+    void listShowsPercentSignsVerbatim()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QTemporaryDir bundle;
+        QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("plist")));
+        QFile file(bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                           u"<key>tobble-set-1</key><dict><key>a</key><dict><key>name</key><string>"
+            % name % u"</string><key>localizedDescription</key><string>" % description
+            % u"</string><key>row</key><integer>7</integer><key>set</key><integer>1</integer><key>tones</key>"
+              u"<true/></dict></dict></dict></plist>")
+                       .toUtf8());
+        file.close();
+        const Run run = zibbit({QStringLiteral("list")}, bundle.path());
+        QCOMPARE(run.status, 0);
+        const QString expected
+            = QStringLiteral("0       7  ") % name.leftJustified(28) % u"  " % description.leftJustified(32) % u"  yes";
+        QVERIFY2(QString::fromUtf8(run.out).split(u'\n').contains(expected), run.out.constData());
+    }
+
     // Twenty sends at once, and the app's own catalog and store beside them: every favorite stays.
     void concurrentSendsKeepEveryFavorite()
     {
