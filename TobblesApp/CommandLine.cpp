@@ -97,6 +97,22 @@ Request parseSend(const QStringList& arguments)
     return Send {arguments[1], *service};
 }
 
+// Links only, one an argument: the first starts or reaches the app, and each is handed over in order.
+Request parseLinks(const QStringList& arguments)
+{
+    StartApp start;
+    for (const QString& argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty()) {
+            if (start.urls.isEmpty())
+                return UsageError {u"unknown command: " % argument};
+            return UsageError {u"not a URL: " % argument};
+        }
+        start.urls.append(url);
+    }
+    return start;
+}
+
 Request parseServeClipboard(const QStringList& arguments)
 {
     if (arguments.size() != 4 || arguments[1] != u"--type")
@@ -279,22 +295,19 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
         return UsageError {u"unknown option: " % first};
-    const QUrl url(first, QUrl::StrictMode);
-    if (arguments.size() == 1 && url.isValid() && !url.scheme().isEmpty())
-        return StartApp {url};
-    return UsageError {u"unknown command: " % first};
+    return parseLinks(arguments);
 }
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Usage: zibbit [URL]\n"
+    return QStringLiteral("Usage: zibbit [URL...]\n"
                           "       zibbit list [--set N] [--json]\n"
                           "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
                           "       zibbit send NAME --to SERVICE\n"
                           "       zibbit --background-fetch\n"
                           "       zibbit --help | --version\n"
                           "\n"
-                          "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
+                          "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
                           "\n"
                           "Commands:\n"
                           "  list          the tobbles of every set; set 0 is the favorites set\n"

@@ -128,6 +128,18 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     return CommandLine::run(request, {catalog, sharing ? &*sharing : nullptr, window});
 }
 
+// Hands each link to the running app in order, stopping at the first it does not take.
+int forwardLinks(const SingleInstance& instance, const QList<QUrl>& urls)
+{
+    for (const QUrl& url : urls) {
+        if (const auto forwarded = instance.forward(url); !forwarded) {
+            std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
+            return CommandLine::failure;
+        }
+    }
+    return CommandLine::success;
+}
+
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
     // The help pages' web engine shares the window's OpenGL contexts; it asks before the app exists.
@@ -137,14 +149,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
-    if (!instance.claim()) {
-        const auto forwarded
-            = start.url ? instance.forward(*start.url) : std::expected<void, SingleInstance::ForwardError>();
-        if (forwarded)
-            return CommandLine::success;
-        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
-        return CommandLine::failure;
-    }
+    if (!instance.claim())
+        return forwardLinks(instance, start.urls);
 
     // What the screens share, in place before the first screen is made.
     AppEvents events;
@@ -218,8 +224,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 
     appDelegate.didFinishLaunching({});
     sceneDelegate.willConnect({});
-    if (start.url)
-        appDelegate.openUrl(*start.url, {});
+    for (const QUrl& url : start.urls)
+        appDelegate.openUrl(url, {});
     const int status = QApplication::exec();
     // Decodes on the pool still use the image pipeline, which ends with this function.
     QThreadPool::globalInstance()->waitForDone();

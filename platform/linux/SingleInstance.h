@@ -27,6 +27,8 @@ public:
     enum class Transport { automatic, localSocket };
     // The longest URL handed over, in its encoded form.
     static constexpr qsizetype maxUrlBytes = 64 * 1024;
+    // The longest tobble or service name a share request may carry (names are far shorter).
+    static constexpr qsizetype maxNameBytes = 1024;
 
     // What the running app answers to a share: what it shows, or why it does not.
     using ShareAnswer = std::expected<QString, ShareRefusal>;
@@ -67,6 +69,7 @@ public:
 
 public slots:
     // The D-Bus methods that later starts and commands call.
+    // Either refuses what is over its cap with a short error that does not repeat it.
     Q_SCRIPTABLE void Open(const QString& url);
     Q_SCRIPTABLE QString Share(const QString& tobbleName, const QString& service);
 
@@ -77,6 +80,7 @@ private:
     bool useBus() const;
     bool claimSocket();
     bool callerIsThisUser() const;
+    bool refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what);
     void openUrl(const QString& url);
     ShareAnswer answerShare(const QString& tobbleName, const QString& service) const;
     void readConnection();

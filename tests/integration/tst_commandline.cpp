@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
@@ -645,6 +646,40 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains("Kiss \\u001b[2J\\u001b]0;owned\\u0007 \\u202etxt"), run.out.constData());
         QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
+    }
+
+    // Links as a desktop entry hands them over: each one, in order; anything else is a usage error.
+    void linksStartTheApp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("urls");
+        const QString first = QStringLiteral("https://zibbit.example.com/tiktok/?code=1");
+        const QString second = QStringLiteral("fb1234://authorize#x");
+        QTest::newRow("none") << QStringList {} << QStringList {};
+        QTest::newRow("one link") << QStringList {first} << QStringList {first};
+        QTest::newRow("two links") << QStringList {first, second} << QStringList {first, second};
+    }
+
+    void linksStartTheApp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, urls);
+        const auto request = CommandLine::parse(arguments);
+        const auto* start = std::get_if<CommandLine::StartApp>(&request);
+        QVERIFY(start);
+        QStringList parsed;
+        for (const QUrl& url : start->urls)
+            parsed.append(url.toString());
+        QCOMPARE(parsed, urls);
+    }
+
+    void aLinkThenAWordIsAUsageError()
+    {
+        const auto request
+            = CommandLine::parse({QStringLiteral("https://zibbit.example.com/"), QStringLiteral("list")});
+        const auto* error = std::get_if<CommandLine::UsageError>(&request);
+        QVERIFY(error);
+        QCOMPARE(error->message, QStringLiteral("not a URL: list"));
     }
 
     // Names and descriptions holding "%1" or "%2" are printed as they are, each in its column.
