@@ -97,6 +97,22 @@ Request parseSend(const QStringList& arguments)
     return Send {arguments[1], *service};
 }
 
+// Links only, one an argument: the first starts or reaches the app, and each is handed over in order.
+Request parseLinks(const QStringList& arguments)
+{
+    StartApp start;
+    for (const QString& argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty()) {
+            if (start.urls.isEmpty())
+                return UsageError {u"unknown command: " % argument};
+            return UsageError {u"not a URL: " % argument};
+        }
+        start.urls.append(url);
+    }
+    return start;
+}
+
 Request parseServeClipboard(const QStringList& arguments)
 {
     if (arguments.size() != 4 || arguments[1] != u"--type")
@@ -123,24 +139,25 @@ std::string setsAsJson(const QList<QList<Tobble>>& sets)
     return array.dump(2);
 }
 
+// Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
+QString tableRow(
+    const QString& set, const QString& row, const QString& name, const QString& description, const QString& tones)
+{
+    return set.leftJustified(3) % u"  " % row.rightJustified(4) % u"  " % name.leftJustified(28) % u"  "
+        % description.leftJustified(32) % u"  " % tones;
+}
+
 void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
 {
     printLine(out,
-        QStringLiteral("%1  %2  %3  %4  %5")
-            .arg(u"SET", -3)
-            .arg(u"ROW", 4)
-            .arg(u"NAME", -28)
-            .arg(u"DESCRIPTION", -32)
-            .arg(u"TONES"));
+        tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
+            QStringLiteral("TONES")));
     for (qsizetype index = 0; index < sets.size(); ++index) {
         for (const Tobble& tobble : sets[index]) {
             printLine(out,
-                QStringLiteral("%1  %2  %3  %4  %5")
-                    .arg(firstSet + index, -3)
-                    .arg(tobble.row, 4)
-                    .arg(PrintableText::escaped(tobble.name()), -28)
-                    .arg(PrintableText::escaped(tobble.localizedDescription), -32)
-                    .arg(tobble.tones ? u"yes" : u"no"));
+                tableRow(QString::number(firstSet + index), QString::number(tobble.row),
+                    PrintableText::escaped(tobble.name()), PrintableText::escaped(tobble.localizedDescription),
+                    tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
         }
     }
 }
@@ -280,22 +297,19 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
         return UsageError {u"unknown option: " % first};
-    const QUrl url(first, QUrl::StrictMode);
-    if (arguments.size() == 1 && url.isValid() && !url.scheme().isEmpty())
-        return StartApp {url};
-    return UsageError {u"unknown command: " % first};
+    return parseLinks(arguments);
 }
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Usage: zibbit [URL]\n"
+    return QStringLiteral("Usage: zibbit [URL...]\n"
                           "       zibbit list [--set N] [--json]\n"
                           "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
                           "       zibbit send NAME --to SERVICE\n"
                           "       zibbit --background-fetch\n"
                           "       zibbit --help | --version\n"
                           "\n"
-                          "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
+                          "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
                           "\n"
                           "Commands:\n"
                           "  list          the tobbles of every set; set 0 is the favorites set\n"

@@ -19,7 +19,7 @@ namespace CommandLine {
 
 struct StartApp
 {
-    std::optional<QUrl> url;
+    QList<QUrl> urls; // in the order given, as a desktop entry's %U hands them over
 };
 struct ShowHelp
 {

@@ -252,12 +252,26 @@ bool SingleInstance::callerIsThisUser() const
     return user.isValid() && user.value() == m_user;
 }
 
+// The bus takes messages of many megabytes, and an error that repeated them would send them back.
+bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what)
+{
+    if (bytes <= cap)
+        return false;
+    const QString message = what % u" is longer than " % QString::number(cap) % u" bytes";
+    log().error([&]() -> QString { return u"refused a request: " % message; });
+    if (calledFromDBus())
+        sendErrorReply(refusedError, message);
+    return true;
+}
+
 void SingleInstance::Open(const QString& url)
 {
     if (!callerIsThisUser()) {
         log().error([] { return QStringLiteral("refused a URL from another user"); });
         return;
     }
+    if (refuseOverLong(url.toUtf8().size(), maxUrlBytes, QStringLiteral("the URL")))
+        return;
     openUrl(url);
 }
 
@@ -274,6 +288,9 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
         sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Zibbit takes shares from its own user only"));
         return {};
     }
+    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes, QStringLiteral("the tobble name"))
+        || refuseOverLong(service.toUtf8().size(), maxNameBytes, QStringLiteral("the service name")))
+        return {};
     const ShareAnswer answer = answerShare(tobbleName, service);
     if (!answer) {
         if (calledFromDBus())

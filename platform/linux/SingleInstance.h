@@ -31,6 +31,8 @@ public:
     enum class Transport { automatic, localSocket };
     // The longest URL handed over, in its encoded form.
     static constexpr qsizetype maxUrlBytes = 64 * 1024;
+    // The longest tobble or service name a share request may carry (names are far shorter).
+    static constexpr qsizetype maxNameBytes = 1024;
 
     // What the running app answers to a share: what it shows, or why it does not.
     using ShareAnswer = std::expected<QString, ShareRefusal>;
@@ -82,6 +84,7 @@ public:
 
 public slots:
     // The D-Bus methods that later starts and commands call.
+    // Either refuses what is over its cap with a short error that does not repeat it.
     Q_SCRIPTABLE void Open(const QString& url);
     Q_SCRIPTABLE QString Share(const QString& tobbleName, const QString& service);
 
@@ -95,6 +98,7 @@ private:
     bool peerIsThisUser(const QLocalSocket& socket) const;
     std::expected<QString, HandOverError> ownersUniqueName() const;
     std::expected<QString, ForwardError> forwardingOwner() const;
+    bool refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what);
     void openUrl(const QString& url);
     ShareAnswer answerShare(const QString& tobbleName, const QString& service) const;
     void readConnection();

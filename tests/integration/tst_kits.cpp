@@ -7,6 +7,8 @@
 #include "support/WebPFixtures.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -467,6 +469,48 @@ private slots:
         QVERIFY(refusedStatus != 0);
         QVERIFY2(refusal.contains("com.diruzavedo.Zibbit.Instance.Error.Refused: there is no tobble named nobody"),
             refusal.constData());
+    }
+
+    // The service caps what it is handed, whatever the caller checked, and its refusal does not
+    // send the input back.
+    void singleInstanceRefusesOverLongRequestsOverDBus_data()
+    {
+        const QString longText(1024 * 1024, u'x');
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("a URL") << u"Open"_qs
+                               << QVariantList {QString(u"https://zibbit.example.com/tiktok/?code="_qs + longText)};
+        QTest::newRow("a tobble name") << u"Share"_qs << QVariantList {longText, u"email"_qs};
+        QTest::newRow("a service name") << u"Share"_qs << QVariantList {u"love-kiss"_qs, longText};
+    }
+
+    void singleInstanceRefusesOverLongRequestsOverDBus()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (the test command runs the tests on a private one)");
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        const QString name = QStringLiteral("test.zibbit.buslong%1").arg(QCoreApplication::applicationPid());
+        SingleInstance app(name);
+        QVERIFY(app.claim());
+        bool handled = false;
+        app.setShareHandler([&](const QString& tobble, const QString& service) {
+            handled = true;
+            return answerShare(tobble, service);
+        });
+        QSignalSpy received(&app, &SingleInstance::urlReceived);
+        // Another connection, as another process would call; asynchronous, so the app can answer.
+        QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"caller"_qs);
+        QDBusMessage call = QDBusMessage::createMethodCall(name, u"/"_qs, u"com.diruzavedo.Zibbit.Instance"_qs, method);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = caller.asyncCall(call);
+        QTRY_VERIFY(pending.isFinished());
+        QVERIFY(pending.isError());
+        QCOMPARE(pending.error().name(), u"com.diruzavedo.Zibbit.Instance.Error.Refused"_qs);
+        QVERIFY2(pending.error().message().size() < 100, qPrintable(pending.error().message().left(200)));
+        QVERIFY(!handled);
+        QCOMPARE(received.size(), 0);
+        QDBusConnection::disconnectFromBus(u"caller"_qs);
     }
 
     void singleInstanceOverDBus()

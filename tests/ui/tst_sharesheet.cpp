@@ -418,16 +418,41 @@ private slots:
         QVERIFY(!desk.sheet<OpenInMenu>());
     }
 
+    // The options' "Share Zibbit" sheet: the store link as text, with every text activity.
+    void aListOfItemsIsSharedAsText_data()
+    {
+        QTest::addColumn<bool>("canMail");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("with mail") << true
+                                   << QStringList {u"zibbit.activity.copyToPasteboard"_qs, u"zibbit.activity.mail"_qs,
+                                          u"zibbit.activity.postToFacebook"_qs};
+        QTest::newRow("without mail") << false
+                                      << QStringList {u"zibbit.activity.copyToPasteboard"_qs,
+                                             u"zibbit.activity.postToFacebook"_qs};
+    }
+
     void aListOfItemsIsSharedAsText()
+    {
+        QFETCH(bool, canMail);
+        QFETCH(QStringList, types);
+        Desk desk;
+        desk.composers.mail = canMail;
+        desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
+        auto* sheet = desk.sheet<ActivityViewController>();
+        QStringList offered;
+        for (const auto& activity : sheet->activities())
+            offered.append(activity.type);
+        QCOMPARE(offered, types);
+        QTest::mouseClick(sheet->findChild<QPushButton*>(u"zibbit.activity.copyToPasteboard"_qs), Qt::LeftButton);
+        QCOMPARE(desk.pasteboard.bytes, QByteArray("https://zibbit.example.com/app"));
+    }
+
+    void aListOfItemsIsMailedAsText()
     {
         Desk desk;
         desk.composers.mail = true;
         desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
         auto* sheet = desk.sheet<ActivityViewController>();
-        QStringList types;
-        for (const auto& activity : sheet->activities())
-            types.append(activity.type);
-        QCOMPARE(types, QStringList {u"zibbit.activity.mail"_qs}); // copy and posting are excluded
         QTest::mouseClick(sheet->findChild<QPushButton*>(u"zibbit.activity.mail"_qs), Qt::LeftButton);
         QCOMPARE(desk.mail.drafts.size(), 1);
         QCOMPARE(desk.mail.drafts.first().body, u"https://zibbit.example.com/app"_qs);
