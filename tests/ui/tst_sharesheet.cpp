@@ -266,6 +266,34 @@ private slots:
             std::optional(u"the pictures folder "_qs + blocker.fileName() + u" is a file, not a folder"));
     }
 
+    // Mail from the sheet, with a file or with text: a composer that cannot start is logged and shown.
+    void aMailProgramThatCannotStartIsLoggedAndShown_data()
+    {
+        QTest::addColumn<bool>("file");
+        QTest::newRow("a tobble's file") << true;
+        QTest::newRow("the store link") << false;
+    }
+
+    void aMailProgramThatCannotStartIsLoggedAndShown()
+    {
+        QFETCH(bool, file);
+        Desk desk;
+        InstalledFakeHud hud;
+        ScopedLogRecorder recorder(LogLevel::error);
+        desk.composers.mail = true;
+        desk.mail.failure = MailError {MailError::Code::notStarted, u"xdg-email could not be started"_qs};
+        if (file)
+            desk.presenter.shareWithActivityView(localAsset(SharingService::ios));
+        else
+            desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
+        desk.sheet<ActivityViewController>()->perform(QString::fromLatin1(ActivityViewController::mail));
+        QTRY_VERIFY(hud.whats().contains(u"error"_qs));
+        const FakeHud::Call& shown = hud.calls[hud.whats().indexOf(u"error"_qs)];
+        QCOMPARE(shown.title, std::optional(u"Mail"_qs));
+        QCOMPARE(shown.subtitle, std::optional(u"xdg-email could not be started"_qs));
+        QVERIFY(recorder.messages().contains(u"xdg-email could not be started"_qs));
+    }
+
     void escapeClosesTheSheet()
     {
         Desk desk;
