@@ -1,8 +1,8 @@
 #include "linux/CurlTransfer.h"
 
+#include "core/PrivateFolder.h"
 #include "linux/CurlMulti.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -222,9 +222,11 @@ HttpResult CurlTransfer::save(HttpResponse response) const
 {
     // Written beside the destination and renamed into place only when whole, so no lookup ever
     // finds a part of it; the body is written once.
-    QDir().mkpath(QFileInfo(m_destination).absolutePath());
+    if (const auto folder = PrivateFolder::make(QFileInfo(m_destination).absolutePath()); !folder)
+        return std::unexpected(HttpError {HttpError::Code::file, folder.error().message, 0});
     QSaveFile file(m_destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        || file.write(response.body) != response.body.size() || !file.commit())
         return std::unexpected(HttpError {HttpError::Code::file, file.errorString(), 0});
     response.body.clear();
     response.filePath = m_destination;

@@ -1,4 +1,5 @@
 #include "linux/CurlHttpClient.h"
+#include "support/FileMode.h"
 #include "support/HttpsTestServer.h"
 #include "support/TestCertificates.h"
 
@@ -140,6 +141,17 @@ private slots:
         QVERIFY(result && result->has_value());
         QCOMPARE(contents(destination), QByteArray("GIF89a-newer"));
         m_server->setReply(QStringLiteral("/a.gif"), {200, "image/gif", "GIF89a-bytes"});
+    }
+
+    // A download and the folders made for it are the user's alone.
+    void downloadsArePrivate()
+    {
+        QTemporaryDir folder;
+        const QString destination = folder.filePath(QStringLiteral("made/a.gif"));
+        const auto result = download(QStringLiteral("/a.gif"), destination);
+        QVERIFY(result && result->has_value());
+        QCOMPARE(fileMode(folder.filePath(QStringLiteral("made"))), 0700);
+        QCOMPARE(fileMode(destination), 0600);
     }
 
     void failedDownloadsLeaveNothingBehind_data()

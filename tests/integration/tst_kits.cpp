@@ -4,6 +4,7 @@
 #include "linux/SingleInstance.h"
 #include "linux/WebPCoder.h"
 #include "support/FakeUrlOpener.h"
+#include "support/FileMode.h"
 #include "support/WebPFixtures.h"
 
 #include <QDBusConnection>
@@ -141,14 +142,6 @@ QStringList socketsIn(const QString& folder)
             sockets.append(entry.fileName());
     }
     return sockets;
-}
-
-int modeOf(const QString& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(qPrintable(path), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
 QString instanceName(const char* test)
@@ -329,10 +322,10 @@ private slots:
         QCOMPARE(socketsIn(runtimeFolder.path()).size(), usedAsIs ? 1 : 0);
         QCOMPARE(socketsIn(cache.filePath(u"zibbit"_qs)).size(), usedAsIs ? 0 : 1);
         if (!usedAsIs)
-            QCOMPARE(modeOf(cache.filePath(u"zibbit"_qs)), 0700);
+            QCOMPARE(fileMode(cache.filePath(u"zibbit"_qs)), 0700);
         QCOMPARE(socketsIn(shared.path()), QStringList());
         QCOMPARE(socketsIn(shared.filePath(ours)), QStringList());
-        QCOMPARE(modeOf(runtimeFolder.path()), mode);
+        QCOMPARE(fileMode(runtimeFolder.path()), mode);
     }
 
     // A start that never answers is not left running, and the command says what became of it.

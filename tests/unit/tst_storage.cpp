@@ -117,6 +117,19 @@ private slots:
         QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious"))));
     }
 
+    // A link standing for the install folder is not followed: what it points to is not ours.
+    void cleanInstallFolderLeavesALinkAlone()
+    {
+        QTemporaryDir outside;
+        put(outside.filePath(QStringLiteral("precious")));
+        QDir(installPath()).removeRecursively();
+        QVERIFY(QFile::link(outside.path(), installPath().chopped(1)));
+        MemoryController::cleanInstallFolder();
+        QVERIFY(QFileInfo(installPath().chopped(1)).isSymLink());
+        QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious"))));
+        QVERIFY(QFile::remove(installPath().chopped(1)));
+    }
+
     void cleanInstallFolderMakesAMissingOne()
     {
         QDir(installPath()).removeRecursively();
