@@ -200,6 +200,23 @@ private slots:
         QVERIFY(!rules.showsAlert);
     }
 
+    // No notification server at one check is "not now": the next check asks again, and tells.
+    void aCheckWithoutAServerLeavesTheNextOneFree()
+    {
+        Services services({NotificationAuthorization::denied, false, false, false});
+        services.checker.answer = update(u"Faster stickers"_s);
+        QCOMPARE(services.fetch(), QList {BackgroundFetchResult::newData});
+        QVERIFY(services.center.added.isEmpty());
+
+        services.center.settings = allowed(true, true); // the server has started
+        QCOMPARE(services.fetch(), QList {BackgroundFetchResult::newData});
+        QCOMPARE(services.center.added.size(), 1);
+        QCOMPARE(services.center.added.first().content.body, u"Faster stickers"_s);
+        QCOMPARE(services.badge.counts, QList {1});
+        QCOMPARE(services.store.latestVersionUpdateNotified.get(), u"2.1.0"_s);
+        QCOMPARE(NotificationController::shared().state().kind, Kind::approved);
+    }
+
     void aDeniedPermissionNeitherBadgesNorPosts()
     {
         Services services({NotificationAuthorization::denied, true, true, false});
