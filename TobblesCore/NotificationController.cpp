@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/PrintableText.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,11 @@ SharedSlot<NotificationController>& sharedSlot()
     return slot;
 }
 
-// Plain diagnostics for whoever runs the check, as the checker reports it.
+// Plain diagnostics for whoever runs the check, as the checker reports it; what the store answered
+// may hold anything, so control characters are written out.
 void printLine(const QString& line)
 {
-    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fprintf(stdout, "%s\n", qPrintable(PrintableText::escaped(line)));
     std::fflush(stdout);
 }
 
@@ -135,7 +137,9 @@ void NotificationController::notifyUpdate(const QString& version, const std::opt
         if (!self || !self->m_alertEnabled)
             return;
         self->postUpdateNotice(releaseNotes);
+        // Only an update told counts as told: without a notice it is found again at the next check.
         DataStore::shared().latestVersionUpdateNotified.set(version);
+        Platform::versionChecker().reported();
     });
 }
 

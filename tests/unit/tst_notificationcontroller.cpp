@@ -121,6 +121,7 @@ private slots:
         QVERIFY(services.center.added.isEmpty());
         QCOMPARE(services.badge.counts, QList {1});
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::nullopt);
+        QCOMPARE(services.checker.reports, 0);
     }
 
     void theNoticeCarriesTheReleaseNotes_data()
@@ -150,6 +151,7 @@ private slots:
         QVERIFY(!QUuid::fromString(notice.identifier).isNull());
         QVERIFY(services.badge.counts.isEmpty()); // badges are not allowed
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::optional(u"2.1.0"_s));
+        QCOMPARE(services.checker.reports, 1);
     }
 
     void eachNoticeHasItsOwnIdentifier()
@@ -225,6 +227,7 @@ private slots:
         QVERIFY(services.badge.counts.isEmpty());
         QVERIFY(services.center.added.isEmpty());
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::nullopt);
+        QCOMPARE(services.checker.reports, 0); // nobody was told
     }
 };
 
