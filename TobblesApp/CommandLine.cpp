@@ -2,6 +2,7 @@
 
 #include "app/PrefetchCommand.h"
 #include "app/SendCommand.h"
+#include "core/DataStore.h"
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
@@ -348,13 +349,20 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         std::fprintf(out, "zibbit %s (build %s)\n", ZibbitConfig::version, ZibbitConfig::buildVersion);
         return success;
     }
-    if (std::holds_alternative<BackgroundFetch>(request))
-        return runBackgroundFetch(out);
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
-        && !std::holds_alternative<Send>(request)) {
+        && !std::holds_alternative<Send>(request) && !std::holds_alternative<BackgroundFetch>(request)) {
         printLine(err, QStringLiteral("zibbit: this request needs the app window"));
         return usage;
     }
+    // Settings that cannot be read must not pass for a fresh install's. A send still sends, and
+    // fails when its favorite cannot be kept.
+    const auto opened = DataStore::shared().opened();
+    if (!opened && !std::holds_alternative<Send>(request)) {
+        printLine(err, u"zibbit: the settings cannot be read: " % opened.error().message);
+        return failure;
+    }
+    if (std::holds_alternative<BackgroundFetch>(request))
+        return runBackgroundFetch(out);
     Tobbles& catalog = services.catalog;
     if (const auto loaded = catalog.load(); !loaded) {
         printLine(err, u"zibbit: the catalog could not be read: " % loaded.error().message);

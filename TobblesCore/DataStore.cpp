@@ -115,6 +115,13 @@ DataStore::DataStore(
 {
 }
 
+std::expected<void, PreferenceError> DataStore::opened() const
+{
+    if (auto standard = m_standard.opened(); !standard)
+        return standard;
+    return m_suite.opened();
+}
+
 qint64 DataStore::previousTab() const
 {
     const auto stored = m_standard.value(activeTabKey);

@@ -20,6 +20,9 @@ public:
     DataStore(PreferenceStore& standard, PreferenceStore& suite, ReviewPrompt* reviewPrompt,
         std::optional<QString> buildVersion);
 
+    // Whether both stores could be opened, or why one could not (what it holds then reads as unset).
+    std::expected<void, PreferenceError> opened() const;
+
     qint64 previousTab() const;
     QList<Tobble> favorites() const;
     void setFavorites(const QList<Tobble>& favorites);

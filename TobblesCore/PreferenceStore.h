@@ -33,6 +33,8 @@ class PreferenceStore
 {
 public:
     virtual ~PreferenceStore() = default;
+    // Whether the store could be opened, or why not: the values of one that was not read as absent.
+    virtual std::expected<void, PreferenceError> opened() const { return {}; }
     virtual std::optional<PreferenceValue> value(const QString& key) const = 0;
     // False (with the reason logged) when the value could not be stored; the old one then stays.
     virtual bool setValue(const QString& key, const PreferenceValue& value) = 0;

@@ -320,6 +320,13 @@ void SqlitePreferenceStore::moveAside()
     });
 }
 
+std::expected<void, PreferenceError> SqlitePreferenceStore::opened() const
+{
+    if (m_db == nullptr)
+        return std::unexpected(PreferenceError {PreferenceError::Code::unavailable, m_path % u": " % m_openError});
+    return {};
+}
+
 std::optional<PreferenceValue> SqlitePreferenceStore::value(const QString& key) const
 {
     if (m_db == nullptr)

@@ -118,6 +118,7 @@ public:
         done(std::unexpected(
             UpdateCheckError {UpdateCheckError::Code::noUpdateAvailable, QStringLiteral("No store is set up.")}));
     }
+    void reported() override { }
 };
 
 template <typename Service, typename Fallback>

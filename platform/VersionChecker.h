@@ -55,4 +55,7 @@ class VersionChecker
 public:
     virtual ~VersionChecker() = default;
     virtual void checkNow(const UpdateCheckRules& rules, std::function<void(const UpdateCheckResult&)> done) = 0;
+    // The update found was told to the user: the frequency rule counts from now. An update nobody
+    // was told about is found again at the next check.
+    virtual void reported() = 0;
 };

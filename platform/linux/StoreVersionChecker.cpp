@@ -77,11 +77,13 @@ void StoreVersionChecker::checkNow(const UpdateCheckRules& rules, std::function<
     m_http.request(m_lookup, HttpClient::Method::get, validation, [this, rules, done](const HttpResult& response) {
         if (!response)
             return done(failure(Code::transport, response.error().message));
-        const UpdateCheckResult result = judge(rules, response->body);
-        if (result)
-            m_store.setValue(QLatin1StringView(lastReportKey), m_now().toSecsSinceEpoch());
-        done(result);
+        done(judge(rules, response->body));
     });
+}
+
+void StoreVersionChecker::reported()
+{
+    m_store.setValue(QLatin1StringView(lastReportKey), m_now().toSecsSinceEpoch());
 }
 
 UpdateCheckResult StoreVersionChecker::judge(const UpdateCheckRules& rules, const QByteArray& answer) const

@@ -577,6 +577,36 @@ private slots:
         QVERIFY(!QFile::exists(QDir(served.home.path()).absoluteFilePath(QStringLiteral("../escaped.gif"))));
     }
 
+    // Settings that cannot be read must not pass for a fresh install's: the command says why and
+    // fails (a send fails when it cannot keep its favorite: aFavoriteThatCannotBeKeptFailsTheSend).
+    void aStoreThatCannotBeOpenedFailsTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("favorites") << QStringList {u"list"_qs, u"--set"_qs, u"0"_qs};
+        QTest::newRow("every set as JSON") << QStringList {u"list"_qs, u"--json"_qs};
+        QTest::newRow("prefetch") << QStringList {u"prefetch"_qs, u"--set"_qs, u"0"_qs};
+        QTest::newRow("update check") << QStringList {u"--background-fetch"_qs};
+    }
+
+    void aStoreThatCannotBeOpenedFailsTheCommand()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        // A file where the config folder belongs holds no store, whoever runs the test (root too).
+        const QString folder = home.filePath(u"config/zibbit"_qs);
+        QVERIFY(QDir().mkpath(home.filePath(u"config"_qs)));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const Run run = zibbitBeside(localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle")), arguments);
+        QCOMPARE(run.status, 1);
+        const QByteArray reason = "zibbit: the settings cannot be read: " + QFile::encodeName(folder)
+            + "/standard.sqlite: " + QFile::encodeName(folder) + " is not a folder\n";
+        QVERIFY2(run.err.contains(reason), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(QFileInfo(folder).isFile());
+    }
+
     // Command-line runs log to the error stream at the chosen level; the result on standard output
     // stays clean, and a catalog that cannot be read is named with what is wrong with it.
     void logsShowOnTheErrorStreamAtTheChosenLevel()

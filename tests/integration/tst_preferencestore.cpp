@@ -185,6 +185,42 @@ private slots:
         QVERIFY(store.setValue(QStringLiteral("after"), true)); // and it keeps working
     }
 
+    // A store that cannot be opened says why rather than pass for an empty one: here a full disk
+    // leaves no room for the -wal and -shm files, or its folder is a file.
+    void aStoreThatCannotBeOpenedSaysWhy()
+    {
+        const QString file = path(QStringLiteral("full-at-open.sqlite"));
+        {
+            SqlitePreferenceStore store(file);
+            QVERIFY(store.setValue(QStringLiteral("app-favorites"), QByteArrayLiteral("[1]")));
+        } // the last connection removes the -wal and -shm files
+        QVERIFY(!QFile::exists(file + u"-shm"));
+        ScopedLogRecorder log;
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        const SqlitePreferenceStore full(file);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        const auto opened = full.opened();
+        QVERIFY(!opened);
+        QCOMPARE(opened.error().code, PreferenceError::Code::unavailable);
+        QVERIFY2(opened.error().message.startsWith(file + u": "), qPrintable(opened.error().message));
+        QCOMPARE(full.value(QStringLiteral("app-favorites")), std::nullopt);
+        QVERIFY(SqlitePreferenceStore(file).opened()); // the disk has room again
+
+        const QString notAFolder = path(QStringLiteral("not-a-folder"));
+        QFile blocker(notAFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto underAFile = SqlitePreferenceStore(notAFolder + u"/standard.sqlite").opened();
+        QVERIFY(!underAFile);
+        QCOMPARE(underAFile.error().message, notAFolder + u"/standard.sqlite: " + notAFolder + u" is not a folder");
+    }
+
     void twoProcessesWriteAtOnceWithoutLosingAWrite()
     {
         const QString file = path(QStringLiteral("concurrent.sqlite"));

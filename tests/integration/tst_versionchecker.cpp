@@ -135,6 +135,10 @@ private slots:
     {
         MemoryPreferenceStore store;
         QVERIFY(check(release(u"2.1.0"_s, now.addDays(-2)), store));
+        // Found but not told (no notification server): found again at the next check.
+        QVERIFY(check(release(u"2.1.0"_s, now.addDays(-2)), store));
+        QVERIFY(!store.contains(QLatin1StringView(StoreVersionChecker::lastReportKey)));
+        StoreVersionChecker(*m_client, QUrl(), u"2.0.0"_s, store, [] { return now; }).reported();
         const UpdateCheckResult again = check(release(u"2.1.0"_s, now.addDays(-2)), store);
         QVERIFY(!again);
         QCOMPARE(again.error().code, UpdateCheckError::Code::recentlyChecked);
