@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 
+#include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/MemoryController.h"
+#include "core/Notices.h"
 #include "core/NotificationController.h"
 #include "core/Tobbles.h"
 #include "platform/FacebookKit.h"
@@ -20,6 +22,9 @@ AppDelegate::AppDelegate(Services services)
 bool AppDelegate::didFinishLaunching(const QVariantMap& launchOptions)
 {
     tobbles(); // the catalog is read before the first screen shows
+    // The app goes on with what it can read; why the settings cannot be opened is in the log.
+    if (!DataStore::shared().opened())
+        showError(QStringLiteral("Error"), QStringLiteral("Your settings could not be opened and will not be kept"));
     if (window) {
         window->show();
         window->activateWindow();

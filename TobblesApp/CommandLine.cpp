@@ -2,6 +2,7 @@
 
 #include "app/PrefetchCommand.h"
 #include "app/SendCommand.h"
+#include "core/DataStore.h"
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
@@ -97,6 +98,22 @@ Request parseSend(const QStringList& arguments)
     return Send {arguments[1], *service};
 }
 
+// Links only, one an argument: the first starts or reaches the app, and each is handed over in order.
+Request parseLinks(const QStringList& arguments)
+{
+    StartApp start;
+    for (const QString& argument : arguments) {
+        const QUrl url(argument, QUrl::StrictMode);
+        if (!url.isValid() || url.scheme().isEmpty()) {
+            if (start.urls.isEmpty())
+                return UsageError {u"unknown command: " % argument};
+            return UsageError {u"not a URL: " % argument};
+        }
+        start.urls.append(url);
+    }
+    return start;
+}
+
 Request parseServeClipboard(const QStringList& arguments)
 {
     if (arguments.size() != 4 || arguments[1] != u"--type")
@@ -123,44 +140,47 @@ std::string setsAsJson(const QList<QList<Tobble>>& sets)
     return array.dump(2);
 }
 
+// Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
+QString tableRow(
+    const QString& set, const QString& row, const QString& name, const QString& description, const QString& tones)
+{
+    return set.leftJustified(3) % u"  " % row.rightJustified(4) % u"  " % name.leftJustified(28) % u"  "
+        % description.leftJustified(32) % u"  " % tones;
+}
+
 void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
 {
     printLine(out,
-        QStringLiteral("%1  %2  %3  %4  %5")
-            .arg(u"SET", -3)
-            .arg(u"ROW", 4)
-            .arg(u"NAME", -28)
-            .arg(u"DESCRIPTION", -32)
-            .arg(u"TONES"));
+        tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
+            QStringLiteral("TONES")));
     for (qsizetype index = 0; index < sets.size(); ++index) {
         for (const Tobble& tobble : sets[index]) {
             printLine(out,
-                QStringLiteral("%1  %2  %3  %4  %5")
-                    .arg(firstSet + index, -3)
-                    .arg(tobble.row, 4)
-                    .arg(PrintableText::escaped(tobble.name()), -28)
-                    .arg(PrintableText::escaped(tobble.localizedDescription), -32)
-                    .arg(tobble.tones ? u"yes" : u"no"));
+                tableRow(QString::number(firstSet + index), QString::number(tobble.row),
+                    PrintableText::escaped(tobble.name()), PrintableText::escaped(tobble.localizedDescription),
+                    tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
         }
     }
 }
 
-// The loaded catalog, or why a command cannot use it (the set asked for included).
-std::optional<QString> catalogProblem(const Tobbles& catalog, const std::optional<qsizetype>& set)
+// Whether a command can use the loaded catalog (the set asked for included), and why not.
+std::expected<void, CatalogError> usableCatalog(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
     if (catalog.setCount() == 0)
-        return QStringLiteral("zibbit: the catalog could not be read: it has no sets");
+        return std::unexpected(CatalogError {
+            CatalogError::Code::malformed, QStringLiteral("zibbit: the catalog could not be read: it has no sets")});
     if (set && *set >= catalog.setCount())
-        return QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
-            .arg(*set)
-            .arg(catalog.setCount() - 1);
-    return std::nullopt;
+        return std::unexpected(CatalogError {CatalogError::Code::noSuchSet,
+            QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
+                .arg(*set)
+                .arg(catalog.setCount() - 1)});
+    return {};
 }
 
 int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE* err)
 {
-    if (const auto problem = catalogProblem(catalog, list.set)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, list.set); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     if (list.json) {
@@ -177,8 +197,8 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
 
 int runPrefetch(const Tobbles& catalog, const Prefetch& prefetch, std::FILE* out, std::FILE* err)
 {
-    if (const auto problem = catalogProblem(catalog, prefetch.set)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, prefetch.set); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     QStringList names;
@@ -220,8 +240,8 @@ int runBackgroundFetch(std::FILE* out)
 int runSendInWindow(
     const Tobble& tobble, SharingService service, const SharingManager& manager, RunningApp& app, Streams streams)
 {
-    if (const auto reason = SendCommand::unavailable(manager, service)) {
-        printLine(streams.err, u"zibbit: " % *reason);
+    if (const auto served = SendCommand::serves(manager, service); !served) {
+        printLine(streams.err, u"zibbit: " % served.error().message);
         return failure;
     }
     const auto shown = app.share(tobble.name(), SharingServices::caseName(service));
@@ -237,8 +257,8 @@ int runSend(const Send& send, const Services& services, Streams streams)
 {
     const Tobbles& catalog = services.catalog;
     std::FILE* err = streams.err;
-    if (const auto problem = catalogProblem(catalog, std::nullopt)) {
-        printLine(err, *problem);
+    if (const auto usable = usableCatalog(catalog, std::nullopt); !usable) {
+        printLine(err, usable.error().message);
         return failure;
     }
     const auto tobble = catalog.tobble(send.name);
@@ -278,22 +298,19 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
         return UsageError {u"unknown option: " % first};
-    const QUrl url(first, QUrl::StrictMode);
-    if (arguments.size() == 1 && url.isValid() && !url.scheme().isEmpty())
-        return StartApp {url};
-    return UsageError {u"unknown command: " % first};
+    return parseLinks(arguments);
 }
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Usage: zibbit [URL]\n"
+    return QStringLiteral("Usage: zibbit [URL...]\n"
                           "       zibbit list [--set N] [--json]\n"
                           "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
                           "       zibbit send NAME --to SERVICE\n"
                           "       zibbit --background-fetch\n"
                           "       zibbit --help | --version\n"
                           "\n"
-                          "Without a command, starts Zibbit (or hands URL to the Zibbit already running).\n"
+                          "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
                           "\n"
                           "Commands:\n"
                           "  list          the tobbles of every set; set 0 is the favorites set\n"
@@ -321,7 +338,7 @@ QString CommandLine::helpText()
 int CommandLine::run(const Request& request, const Services& services, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
-        printLine(err, u"zibbit: " % error->reason % u" (see zibbit --help)");
+        printLine(err, u"zibbit: " % error->message % u" (see zibbit --help)");
         return usage;
     }
     if (std::holds_alternative<ShowHelp>(request)) {
@@ -332,13 +349,20 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         std::fprintf(out, "zibbit %s (build %s)\n", ZibbitConfig::version, ZibbitConfig::buildVersion);
         return success;
     }
-    if (std::holds_alternative<BackgroundFetch>(request))
-        return runBackgroundFetch(out);
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
-        && !std::holds_alternative<Send>(request)) {
+        && !std::holds_alternative<Send>(request) && !std::holds_alternative<BackgroundFetch>(request)) {
         printLine(err, QStringLiteral("zibbit: this request needs the app window"));
         return usage;
     }
+    // Settings that cannot be read must not pass for a fresh install's. A send still sends, and
+    // fails when its favorite cannot be kept.
+    const auto opened = DataStore::shared().opened();
+    if (!opened && !std::holds_alternative<Send>(request)) {
+        printLine(err, u"zibbit: the settings cannot be read: " % opened.error().message);
+        return failure;
+    }
+    if (std::holds_alternative<BackgroundFetch>(request))
+        return runBackgroundFetch(out);
     Tobbles& catalog = services.catalog;
     if (const auto loaded = catalog.load(); !loaded) {
         printLine(err, u"zibbit: the catalog could not be read: " % loaded.error().message);

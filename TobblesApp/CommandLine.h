@@ -19,7 +19,7 @@ namespace CommandLine {
 
 struct StartApp
 {
-    std::optional<QUrl> url;
+    QList<QUrl> urls; // in the order given, as a desktop entry's %U hands them over
 };
 struct ShowHelp
 {
@@ -54,7 +54,16 @@ struct ServeClipboard
 };
 struct UsageError
 {
-    QString reason;
+    enum class Code {
+        badArguments, // a command, option or value that the command line does not take
+    };
+    explicit UsageError(QString message, Code code = Code::badArguments)
+        : code(code)
+        , message(std::move(message))
+    {
+    }
+    Code code;
+    QString message;
 };
 
 using Request

@@ -10,7 +10,7 @@
 class MSSticker
 {
 public:
-    static constexpr qint64 maxFileBytes = 500 * 1024;
+    static constexpr qint64 maxFileBytes = qint64 {500} * 1024;
 
     struct Error
     {

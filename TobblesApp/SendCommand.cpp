@@ -57,27 +57,27 @@ bool SendCommand::worksWithoutWindow(SharingService service)
 
 int SendCommand::run()
 {
-    if (const auto reason = unavailable(m_manager, m_service)) {
-        std::fprintf(m_err, "zibbit: %s\n", qPrintable(*reason));
+    if (const auto served = serves(m_manager, m_service); !served) {
+        std::fprintf(m_err, "zibbit: %s\n", qPrintable(served.error().message));
         return CommandLine::failure;
     }
     m_manager.errorDelegate.set(this);
     connect(&tobbles(), &Tobbles::favoriteNotStored, this,
-        [this](const Tobble&, const QString& reason) { m_favoriteNotStored = reason; });
+        [this](const Tobble&, const PreferenceError& error) { m_favoriteStored = std::unexpected(error); });
     // Not awaited: the command's own event loop runs below, and the task's end stops it.
     QCoro::connect(send(), this, [this](bool delivered) { finish(delivered); });
     return QCoreApplication::exec();
 }
 
-// Why this desktop cannot serve the service, or nothing when it can. The manager offers the services
-// whose apps it found; Facebook's link share needs only a browser, and its kit answers when there is
-// none.
-std::optional<QString> SendCommand::unavailable(const SharingManager& manager, SharingService service)
+// The manager offers the services whose apps it found; Facebook's link share needs only a browser,
+// and its kit answers when there is none.
+std::expected<void, ShareRefusal> SendCommand::serves(const SharingManager& manager, SharingService service)
 {
     if (service == SharingService::facebook || manager.sharingServices().contains(service))
-        return std::nullopt;
-    return u"cannot send to " % SharingServices::caseName(service)
-        % u": no application on this desktop takes it (none opens " % linksOf(service) % u" links)";
+        return {};
+    return std::unexpected(ShareRefusal {ShareRefusal::Code::notOffered,
+        u"cannot send to " % SharingServices::caseName(service)
+            % u": no application on this desktop takes it (none opens " % linksOf(service) % u" links)"});
 }
 
 QCoro::Task<bool> SendCommand::send()
@@ -99,11 +99,11 @@ void SendCommand::finish(bool delivered)
                 std::fprintf(m_err, "zibbit: %s was not sent to %s (ZIBBIT_LOG_LEVEL=error shows why)\n",
                     qPrintable(m_tobble.name()), qPrintable(SharingServices::caseName(m_service)));
             }
-            if (m_favoriteNotStored) {
+            if (!m_favoriteStored) {
                 std::fprintf(m_err, "zibbit: %s could not be kept as a favorite: %s\n", qPrintable(m_tobble.name()),
-                    qPrintable(*m_favoriteNotStored));
+                    qPrintable(m_favoriteStored.error().message));
             }
-            QCoreApplication::exit(sent && !m_favoriteNotStored ? CommandLine::success : CommandLine::failure);
+            QCoreApplication::exit(sent && m_favoriteStored ? CommandLine::success : CommandLine::failure);
         },
         Qt::QueuedConnection);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/PreferenceStore.h"
 #include "core/Tobble.h"
+#include "platform/ShareRefusal.h"
 #include "sharing/SharingManager.h"
 #include "sharing/SharingManagerErrorDelegate.h"
 
 #include <QObject>
 
 #include <cstdio>
-#include <optional>
+#include <expected>
 
 // `zibbit send`: what a tap on a sharing service does, from the command line. The notices are
 // printed by the terminal HUD; alerts go to the error stream.
@@ -25,8 +27,8 @@ public:
 
     // The services a command can finish without the app window; the others are handed to it.
     static bool worksWithoutWindow(SharingService service);
-    // Why this desktop cannot serve the service, or nothing when it can.
-    static std::optional<QString> unavailable(const SharingManager& manager, SharingService service);
+    // Whether this desktop can serve the service; why not, when it cannot.
+    static std::expected<void, ShareRefusal> serves(const SharingManager& manager, SharingService service);
 
 private:
     QCoro::Task<bool> send();
@@ -37,5 +39,5 @@ private:
     SharingManager& m_manager;
     std::FILE* m_err;
     bool m_alerted = false;
-    std::optional<QString> m_favoriteNotStored; // why
+    std::expected<void, PreferenceError> m_favoriteStored;
 };

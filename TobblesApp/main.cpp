@@ -128,6 +128,25 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     return CommandLine::run(request, {catalog, sharing ? &*sharing : nullptr, window});
 }
 
+// Hands each link to the running app in order, stopping at the first it does not take; with none,
+// checks that the running app may be stepped aside for.
+int forwardLinks(const SingleInstance& instance, const QList<QUrl>& urls)
+{
+    const auto failed = [](const SingleInstance::ForwardError& error) {
+        std::fprintf(stderr, "zibbit: %s\n", qPrintable(error.message));
+        return CommandLine::failure;
+    };
+    if (urls.isEmpty()) {
+        const auto mayStepAside = instance.checkRunningInstance();
+        return mayStepAside ? CommandLine::success : failed(mayStepAside.error());
+    }
+    for (const QUrl& url : urls) {
+        if (const auto forwarded = instance.forward(url); !forwarded)
+            return failed(forwarded.error());
+    }
+    return CommandLine::success;
+}
+
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
     // The help pages' web engine shares the window's OpenGL contexts; it asks before the app exists.
@@ -137,14 +156,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
-    if (!instance.claim()) {
-        const auto forwarded
-            = start.url ? instance.forward(*start.url) : std::expected<void, SingleInstance::ForwardError>();
-        if (forwarded)
-            return CommandLine::success;
-        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
-        return CommandLine::failure;
-    }
+    if (!instance.claim())
+        return forwardLinks(instance, start.urls);
 
     // What the screens share, in place before the first screen is made.
     AppEvents events;
@@ -218,8 +231,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 
     appDelegate.didFinishLaunching({});
     sceneDelegate.willConnect({});
-    if (start.url)
-        appDelegate.openUrl(*start.url, {});
+    for (const QUrl& url : start.urls)
+        appDelegate.openUrl(url, {});
     const int status = QApplication::exec();
     // Decodes on the pool still use the image pipeline, which ends with this function.
     QThreadPool::globalInstance()->waitForDone();

@@ -12,6 +12,7 @@
 
 namespace {
 
+// The lookups expect nothing here, not an error: a missing file is logged.
 std::optional<QString> fileIn(const std::optional<QString>& folder, const QString& filename, const char* label)
 {
     if (!folder)
@@ -25,6 +26,7 @@ std::optional<QString> fileIn(const std::optional<QString>& folder, const QStrin
     return std::nullopt;
 }
 
+// The screens and the sharing flows expect no bytes here, not an error: a read failure is logged.
 std::optional<QByteArray> readWhole(const QString& path)
 {
     QFile file(path);
@@ -69,6 +71,7 @@ std::optional<QString> Asset::tempFile() const
     return fileIn(config.tempFolder(), filename(), "tempFolder:");
 }
 
+// The screens expect nothing here, not an error: each missed place is logged.
 std::optional<QString> Asset::localFile() const
 {
     if (auto file = bundleFile())
@@ -83,6 +86,7 @@ std::optional<QString> Asset::localFile() const
     return std::nullopt;
 }
 
+// The screens expect nothing here, not an error: the failure is logged.
 std::optional<QByteArray> Asset::data() const
 {
     const auto file = localFile();

@@ -37,7 +37,8 @@ struct Asset
     // The download address; the name is percent-encoded as a path segment.
     QString remoteURL() const;
 
-    // Each a path, or absent when the folder or the file is missing.
+    // Each a path, or absent (logged) when the folder or the file is missing: the screens and the
+    // sharing flows take absent as "not here" and go on.
     std::optional<QString> bundleFile() const;
     std::optional<QString> installedFile() const;
     std::optional<QString> tempFile() const;

@@ -1,8 +1,14 @@
 #include "core/AssetBytes.h"
 
+#include "core/FileTypeTable.h"
+
 namespace {
 
-enum class Verdict { whole, otherType, cutShort, trailing, damaged };
+using Code = AssetBytes::Error::Code;
+// A whole file, or what is wrong with it.
+using Verdict = std::expected<void, Code>;
+
+constexpr Verdict whole;
 
 quint64 bigEndian(const QByteArray& bytes, qsizetype at, int length)
 {
@@ -24,8 +30,8 @@ quint32 littleEndian32(const QByteArray& bytes, qsizetype at)
 Verdict endingAt(quint64 end, qsizetype size)
 {
     if (end > static_cast<quint64>(size))
-        return Verdict::cutShort;
-    return end < static_cast<quint64>(size) ? Verdict::trailing : Verdict::whole;
+        return std::unexpected(Code::cutShort);
+    return end < static_cast<quint64>(size) ? std::unexpected(Code::trailing) : whole;
 }
 
 // Data sub-blocks: a length byte, that many bytes, until a zero length. Leaves `at` past them.
@@ -45,13 +51,12 @@ qsizetype colourTableSize(quint8 packed)
     return (packed & 0x80) != 0 ? 3 * (qsizetype(1) << ((packed & 0x07) + 1)) : 0;
 }
 
-Verdict gif(const QByteArray& bytes)
+// Each past its first bytes, which the file type table checks.
+Verdict gifBlocks(const QByteArray& bytes)
 {
-    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
-        return Verdict::otherType;
     constexpr qsizetype screenDescriptorEnd = 13;
     if (bytes.size() < screenDescriptorEnd)
-        return Verdict::cutShort;
+        return std::unexpected(Code::cutShort);
     qsizetype at = screenDescriptorEnd + colourTableSize(static_cast<quint8>(bytes[10]));
     while (at < bytes.size()) {
         const auto introducer = static_cast<quint8>(bytes[at]);
@@ -62,23 +67,21 @@ Verdict gif(const QByteArray& bytes)
         } else if (introducer == 0x2C) {
             constexpr qsizetype imageDescriptorLength = 10;
             if (at + imageDescriptorLength > bytes.size())
-                return Verdict::cutShort;
+                return std::unexpected(Code::cutShort);
             at += imageDescriptorLength + colourTableSize(static_cast<quint8>(bytes[at + 9])) + 1; // + code size
         } else {
-            return Verdict::damaged;
+            return std::unexpected(Code::damaged);
         }
         if (!skipSubBlocks(bytes, at))
-            return Verdict::cutShort;
+            return std::unexpected(Code::cutShort);
     }
-    return Verdict::cutShort; // no trailer
+    return std::unexpected(Code::cutShort); // no trailer
 }
 
-Verdict png(const QByteArray& bytes)
+Verdict pngChunks(const QByteArray& bytes)
 {
-    static const QByteArray signature = QByteArrayLiteral("\x89PNG\r\n\x1a\n");
-    if (!bytes.startsWith(signature))
-        return Verdict::otherType;
-    quint64 at = signature.size();
+    constexpr quint64 signatureLength = 8;
+    quint64 at = signatureLength;
     constexpr quint64 chunkFrame = 12; // length, type, CRC
     while (at + chunkFrame <= static_cast<quint64>(bytes.size())) {
         const quint64 end = at + chunkFrame + bigEndian(bytes, static_cast<qsizetype>(at), 4);
@@ -86,85 +89,77 @@ Verdict png(const QByteArray& bytes)
             return endingAt(end, bytes.size());
         at = end;
     }
-    return Verdict::cutShort; // no IEND chunk
+    return std::unexpected(Code::cutShort); // no IEND chunk
 }
 
-Verdict mp4(const QByteArray& bytes)
+Verdict isoBoxes(const QByteArray& bytes)
 {
-    if (bytes.size() < 8 || bytes.mid(4, 4) != "ftyp")
-        return Verdict::otherType;
     quint64 at = 0;
     const auto size = static_cast<quint64>(bytes.size());
     while (at < size) {
         if (at + 8 > size)
-            return Verdict::cutShort;
+            return std::unexpected(Code::cutShort);
         quint64 length = bigEndian(bytes, static_cast<qsizetype>(at), 4);
         quint64 header = 8;
         if (length == 0)
-            return Verdict::whole; // the last box runs to the end of the file
+            return whole; // the last box runs to the end of the file
         if (length == 1) {
             header = 16;
             if (at + header > size)
-                return Verdict::cutShort;
+                return std::unexpected(Code::cutShort);
             length = bigEndian(bytes, static_cast<qsizetype>(at) + 8, 8);
         }
         if (length < header)
-            return Verdict::damaged;
+            return std::unexpected(Code::damaged);
         if (length > size - at)
-            return Verdict::cutShort;
+            return std::unexpected(Code::cutShort);
         at += length;
     }
-    return Verdict::whole;
+    return whole;
 }
 
-Verdict webp(const QByteArray& bytes)
+Verdict riff(const QByteArray& bytes)
 {
-    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WEBP")
-        return Verdict::otherType;
     return endingAt(8 + quint64(littleEndian32(bytes, 4)), bytes.size());
 }
 
-Verdict verdict(AssetConfig::Filetype filetype, const QByteArray& bytes)
+Verdict verdict(const FileTypeTable::Row& row, const QByteArray& bytes)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return gif(bytes);
-    case AssetConfig::Filetype::PNG:
-        return png(bytes);
-    case AssetConfig::Filetype::MP4:
-        return mp4(bytes);
-    case AssetConfig::Filetype::WEBP:
+    if (!FileTypeTable::startsAs(row, bytes))
+        return std::unexpected(Code::otherType);
+    switch (row.layout) {
+    case FileTypeTable::Layout::gifBlocks:
+        return gifBlocks(bytes);
+    case FileTypeTable::Layout::pngChunks:
+        return pngChunks(bytes);
+    case FileTypeTable::Layout::isoBoxes:
+        return isoBoxes(bytes);
+    case FileTypeTable::Layout::riff:
         break;
     }
-    return webp(bytes);
-}
-
-QString typeName(AssetConfig::Filetype filetype)
-{
-    return filetype == AssetConfig::Filetype::WEBP ? QStringLiteral("WebP") : rawValue(filetype).toUpper();
-}
-
-QString withArticle(AssetConfig::Filetype filetype)
-{
-    return (filetype == AssetConfig::Filetype::MP4 ? u"an "_qs : u"a "_qs) % typeName(filetype);
+    return riff(bytes);
 }
 
 } // namespace
 
-std::optional<QString> AssetBytes::problem(AssetConfig::Filetype filetype, const QByteArray& bytes)
+std::expected<void, AssetBytes::Error> AssetBytes::check(AssetConfig::Filetype filetype, const QByteArray& bytes)
 {
-    const QString type = typeName(filetype);
-    switch (verdict(filetype, bytes)) {
-    case Verdict::whole:
-        return std::nullopt;
-    case Verdict::otherType:
-        return u"The server's answer is not " % withArticle(filetype) % u" file.";
-    case Verdict::cutShort:
-        return u"The " % type % u" file arrived incomplete: it ends before its own structure does.";
-    case Verdict::trailing:
-        return u"The " % type % u" file has unexpected bytes after its end.";
-    case Verdict::damaged:
+    const FileTypeTable::Row& row = FileTypeTable::row(filetype);
+    const auto verdict = ::verdict(row, bytes);
+    if (verdict)
+        return {};
+    const QString type = FileTypeTable::latin1(row.name);
+    switch (verdict.error()) {
+    case Code::otherType:
+        return std::unexpected(Error {Code::otherType,
+            u"The server's answer is not " % FileTypeTable::latin1(row.article) % u' ' % type % u" file."});
+    case Code::cutShort:
+        return std::unexpected(Error {
+            Code::cutShort, u"The " % type % u" file arrived incomplete: it ends before its own structure does."});
+    case Code::trailing:
+        return std::unexpected(Error {Code::trailing, u"The " % type % u" file has unexpected bytes after its end."});
+    case Code::damaged:
         break;
     }
-    return u"The " % type % u" file is damaged.";
+    return std::unexpected(Error {Code::damaged, u"The " % type % u" file is damaged."});
 }

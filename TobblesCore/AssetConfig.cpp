@@ -1,9 +1,20 @@
 #include "core/AssetConfig.h"
 
 #include "core/AssetServerConfig.h"
+#include "core/FileTypeTable.h"
+#include "core/Logger.h"
 #include "core/StorageFolders.h"
 
 namespace {
+
+// The asset lookups expect no folder here, not an error: the failure is logged.
+std::optional<QString> loggedAbsent(const std::expected<QString, FolderError>& folder)
+{
+    if (folder)
+        return *folder;
+    log().error([&] { return folder.error().message; });
+    return std::nullopt;
+}
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRaw(const std::array<Enum, N>& cases, const QString& raw)
@@ -19,17 +30,7 @@ std::optional<Enum> fromRaw(const std::array<Enum, N>& cases, const QString& raw
 
 QString rawValue(AssetConfig::Filetype filetype)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return QStringLiteral("gif");
-    case AssetConfig::Filetype::PNG:
-        return QStringLiteral("png");
-    case AssetConfig::Filetype::MP4:
-        return QStringLiteral("mp4");
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return QStringLiteral("webp");
+    return FileTypeTable::latin1(FileTypeTable::row(filetype).extension);
 }
 
 QString rawValue(AssetConfig::Size size)
@@ -83,17 +84,7 @@ std::optional<AssetConfig::Type> typeFromRawValue(const QString& raw)
 
 QByteArray mimeType(AssetConfig::Filetype filetype)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return QByteArrayLiteral("image/gif");
-    case AssetConfig::Filetype::PNG:
-        return QByteArrayLiteral("image/png");
-    case AssetConfig::Filetype::MP4:
-        return QByteArrayLiteral("video/mp4");
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return QByteArrayLiteral("image/webp");
+    return QByteArray::fromStdString(std::string(FileTypeTable::row(filetype).mimeType));
 }
 
 QString AssetConfig::folderName() const
@@ -110,26 +101,23 @@ QString AssetConfig::remoteFolderURL() const
 
 std::optional<QString> AssetConfig::bundleFolder() const
 {
+    // A bundle without asset folders is no failure: nothing to log.
     const auto parent = StorageFolders::bundleAssetsFolder();
     if (!parent)
         return std::nullopt;
-    return StorageFolders::existingSubfolder(*parent, folderName());
+    return loggedAbsent(StorageFolders::existingSubfolder(*parent, folderName()));
 }
 
 std::optional<QString> AssetConfig::assetFolder() const
 {
     const auto parent = StorageFolders::installFolder();
-    if (!parent)
-        return std::nullopt;
-    return StorageFolders::createdSubfolder(*parent, folderName());
+    return loggedAbsent(parent ? StorageFolders::createdSubfolder(*parent, folderName()) : parent);
 }
 
 std::optional<QString> AssetConfig::tempFolder() const
 {
     const auto parent = StorageFolders::tempRootFolder();
-    if (!parent)
-        return std::nullopt;
-    return StorageFolders::createdSubfolder(*parent, folderName());
+    return loggedAbsent(parent ? StorageFolders::createdSubfolder(*parent, folderName()) : parent);
 }
 
 void to_json(nlohmann::ordered_json& json, const AssetConfig& config)
@@ -141,6 +129,8 @@ void to_json(nlohmann::ordered_json& json, const AssetConfig& config)
     };
 }
 
+// nlohmann fixes this callback's signature, so a value it cannot take throws; the caller's catch
+// turns that into an error value.
 void from_json(const nlohmann::ordered_json& json, AssetConfig& config)
 {
     const auto filetype = filetypeFromRawValue(QString::fromStdString(json.at("filetype").get<std::string>()));

@@ -29,7 +29,8 @@ struct AssetConfig
     QString folderName() const;
     // The asset server's folder of this variant: base + "{filetype}/{size}-{type}/".
     QString remoteFolderURL() const;
-    // This variant's folders ("/"-terminated paths); absent when missing (bundle) or not creatable.
+    // This variant's folders ("/"-terminated paths); absent when missing (bundle) or not creatable,
+    // the failure logged: the asset lookups take absent as "not here".
     std::optional<QString> bundleFolder() const;
     std::optional<QString> assetFolder() const;
     std::optional<QString> tempFolder() const;

@@ -2,6 +2,7 @@
 
 #include "core/AssetBytes.h"
 #include "core/FileNames.h"
+#include "core/FileTypeTable.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
 #include "core/PrintableText.h"
@@ -35,24 +36,24 @@ std::expected<QString, DownloadError> destinationIn(const std::optional<QString>
 
 DownloadError refusal(const HttpError& error)
 {
-    return {DownloadError::Code::refused, error.description};
+    return {DownloadError::Code::refused, error.message};
 }
 
 } // namespace
 
-qint64 AssetSizeCeilings::of(AssetConfig::Filetype filetype) const
+std::array<qint64, AssetConfig::allFiletypes.size()> AssetSizeCeilings::defaults()
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return gif;
-    case AssetConfig::Filetype::PNG:
-        return png;
-    case AssetConfig::Filetype::MP4:
-        return mp4;
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return webp;
+    std::array<qint64, AssetConfig::allFiletypes.size()> ceilings {};
+    for (const auto& row : FileTypeTable::rows)
+        ceilings[static_cast<std::size_t>(row.filetype)] = row.sizeCeiling;
+    return ceilings;
+}
+
+AssetSizeCeilings AssetSizeCeilings::all(qint64 ceiling)
+{
+    AssetSizeCeilings ceilings;
+    ceilings.bytes.fill(ceiling);
+    return ceilings;
 }
 
 AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings, QObject* parent)
@@ -80,7 +81,11 @@ HttpValidation AssetDownloader::validationFor(AssetConfig::Filetype filetype) co
     // the bytes themselves must show the type.
     return {
         {mimeType(filetype), QByteArrayLiteral("application/octet-stream"), QByteArrayLiteral("binary/octet-stream")},
-        m_ceilings.of(filetype), [filetype](const QByteArray& body) { return AssetBytes::problem(filetype, body); }};
+        m_ceilings.of(filetype), [filetype](const QByteArray& body) -> std::expected<void, HttpError> {
+            if (const auto checked = AssetBytes::check(filetype, body); !checked)
+                return std::unexpected(HttpError {HttpError::Code::content, checked.error().message});
+            return {};
+        }};
 }
 
 void AssetDownloader::download(const Asset& asset, SuccessHandler success, FailureHandler failure)
@@ -144,7 +149,7 @@ void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, cons
         probeAnswered(fetch, destination); // a client that never reports the headers on their own
     if (fetch.probed)
         return downloadAnswered(result, success, failure);
-    log().error([&] { return result.error().description; });
+    log().error([&] { return result.error().message; });
     failure(refusal(result.error()));
     hideProgress();
     if (m_request.get() == fetch.task)
@@ -158,7 +163,7 @@ void AssetDownloader::downloadAnswered(
         success(result->filePath);
     } else {
         log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
-        log().debug([&] { return result ? QString::number(result->status) : result.error().description; });
+        log().debug([&] { return result ? QString::number(result->status) : result.error().message; });
         // The probe passed but the file did not arrive: the caller must still hear of it.
         failure(result ? DownloadError {DownloadError::Code::noFile, u"The download ended without its file."_qs}
                        : refusal(result.error()));

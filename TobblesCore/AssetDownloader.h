@@ -11,15 +11,17 @@
 #include <memory>
 #include <optional>
 
-// The largest file taken per file type: a few MB, well above the largest real asset.
+// The largest file taken per file type; by default the file type table's.
 struct AssetSizeCeilings
 {
-    qint64 gif = 8 << 20;
-    qint64 png = 2 << 20;
-    qint64 mp4 = 8 << 20;
-    qint64 webp = 4 << 20;
+    std::array<qint64, AssetConfig::allFiletypes.size()> bytes = defaults();
 
-    qint64 of(AssetConfig::Filetype filetype) const;
+    qint64 of(AssetConfig::Filetype filetype) const { return bytes[static_cast<std::size_t>(filetype)]; }
+    // The same ceiling for every type.
+    static AssetSizeCeilings all(qint64 ceiling);
+
+private:
+    static std::array<qint64, AssetConfig::allFiletypes.size()> defaults();
 };
 
 // Fetches an asset that has no local copy into the install folder: a probe checks the file on

@@ -9,6 +9,7 @@ struct CatalogError
         missing, // no catalog file in the bundle
         unreadable, // not a property list with a dictionary at its root
         malformed, // a set or an item that is not what the catalog holds
+        noSuchSet, // a set asked for that the catalog does not have
     };
 
     Code code;

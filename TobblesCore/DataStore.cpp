@@ -10,6 +10,8 @@
 #include "platform/ReviewPrompt.h"
 #include "platform/SharedSlot.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString activeTabKey = QStringLiteral("activeTab");
@@ -39,39 +41,63 @@ SharedSlot<DataStore>& slot()
     return shared;
 }
 
-QList<Tobble> decodedFavorites(const std::optional<PreferenceValue>& stored)
+// What was read of a stored value: the favorites kept, and whether all of it was read. A value that
+// was not is kept aside before a write replaces it.
+struct ReadFavorites
+{
+    QList<Tobble> favorites;
+    bool whole = true;
+};
+
+// A stored name becomes file names and addresses just as a catalog name does.
+bool isDroppedName(const Tobble& tobble)
+{
+    if (Asset::isPlainName(tobble._name))
+        return false;
+    log().error([&]() -> QString {
+        return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
+    });
+    return true;
+}
+
+// Favorites that cannot be read read as none: the failure is logged and the screens and the catalog
+// go on with what could be read; entries that do not decode are dropped one by one.
+ReadFavorites readFavorites(const std::optional<PreferenceValue>& stored)
 {
     if (!stored || !std::holds_alternative<QByteArray>(*stored)) {
         log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
-        return {};
+        return {{}, !stored};
     }
-    try {
-        const auto json = nlohmann::ordered_json::parse(std::get<QByteArray>(*stored).toStdString());
-        auto favorites = json.get<QList<Tobble>>();
-        // A stored name becomes file names and addresses just as a catalog name does.
-        favorites.removeIf([](const Tobble& tobble) {
-            if (Asset::isPlainName(tobble._name))
-                return false;
-            log().error([&]() -> QString {
-                return u"favorites: dropped \"" % PrintableText::escaped(tobble._name) % u"\": not a plain file name";
-            });
-            return true;
-        });
-        return favorites;
-    } catch (const nlohmann::json::exception& failure) {
-        log().error([&] { return std::string(failure.what()); }, "favorites");
-        return {};
+    auto decoded = DataStore::decodedFavorites(std::get<QByteArray>(*stored));
+    if (!decoded) {
+        log().error([&] { return decoded.error().message; }, "favorites");
+        return {{}, false};
     }
+    for (const QString& dropped : decoded->dropped)
+        log().error([&]() -> QString { return u"favorites: dropped " % dropped; });
+    const auto names = decoded->favorites.removeIf(isDroppedName);
+    return {decoded->favorites, decoded->dropped.isEmpty() && names == 0};
+}
+
+// The entry's place in the list and its name, when it has one, for the log.
+QString entryName(const nlohmann::ordered_json& entry, qsizetype index)
+{
+    const QString place = u"entry " % QString::number(index);
+    const auto name = entry.is_object() ? entry.find("_name") : entry.end();
+    if (name == entry.end() || !name->is_string())
+        return place;
+    return place % u" \"" % PrintableText::escaped(QString::fromStdString(name->get<std::string>())) % u'"';
 }
 
 // Names that are not valid UTF-8 cannot be encoded; the stored list then stays as it was.
 std::expected<QByteArray, PreferenceError> encodedFavorites(const QList<Tobble>& favorites)
 {
+    // nlohmann reports a failure only by throwing; it becomes an error value here.
     try {
         return QByteArray::fromStdString(nlohmann::ordered_json(favorites).dump());
     } catch (const nlohmann::json::exception& failure) {
         log().error([&] { return std::string(failure.what()); }, "favorites");
-        return std::unexpected(PreferenceError {PreferenceError::Kind::failed, QString::fromUtf8(failure.what())});
+        return std::unexpected(PreferenceError {PreferenceError::Code::failed, QString::fromUtf8(failure.what())});
     }
 }
 
@@ -89,6 +115,13 @@ DataStore::DataStore(
 {
 }
 
+std::expected<void, PreferenceError> DataStore::opened() const
+{
+    if (auto standard = m_standard.opened(); !standard)
+        return standard;
+    return m_suite.opened();
+}
+
 qint64 DataStore::previousTab() const
 {
     const auto stored = m_standard.value(activeTabKey);
@@ -104,33 +137,88 @@ qint64 DataStore::previousTab() const
     return 0;
 }
 
+std::expected<DataStore::DecodedFavorites, PreferenceError> DataStore::decodedFavorites(const QByteArray& data)
+{
+    nlohmann::ordered_json list;
+    // nlohmann reports a parse error only by throwing; it becomes an error value here.
+    try {
+        list = nlohmann::ordered_json::parse(data.toStdString());
+    } catch (const nlohmann::json::exception& failure) {
+        return std::unexpected(PreferenceError {PreferenceError::Code::malformed, QString::fromUtf8(failure.what())});
+    }
+    if (!list.is_array()) {
+        return std::unexpected(PreferenceError {
+            PreferenceError::Code::malformed, u"not a list but " % QString::fromUtf8(list.type_name())});
+    }
+    DecodedFavorites decoded;
+    for (const auto& entry : list) {
+        // Tobble's from_json throws on a missing key or a wrong type, as nlohmann's callback
+        // signature leaves it no other way; this catch is where that becomes an error value.
+        try {
+            decoded.favorites.append(entry.get<Tobble>());
+        } catch (const nlohmann::json::exception& failure) {
+            decoded.dropped.append(entryName(entry, decoded.favorites.size() + decoded.dropped.size()) % u": "
+                % QString::fromUtf8(failure.what()));
+        }
+    }
+    return decoded;
+}
+
 QList<Tobble> DataStore::favorites() const
 {
-    return decodedFavorites(m_standard.value(favoritesKey));
+    return readFavorites(m_standard.value(favoritesKey)).favorites;
 }
 
 void DataStore::setFavorites(const QList<Tobble>& favorites)
 {
-    if (const auto encoded = encodedFavorites(favorites))
-        m_standard.setValue(favoritesKey, *encoded);
+    [[maybe_unused]] const auto stored = updateFavorites([&](const QList<Tobble>&) { return favorites; }); // logged
 }
 
 std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const Change& change)
 {
-    QList<Tobble> changed;
-    std::expected<void, PreferenceError> encoding;
-    const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
-        changed = change(decodedFavorites(value));
-        const auto encoded = encodedFavorites(changed);
-        if (!encoded)
-            encoding = std::unexpected(encoded.error());
-        return encoded ? std::optional<PreferenceValue>(*encoded) : std::nullopt;
+    std::optional<PreferenceValue> keptAside;
+    for (;;) {
+        QList<Tobble> changed;
+        std::optional<PreferenceValue> notKept; // a value not read whole, which the write would lose
+        std::expected<void, PreferenceError> encoding;
+        const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
+            notKept.reset();
+            const ReadFavorites read = readFavorites(value);
+            if (!read.whole && value != keptAside) {
+                notKept = value;
+                return std::optional<PreferenceValue>();
+            }
+            changed = change(read.favorites);
+            const auto encoded = encodedFavorites(changed);
+            encoding = encoded ? std::expected<void, PreferenceError>() : std::unexpected(encoded.error());
+            return encoded ? std::optional<PreferenceValue>(*encoded) : std::nullopt;
+        });
+        if (!stored)
+            return std::unexpected(stored.error());
+        if (!notKept)
+            return encoding ? std::expected<QList<Tobble>, PreferenceError>(changed)
+                            : std::unexpected(encoding.error());
+        if (const auto kept = keepAside(*notKept); !kept)
+            return std::unexpected(kept.error());
+        keptAside = notKept;
+    }
+}
+
+// Under a key of its own beside the favorites, with the time it was moved.
+std::expected<void, PreferenceError> DataStore::keepAside(const PreferenceValue& stored)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString key = favoritesKey % u".aside-" % stamp;
+    for (int n = 2; m_standard.value(key); ++n)
+        key = favoritesKey % u".aside-" % stamp % u'-' % QString::number(n);
+    if (!m_standard.setValue(key, stored)) {
+        return std::unexpected(PreferenceError {PreferenceError::Code::failed,
+            QStringLiteral("the stored favorites could not be read whole nor kept aside")});
+    }
+    log().error([&]() -> QString {
+        return u"favorites: the stored list could not be read whole; kept it under \"" % key % u"\" before writing";
     });
-    if (!stored)
-        return std::unexpected(stored.error());
-    if (!encoding)
-        return std::unexpected(encoding.error());
-    return changed;
+    return {};
 }
 
 bool DataStore::reduceInstallSize() const

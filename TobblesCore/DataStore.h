@@ -20,6 +20,9 @@ public:
     DataStore(PreferenceStore& standard, PreferenceStore& suite, ReviewPrompt* reviewPrompt,
         std::optional<QString> buildVersion);
 
+    // Whether both stores could be opened, or why one could not (what it holds then reads as unset).
+    std::expected<void, PreferenceError> opened() const;
+
     qint64 previousTab() const;
     QList<Tobble> favorites() const;
     void setFavorites(const QList<Tobble>& favorites);
@@ -34,7 +37,16 @@ public:
 
     PreferenceStore& standardStore() const { return m_standard; }
 
+    // The entries of a stored favorites list that decode, and why each of the others does not.
+    struct DecodedFavorites
+    {
+        QList<Tobble> favorites;
+        QStringList dropped;
+    };
+
     QList<Tobble> storedFavorites() const override { return favorites(); }
+    // The stored favorites list entry by entry, or why it is not a list at all.
+    static std::expected<DecodedFavorites, PreferenceError> decodedFavorites(const QByteArray& data);
     std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override;
 
     // The shared data store over the SQLite files of the user's config folder.
@@ -42,6 +54,8 @@ public:
     static SharedSlot<DataStore>::Scope install(DataStore& store);
 
 private:
+    std::expected<void, PreferenceError> keepAside(const PreferenceValue& stored);
+
     PreferenceStore& m_standard;
     PreferenceStore& m_suite;
     ReviewPrompt* m_reviewPrompt;

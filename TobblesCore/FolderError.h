@@ -6,6 +6,7 @@
 struct FolderError
 {
     enum class Code {
+        missing, // there is no such folder
         notMade, // the folder, or one above it, could not be made
         notAFolder, // a link or a file stands where the folder is
         unreachable, // the folder cannot be opened or examined

@@ -53,6 +53,8 @@ LogFileSink::~LogFileSink()
     close();
 }
 
+// Throws spdlog_ex, the one way a spdlog sink can fail: Logger::openFileSink catches it for the
+// first opening, spdlog's logger for a reopening after rotation.
 void LogFileSink::open()
 {
     PrivateFolder::make(QFile::decodeName(m_path.parent_path().c_str())); // a failure shows in the open

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <spdlog/sinks/base_sink.h>
 
 #include <chrono>
@@ -16,6 +18,17 @@ struct LogRotation
     std::function<std::chrono::system_clock::time_point()> now = [] { return std::chrono::system_clock::now(); };
 };
 
+// Why there is no log file.
+struct LogFileError
+{
+    enum class Code {
+        notOpened, // it could not be opened or made, or it is a link or not a regular file
+    };
+
+    Code code;
+    QString message;
+};
+
 // A log file that appends to what an earlier run left (after a marker line), is private to the
 // user (mode 0600), and moves itself aside into a dated archive when it grows too big or too old.
 class LogFileSink : public spdlog::sinks::base_sink<std::mutex>
@@ -23,6 +36,7 @@ class LogFileSink : public spdlog::sinks::base_sink<std::mutex>
 public:
     static constexpr std::string_view appendMarker = "-- ** ** ** --";
 
+    // Throws spdlog_ex when the file cannot be opened, as spdlog's own sinks do.
     LogFileSink(std::filesystem::path path, LogRotation rotation, bool ansiColours);
     ~LogFileSink() override;
 

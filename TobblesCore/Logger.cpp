@@ -83,15 +83,15 @@ std::string withoutUserInfo(std::string text)
 void addFileSink(std::vector<spdlog::sink_ptr>& sinks, const std::filesystem::path& path, const LogRotation& rotation,
     bool ansiColours)
 {
-    try {
-        auto sink = std::make_shared<LogFileSink>(path, rotation, ansiColours);
-        sink->set_formatter(makeFormatter(filePattern));
-        sinks.push_back(std::move(sink));
-    } catch (const spdlog::spdlog_ex& failure) {
+    auto sink = Logger::openFileSink(path, rotation, ansiColours);
+    if (!sink) {
         // A read-only or full home, or a refused file, must not stop the app; the other
         // destinations still work.
-        std::fprintf(stderr, "zibbit: no log file: %s\n", failure.what());
+        std::fprintf(stderr, "zibbit: no log file: %s\n", qPrintable(sink.error().message));
+        return;
     }
+    (*sink)->set_formatter(makeFormatter(filePattern));
+    sinks.push_back(std::move(*sink));
 }
 
 // How the shared logger is made on first use.
@@ -124,6 +124,18 @@ SharedSlot<Logger>& slot()
 }
 
 } // namespace
+
+std::expected<std::shared_ptr<LogFileSink>, LogFileError> Logger::openFileSink(
+    const std::filesystem::path& path, const LogRotation& rotation, bool ansiColours)
+{
+    // spdlog's sinks report a failure by throwing, so LogFileSink's constructor does too; this
+    // catch is where that becomes an error value.
+    try {
+        return std::make_shared<LogFileSink>(path, rotation, ansiColours);
+    } catch (const spdlog::spdlog_ex& failure) {
+        return std::unexpected(LogFileError {LogFileError::Code::notOpened, QString::fromUtf8(failure.what())});
+    }
+}
 
 LoggerSettings LoggerSettings::fromEnvironment()
 {

@@ -16,6 +16,7 @@ class thread_pool;
 #include <atomic>
 #include <concepts>
 #include <cstdio>
+#include <expected>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -100,6 +101,10 @@ public:
     static void configureShared(LoggerSettings settings, std::FILE* bannerStream = stdout);
     static SharedSlot<Logger>::Scope install(Logger& logger);
 
+    // A file destination, or why there is none.
+    static std::expected<std::shared_ptr<LogFileSink>, LogFileError> openFileSink(
+        const std::filesystem::path& path, const LogRotation& rotation, bool ansiColours);
+
 private:
     template <typename F>
     void write(LogLevel level, F& message, const LogSite& site)
@@ -122,5 +127,4 @@ private:
     spdlog::sink_ptr m_terminal;
 };
 
-// The shared logger.
 Logger& log();

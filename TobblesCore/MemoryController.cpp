@@ -1,6 +1,7 @@
 #include "core/MemoryController.h"
 
 #include "core/Logger.h"
+#include "core/PrivateFolder.h"
 #include "core/StorageFolders.h"
 #include "platform/Platform.h"
 
@@ -46,8 +47,9 @@ void MemoryController::followReduceInstallSize(bool reduceInstallSize)
 void MemoryController::cleanInstallFolder()
 {
     const QString path = StorageFolders::documentsFolder() + QLatin1StringView(StorageFolders::installFolderName);
-    if (!QDir().mkpath(path)) {
-        log().error([&]() -> QString { return u"cleanInstallFolder: cannot create " % path; });
+    // A link there is refused: only what we wrote is deleted, never what it points to.
+    if (const auto folder = PrivateFolder::ensure(path); !folder) {
+        log().error([&]() -> QString { return u"cleanInstallFolder: " % folder.error().message; });
         return;
     }
     const QFileInfoList entries

@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/PrintableText.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -26,10 +27,11 @@ SharedSlot<NotificationController>& sharedSlot()
     return slot;
 }
 
-// Plain diagnostics for whoever runs the check, as the checker reports it.
+// Plain diagnostics for whoever runs the check, as the checker reports it; what the store answered
+// may hold anything, so control characters are written out.
 void printLine(const QString& line)
 {
-    std::fprintf(stdout, "%s\n", qPrintable(line));
+    std::fprintf(stdout, "%s\n", qPrintable(PrintableText::escaped(line)));
     std::fflush(stdout);
 }
 
@@ -81,12 +83,12 @@ void NotificationController::authorize(std::function<void()> then)
         });
         return;
     case State::determined:
+    case State::denied: // the desktop denies while no notification server runs: not now, not never
         m_center.getNotificationSettings([self, then](const NotificationSettings& settings) {
             if (self)
                 self->apply(settings, then);
         });
         return;
-    case State::denied:
     case State::error:
         return;
     }
@@ -113,19 +115,10 @@ void NotificationController::apply(const NotificationSettings& settings, const s
 
 void NotificationController::setBadge(int number)
 {
-    switch (m_state.kind) {
-    case State::approved:
-        return showBadge(number);
-    case State::notDetermined:
-    case State::determined:
-        return authorize([self = QPointer(this), number] {
-            if (self)
-                self->showBadge(number);
-        });
-    case State::denied:
-    case State::error:
-        return;
-    }
+    authorize([self = QPointer(this), number] {
+        if (self)
+            self->showBadge(number);
+    });
 }
 
 void NotificationController::showBadge(int number)
@@ -136,26 +129,18 @@ void NotificationController::showBadge(int number)
         this, [this, number] { m_badge.setCount(number); }, Qt::QueuedConnection);
 }
 
+// Authorizing first reads the settings again where they may have changed, so alerts allowed since
+// the last check count.
 void NotificationController::notifyUpdate(const QString& version, const std::optional<QString>& releaseNotes)
 {
-    if (!m_alertEnabled)
-        return;
-    switch (m_state.kind) {
-    case State::approved:
-        postUpdateNotice(releaseNotes);
-        break;
-    case State::notDetermined:
-    case State::determined:
-        authorize([self = QPointer(this), releaseNotes] {
-            if (self)
-                self->postUpdateNotice(releaseNotes);
-        });
-        break;
-    case State::denied:
-    case State::error:
-        break;
-    }
-    DataStore::shared().latestVersionUpdateNotified.set(version);
+    authorize([self = QPointer(this), version, releaseNotes] {
+        if (!self || !self->m_alertEnabled)
+            return;
+        self->postUpdateNotice(releaseNotes);
+        // Only an update told counts as told: without a notice it is found again at the next check.
+        DataStore::shared().latestVersionUpdateNotified.set(version);
+        Platform::versionChecker().reported();
+    });
 }
 
 void NotificationController::postUpdateNotice(const std::optional<QString>& body)
@@ -189,16 +174,16 @@ void NotificationController::checkUpdateAvailableInBackground(
             }
             return completionHandler(BackgroundFetchResult::newData);
         }
-        printLine(result.error().description);
-        switch (result.error().kind) {
-        case UpdateCheckError::Kind::noUpdateAvailable:
-        case UpdateCheckError::Kind::skipVersionUpdate:
+        printLine(result.error().message);
+        switch (result.error().code) {
+        case UpdateCheckError::Code::noUpdateAvailable:
+        case UpdateCheckError::Code::skipVersionUpdate:
             if (controller)
                 controller->setBadge(0);
             return completionHandler(BackgroundFetchResult::noData);
-        case UpdateCheckError::Kind::recentlyChecked:
-        case UpdateCheckError::Kind::malformedAnswer:
-        case UpdateCheckError::Kind::transport:
+        case UpdateCheckError::Code::recentlyChecked:
+        case UpdateCheckError::Code::malformedAnswer:
+        case UpdateCheckError::Code::transport:
             return completionHandler(BackgroundFetchResult::failed);
         }
     };

@@ -22,7 +22,7 @@ std::expected<Plist::Owned, Plist::ReadError> Plist::readFile(const QString& pat
         return std::unexpected(ReadError {});
     const QByteArray data = file.readAll();
     if (const auto shape = PlistShape::check(data, limits); !shape)
-        return std::unexpected(ReadError {ReadError::Kind::outOfShape, shape.error().message});
+        return std::unexpected(ReadError {ReadError::Code::outOfShape, shape.error().message});
     plist_t root = nullptr;
     plist_from_memory(data.constData(), static_cast<uint32_t>(data.size()), &root);
     if (root == nullptr)

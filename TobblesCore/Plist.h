@@ -22,9 +22,9 @@ using Owned = std::unique_ptr<void, Free>;
 
 struct ReadError
 {
-    enum class Kind { unreadable, outOfShape };
-    Kind kind = Kind::unreadable;
-    QString reason; // for outOfShape: what the file does beyond the limits
+    enum class Code { unreadable, outOfShape };
+    Code code = Code::unreadable;
+    QString message; // for outOfShape: what the file does beyond the limits
 };
 
 // The parsed file, or why not: it cannot be read or parsed, or its shape goes beyond the limits

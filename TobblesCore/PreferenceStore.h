@@ -14,13 +14,14 @@ using PreferenceValue = std::variant<qint64, bool, QString, QByteArray, QStringL
 
 struct PreferenceError
 {
-    enum class Kind {
+    enum class Code {
         unavailable, // the store could not be opened
         busy, // another process held the store longer than the timeout
         failed, // read-only, full, or an I/O error
+        malformed, // a stored value that does not decode as what its key holds
     };
-    Kind kind = Kind::failed;
-    QString description;
+    Code code = Code::failed;
+    QString message;
 };
 
 // What an update makes of the stored value (absent when there is none): the value to store, or
@@ -32,6 +33,8 @@ class PreferenceStore
 {
 public:
     virtual ~PreferenceStore() = default;
+    // Whether the store could be opened, or why not: the values of one that was not read as absent.
+    virtual std::expected<void, PreferenceError> opened() const { return {}; }
     virtual std::optional<PreferenceValue> value(const QString& key) const = 0;
     // False (with the reason logged) when the value could not be stored; the old one then stays.
     virtual bool setValue(const QString& key, const PreferenceValue& value) = 0;

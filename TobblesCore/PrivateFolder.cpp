@@ -23,6 +23,39 @@ std::unexpected<FolderError> refused(FolderError::Code code, QString message)
     return std::unexpected(FolderError {code, std::move(message)});
 }
 
+enum class OpenToReaders { narrowed, refused };
+
+std::expected<void, FolderError> examine(const QString& path, OpenToReaders openToReaders)
+{
+    using enum FolderError::Code;
+    // Opened without following a link, and checked and narrowed through that one descriptor, so
+    // nothing can swap the folder between the check and the change.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            return refused(notAFolder, path % u" is a link or not a folder");
+        return refused(unreachable, u"cannot open " % path % u": " % systemError());
+    }
+    struct stat info
+    {
+    };
+    std::expected<void, FolderError> verdict;
+    if (::fstat(fd, &info) != 0)
+        verdict = refused(unreachable, u"cannot examine " % path % u": " % systemError());
+    else if (info.st_uid != ::geteuid())
+        verdict = refused(otherOwner, path % u" belongs to another user");
+    else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        verdict = refused(openToOthers, path % u" may be written to by other users");
+    else if ((info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        verdict = {};
+    else if (openToReaders == OpenToReaders::refused)
+        verdict = refused(openToOthers, path % u" may be read or entered by other users");
+    else if (::fchmod(fd, S_IRWXU) != 0)
+        verdict = refused(openToOthers, u"cannot make " % path % u" private: " % systemError());
+    ::close(fd);
+    return verdict;
+}
+
 } // namespace
 
 std::expected<void, FolderError> PrivateFolder::make(const QString& path)
@@ -51,27 +84,10 @@ std::expected<void, FolderError> PrivateFolder::ensure(const QString& path)
 
 std::expected<void, FolderError> PrivateFolder::verify(const QString& path)
 {
-    using enum FolderError::Code;
-    // Opened without following a link, and checked and narrowed through that one descriptor, so
-    // nothing can swap the folder between the check and the change.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP || errno == ENOTDIR)
-            return refused(notAFolder, path % u" is a link or not a folder");
-        return refused(unreachable, u"cannot open " % path % u": " % systemError());
-    }
-    struct stat info
-    {
-    };
-    std::expected<void, FolderError> verdict;
-    if (::fstat(fd, &info) != 0)
-        verdict = refused(unreachable, u"cannot examine " % path % u": " % systemError());
-    else if (info.st_uid != ::geteuid())
-        verdict = refused(otherOwner, path % u" belongs to another user");
-    else if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        verdict = refused(openToOthers, path % u" may be written to by other users");
-    else if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::fchmod(fd, S_IRWXU) != 0)
-        verdict = refused(openToOthers, u"cannot make " % path % u" private: " % systemError());
-    ::close(fd);
-    return verdict;
+    return examine(path, OpenToReaders::narrowed);
+}
+
+std::expected<void, FolderError> PrivateFolder::check(const QString& path)
+{
+    return examine(path, OpenToReaders::refused);
 }

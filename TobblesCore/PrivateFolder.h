@@ -21,4 +21,8 @@ std::expected<void, FolderError> ensure(const QString& path);
 // to; one that others may only read or enter is narrowed to 0700. Why not, when it is refused.
 std::expected<void, FolderError> verify(const QString& path);
 
+// As verify(), but for a folder we did not make: one that others may read or enter is refused and
+// left as it is.
+std::expected<void, FolderError> check(const QString& path);
+
 } // namespace PrivateFolder

@@ -194,7 +194,7 @@ QString systemError()
 std::expected<void, PreferenceError> preparePrivateFile(const QString& path)
 {
     const auto unavailable = [](QString why) {
-        return std::unexpected(PreferenceError {PreferenceError::Kind::unavailable, std::move(why)});
+        return std::unexpected(PreferenceError {PreferenceError::Code::unavailable, std::move(why)});
     };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
         S_IRUSR | S_IWUSR);
@@ -268,7 +268,7 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
     }
     const QString file = inRealFolder(m_path);
     if (const auto prepared = preparePrivateFile(file); !prepared) {
-        m_openError = prepared.error().description;
+        m_openError = prepared.error().message;
         return Outcome::failed;
     }
     const auto outcome = [this](int code) {
@@ -318,6 +318,13 @@ void SqlitePreferenceStore::moveAside()
         return u"preferences: " % m_path % u" is corrupt or not a database; moved it to " % aside
             % u" and started a fresh store";
     });
+}
+
+std::expected<void, PreferenceError> SqlitePreferenceStore::opened() const
+{
+    if (m_db == nullptr)
+        return std::unexpected(PreferenceError {PreferenceError::Code::unavailable, m_path % u": " % m_openError});
+    return {};
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::value(const QString& key) const
@@ -434,12 +441,12 @@ int SqlitePreferenceStore::select(const QString& key, std::optional<PreferenceVa
 PreferenceError SqlitePreferenceStore::failure(const char* what, const QString& key, int code) const
 {
     const PreferenceError error = m_db == nullptr
-        ? PreferenceError {PreferenceError::Kind::unavailable, m_openError}
-        : PreferenceError {isBusy(code) ? PreferenceError::Kind::busy : PreferenceError::Kind::failed,
+        ? PreferenceError {PreferenceError::Code::unavailable, m_openError}
+        : PreferenceError {isBusy(code) ? PreferenceError::Code::busy : PreferenceError::Code::failed,
             QString::fromUtf8(sqlite3_errstr(code))};
     log().error([&]() -> QString {
         return u"preferences: cannot " % QLatin1StringView(what) % u" \"" % key % u"\" in " % m_path % u": "
-            % error.description;
+            % error.message;
     });
     return error;
 }

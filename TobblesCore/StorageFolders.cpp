@@ -1,7 +1,6 @@
 #include "core/StorageFolders.h"
 
 #include "core/Bundle.h"
-#include "core/Logger.h"
 #include "core/PrivateFolder.h"
 
 #include <QDir>
@@ -17,12 +16,10 @@ QString withSlash(const QString& path)
     return path.endsWith(u'/') ? path : path + u'/';
 }
 
-std::optional<QString> makeFolder(const QString& path)
+std::expected<QString, FolderError> makeFolder(const QString& path)
 {
-    if (const auto made = PrivateFolder::make(path); !made) {
-        log().error([&] { return made.error().message; });
-        return std::nullopt;
-    }
+    if (auto made = PrivateFolder::make(path); !made)
+        return std::unexpected(std::move(made.error()));
     return withSlash(path);
 }
 
@@ -42,12 +39,15 @@ QString StorageFolders::documentsFolder()
     return withSlash(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
-std::optional<QString> StorageFolders::installFolder()
+std::expected<QString, FolderError> StorageFolders::installFolder()
 {
-    static std::optional<QString> made;
-    if (!made)
-        made = makeFolder(documentsFolder() + QLatin1StringView(installFolderName));
-    return made;
+    static std::optional<QString> made; // a failure is tried again on the next use
+    if (made)
+        return *made;
+    auto folder = makeFolder(documentsFolder() + QLatin1StringView(installFolderName));
+    if (folder)
+        made = *folder;
+    return folder;
 }
 
 std::optional<QString> StorageFolders::bundleAssetsFolder()
@@ -56,27 +56,26 @@ std::optional<QString> StorageFolders::bundleAssetsFolder()
     return QFileInfo(path).isDir() ? std::optional(withSlash(path)) : std::nullopt;
 }
 
-std::optional<QString> StorageFolders::tempRootFolder()
+std::expected<QString, FolderError> StorageFolders::tempRootFolder()
 {
     const QString path = QDir(systemTemporaryFolder()).filePath(u"zibbit-" % QString::number(::getuid()));
     // A link or someone else's folder planted in the shared temporary folder must not take our files.
-    if (const auto verified = PrivateFolder::ensure(path); !verified) {
-        log().error([&]() -> QString { return u"refusing the temporary folder: " % verified.error().message; });
-        return std::nullopt;
+    if (auto verified = PrivateFolder::ensure(path); !verified) {
+        verified.error().message = u"refusing the temporary folder: " % verified.error().message;
+        return std::unexpected(std::move(verified.error()));
     }
     return withSlash(path);
 }
 
-std::optional<QString> StorageFolders::existingSubfolder(const QString& parent, const QString& name)
+std::expected<QString, FolderError> StorageFolders::existingSubfolder(const QString& parent, const QString& name)
 {
     const QString path = parent + name;
     if (QFileInfo(path).isDir())
         return withSlash(path);
-    log().error([&]() -> QString { return u"no folder " % path; });
-    return std::nullopt;
+    return std::unexpected(FolderError {FolderError::Code::missing, u"no folder " % path});
 }
 
-std::optional<QString> StorageFolders::createdSubfolder(const QString& parent, const QString& name)
+std::expected<QString, FolderError> StorageFolders::createdSubfolder(const QString& parent, const QString& name)
 {
     return makeFolder(parent + name);
 }

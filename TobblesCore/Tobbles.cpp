@@ -83,9 +83,9 @@ std::expected<QList<QList<Tobble>>, CatalogError> Tobbles::readSets()
             u"there is no " % fileName() % u" in the bundle folder " % Bundle::root());
     }
     const auto root = Plist::readFile(path, catalogShape);
-    if (!root && root.error().kind == Plist::ReadError::Kind::outOfShape) {
+    if (!root && root.error().code == Plist::ReadError::Code::outOfShape) {
         return failed(CatalogError::Code::malformed,
-            u"loadTobbles: " % fileName() % u" " % root.error().reason % u"???", path % u": " % root.error().reason);
+            u"loadTobbles: " % fileName() % u" " % root.error().message % u"???", path % u": " % root.error().message);
     }
     if (!root || !Plist::isDictionary(root->get())) {
         return failed(CatalogError::Code::unreadable, u"loadTobbles: " % fileName() % u" result missing???",
@@ -214,7 +214,7 @@ void Tobbles::addFavorite(const Tobble& tobble)
     }
     m_tobbles.front() = moveToFront(m_tobbles.front());
     showError(QStringLiteral("Error"), QStringLiteral("Your favorites could not be saved"));
-    emit favoriteNotStored(tobble, stored.error().description);
+    emit favoriteNotStored(tobble, stored.error());
 }
 
 Tobbles& Tobbles::shared()

@@ -45,7 +45,7 @@ public:
     static SharedSlot<Tobbles>::Scope renewShared();
 
 signals:
-    void favoriteNotStored(const Tobble& tobble, const QString& reason);
+    void favoriteNotStored(const Tobble& tobble, const PreferenceError& error);
 
 private:
     std::expected<QList<QList<Tobble>>, CatalogError> readSets();
@@ -57,5 +57,4 @@ private:
     std::optional<QList<Tobble>> m_favorites;
 };
 
-// The shared catalog.
 Tobbles& tobbles();

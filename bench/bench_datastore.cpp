@@ -30,7 +30,7 @@ void writeFavorites(benchmark::State& state)
 {
     Fixture fixture;
     const QList<Tobble> list = favorites();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         fixture.data.setFavorites(list);
 }
 
@@ -38,7 +38,7 @@ void readFavorites(benchmark::State& state)
 {
     Fixture fixture;
     fixture.data.setFavorites(favorites());
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(fixture.data.favorites());
 }
 
@@ -50,7 +50,7 @@ void plainSqliteUpsert(benchmark::State& state)
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(k TEXT PRIMARY KEY, v)",
         nullptr, nullptr, nullptr);
     const std::string bytes = nlohmann::ordered_json(favorites()).dump();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO t VALUES('app-favorites', ?1) ON CONFLICT(k) DO UPDATE SET v = excluded.v",
             -1, &statement, nullptr);

@@ -32,7 +32,7 @@ class [[nodiscard]] DecodeResult
 public:
     template <typename U = T>
     requires(std::constructible_from<T, U&&> && !std::same_as<std::remove_cvref_t<U>, DecodeResult>)
-        DecodeResult(U&& value)
+        DecodeResult(U&& value) // NOLINT(bugprone-forwarding-reference-overload): the clause keeps copies out
         : m_result(std::in_place_index<0>, std::forward<U>(value))
     {
     }

@@ -20,9 +20,9 @@ struct HttpResponse
 
 struct HttpError
 {
-    enum class Kind { transport, cancelled, status, contentType, content, timedOut, file };
-    Kind kind = Kind::transport;
-    QString description;
+    enum class Code { transport, cancelled, status, contentType, content, timedOut, file };
+    Code code = Code::transport;
+    QString message;
     int status = 0;
 };
 
@@ -30,10 +30,10 @@ using HttpResult = std::expected<HttpResponse, HttpError>;
 
 // What makes a response acceptable: a 2xx status; when the server names one, one of these
 // content types (any when the list is empty); a body of at most maxBytes (0: no ceiling) that
-// checkBody, when set, finds whole (it answers why not).
+// checkBody, when set, finds whole (its error says why not; the client fills in the status).
 struct HttpValidation
 {
-    using BodyCheck = std::function<std::optional<QString>(const QByteArray& body)>;
+    using BodyCheck = std::function<std::expected<void, HttpError>(const QByteArray& body)>;
 
     HttpValidation(QList<QByteArray> acceptableContentTypes = {}, qint64 maxBytes = 0, BodyCheck checkBody = {})
         : acceptableContentTypes(std::move(acceptableContentTypes))

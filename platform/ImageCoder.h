@@ -15,9 +15,9 @@ class ImageCoder
 {
 public:
     // The largest canvas a playing view decodes: a tobble is at most 720 × 1280.
-    static constexpr qint64 maxPlayingArea = 720 * 1280;
+    static constexpr qint64 maxPlayingArea = qint64 {720} * 1280;
     // What decoding every frame at once may hold: canvas bytes × frames.
-    static constexpr qint64 defaultDecodeBudget = 64 * 1024 * 1024;
+    static constexpr qint64 defaultDecodeBudget = qint64 {64} * 1024 * 1024;
 
     virtual ~ImageCoder() = default;
     virtual QString name() const = 0;

@@ -34,6 +34,7 @@ struct PhotoLibraryError
         sourceUnreadable, // the file to save cannot be read
         writeFailed, // the copy could not be written whole
         noFreeName, // every name the file could take is taken
+        assetMissing, // saved, but the library does not find the new asset
     };
 
     Code code;

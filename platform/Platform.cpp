@@ -69,7 +69,7 @@ private:
             QCoreApplication::instance(),
             [handler = std::move(handler)] {
                 handler(std::unexpected(
-                    HttpError {HttpError::Kind::transport, QStringLiteral("No network client is set up."), 0}));
+                    HttpError {HttpError::Code::transport, QStringLiteral("No network client is set up."), 0}));
             },
             Qt::QueuedConnection);
         return std::make_shared<NoTask>();
@@ -116,8 +116,9 @@ public:
     void checkNow(const UpdateCheckRules&, std::function<void(const UpdateCheckResult&)> done) override
     {
         done(std::unexpected(
-            UpdateCheckError {UpdateCheckError::Kind::noUpdateAvailable, QStringLiteral("No store is set up.")}));
+            UpdateCheckError {UpdateCheckError::Code::noUpdateAvailable, QStringLiteral("No store is set up.")}));
     }
+    void reported() override { }
 };
 
 template <typename Service, typename Fallback>

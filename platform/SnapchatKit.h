@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <expected>
 #include <functional>
 #include <optional>
 
@@ -19,11 +20,24 @@ struct SnapContent
     QUrl attachmentUrl;
 };
 
-// The Snapchat sharing kit: sends a snap; the completion gets an error description or nothing.
+// Why a snap was not sent.
+struct SnapError
+{
+    enum class Code {
+        notInstalled, // no Snapchat app to take it
+        notStarted, // the app could not be started
+    };
+
+    Code code;
+    QString message;
+};
+
+using SnapSent = std::expected<void, SnapError>;
+
+// The Snapchat sharing kit: sends a snap; the completion hears whether it went.
 class SnapchatKit
 {
 public:
     virtual ~SnapchatKit() = default;
-    virtual void send(const SnapContent& content, std::function<void(const std::optional<QString>& error)> completion)
-        = 0;
+    virtual void send(const SnapContent& content, std::function<void(const SnapSent& sent)> completion) = 0;
 };

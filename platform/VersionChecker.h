@@ -36,15 +36,15 @@ struct UpdateFound
 
 struct UpdateCheckError
 {
-    enum class Kind {
+    enum class Code {
         noUpdateAvailable,
         skipVersionUpdate, // the user chose to skip this version
         recentlyChecked, // the frequency rule holds the check back
         malformedAnswer,
         transport,
     };
-    Kind kind = Kind::transport;
-    QString description;
+    Code code = Code::transport;
+    QString message;
 };
 
 using UpdateCheckResult = std::expected<UpdateFound, UpdateCheckError>;
@@ -55,4 +55,7 @@ class VersionChecker
 public:
     virtual ~VersionChecker() = default;
     virtual void checkNow(const UpdateCheckRules& rules, std::function<void(const UpdateCheckResult&)> done) = 0;
+    // The update found was told to the user: the frequency rule counts from now. An update nobody
+    // was told about is found again at the next check.
+    virtual void reported() = 0;
 };

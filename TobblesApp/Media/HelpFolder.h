@@ -24,7 +24,7 @@ class HelpFolder
 {
 public:
     // WebEngine shows no HTML string larger than this.
-    static constexpr qint64 maxPageBytes = 2 * 1024 * 1024;
+    static constexpr qint64 maxPageBytes = qint64 {2} * 1024 * 1024;
 
     // The bundle's "www" folder.
     static HelpFolder bundled();

@@ -1,8 +1,8 @@
 #include "media/ScriptMessageHandler.h"
 
-ScriptMessageHandler::ScriptMessageHandler(const QString& name, Receiver receiver, QObject* parent)
+ScriptMessageHandler::ScriptMessageHandler(QString name, Receiver receiver, QObject* parent)
     : QObject(parent)
-    , m_name(name)
+    , m_name(std::move(name))
     , m_receiver(std::move(receiver))
 {
 }

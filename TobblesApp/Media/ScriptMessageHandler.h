@@ -13,7 +13,7 @@ class ScriptMessageHandler : public QObject
 public:
     using Receiver = std::function<void(const QString& name, const QJsonValue& body)>;
 
-    ScriptMessageHandler(const QString& name, Receiver receiver, QObject* parent = nullptr);
+    ScriptMessageHandler(QString name, Receiver receiver, QObject* parent = nullptr);
 
     Q_INVOKABLE void postMessage(const QJsonValue& body);
 

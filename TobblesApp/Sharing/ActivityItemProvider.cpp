@@ -72,27 +72,25 @@ std::optional<LinkMetadata> ActivityItemProvider::activityViewControllerLinkMeta
     metadata.title = asset.name;
     metadata.originalURL = metadata.url = QUrl::fromLocalFile(*file);
     metadata.imageFile = *file;
-    metadata.iconFile = tempURLForSharePreviewImage(*placeholder).value_or(QString());
+    // The metadata goes without an icon when its preview could not be made.
+    const auto icon = tempURLForSharePreviewImage(*placeholder);
+    if (!icon && icon.error().code != AttachmentError::Code::unreadable)
+        log().error([&] { return icon.error().message; });
+    metadata.iconFile = icon.value_or(QString());
     log().info([&]() -> QString { return u"link metadata: " % metadata.title % u" " % metadata.url.toString(); });
     return metadata;
 }
 
-std::optional<QString> ActivityItemProvider::tempURLForSharePreviewImage(const QString& path, qreal scale)
+std::expected<QString, AttachmentError> ActivityItemProvider::tempURLForSharePreviewImage(
+    const QString& path, qreal scale)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QImage image = QImage::fromData(file.readAll());
+    const QImage image = file.open(QIODevice::ReadOnly) ? QImage::fromData(file.readAll()) : QImage();
     if (image.isNull())
-        return std::nullopt;
+        return std::unexpected(AttachmentError {AttachmentError::Code::unreadable, path % u" is no readable image"});
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     opaquePreview(image, scale).save(&buffer, "PNG");
-    const auto written = PrivateAttachment::write(QStringLiteral("sharePreview.png"), png);
-    if (!written) {
-        log().error([&] { return written.error().message; });
-        return std::nullopt;
-    }
-    return *written;
+    return PrivateAttachment::write(QStringLiteral("sharePreview.png"), png);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/Asset.h"
+#include "sharing/AttachmentError.h"
 #include "sharing/LinkMetadata.h"
 
 #include <QImage>
 #include <QString>
 #include <QVariant>
 
+#include <expected>
 #include <optional>
 
 // What the share sheet shares, decided only once the user has picked an activity: the tobble's
@@ -29,7 +31,7 @@ public:
     std::optional<LinkMetadata> activityViewControllerLinkMetadata() const;
     // The picture at path on an opaque black background, its longest side at least 40 points at
     // the scale, as "sharePreview.png" in our private temporary folder.
-    static std::optional<QString> tempURLForSharePreviewImage(const QString& path, qreal scale = 1.0);
+    static std::expected<QString, AttachmentError> tempURLForSharePreviewImage(const QString& path, qreal scale = 1.0);
 
 private:
     QImage m_placeholder;

@@ -23,7 +23,7 @@ std::expected<QString, AttachmentError> attachmentsFolder()
 {
     const auto root = StorageFolders::tempRootFolder();
     if (!root)
-        return refused(AttachmentError::Code::noFolder, QStringLiteral("no private temporary folder"));
+        return refused(AttachmentError::Code::noFolder, u"no private temporary folder: " % root.error().message);
     const QString folder = *root + u"attachments";
     if (const auto made = PrivateFolder::ensure(folder); !made)
         return refused(AttachmentError::Code::noFolder, made.error().message);

@@ -104,16 +104,16 @@ QCoro::Task<bool> SharingManager::share(Asset asset, SharingService service)
     }
     showProgress();
     log().warning([] { return QStringLiteral("asset needs to download before sharing - downloading now"); });
-    CallbackResult<std::optional<QString>> downloaded;
+    CallbackResult<std::expected<QString, DownloadError>> downloaded;
     const auto answer = downloaded.callback();
     m_downloader.download(
         asset, [answer](const QString& path) { answer(path); },
         [answer, failure = m_downloader.downloadFailureHandler](const DownloadError& error) {
             if (failure)
                 failure(error);
-            answer(std::nullopt);
+            answer(std::unexpected(error));
         });
-    const std::optional<QString> path = co_await downloaded;
+    const std::expected<QString, DownloadError> path = co_await downloaded;
     if (!path)
         co_return false;
     log().warning([&]() -> QString { return u"new file at path:" % *path; });
@@ -224,12 +224,12 @@ QCoro::Task<bool> SharingManager::shareOnSnapchat(Asset asset)
     log().info([&]() -> QString { return u"shareOnSnapchat:" % *path; });
     content.sticker = SnapSticker {QUrl::fromLocalFile(*path), true};
     content.attachmentUrl = QUrl(productSite());
-    CallbackResult<std::optional<QString>> sent;
-    m_kits.snapchat.send(content, sent.callback());
-    const std::optional<QString> error = co_await sent;
-    if (error) {
-        log().severe([&] { return *error; });
-        alert(QStringLiteral("Snapchat Error"), *error);
+    CallbackResult<SnapSent> sending;
+    m_kits.snapchat.send(content, sending.callback());
+    const SnapSent sent = co_await sending;
+    if (!sent) {
+        log().severe([&] { return sent.error().message; });
+        alert(QStringLiteral("Snapchat Error"), sent.error().message);
         co_return false;
     }
     log().warning([] { return QStringLiteral("snap successful"); });

@@ -95,7 +95,6 @@ private:
     QList<SharingService> m_sharingServices;
 };
 
-// The shared manager.
 inline SharingManager& sharingManager()
 {
     return SharingManager::shared();

@@ -32,7 +32,8 @@ QString downloadedTitle(AssetConfig::Filetype filetype)
     return QStringLiteral("Zibbit Saved!");
 }
 
-// The file a save starts from; without one, the save stops with a log line.
+// The file a save starts from. The save flows expect nothing here, not an error: without a file
+// they stop, and the failure is logged.
 std::optional<QUrl> fileToSave(const Asset& asset)
 {
     const auto path = asset.localFile();
@@ -141,11 +142,21 @@ void SharingManager::saveAssetToPhotos(
         return;
     const std::optional<QString> name = album ? std::optional(albumName) : std::nullopt;
     auto target = PhotoLibraryExtensions::findAlbum(m_kits.photoLibrary, name);
-    if (!target && name)
-        target = PhotoLibraryExtensions::createAlbum(m_kits.photoLibrary, *name);
+    if (!target && name) {
+        const auto created = PhotoLibraryExtensions::createAlbum(m_kits.photoLibrary, *name);
+        if (!created) {
+            log().error([&] { return created.error().message; });
+            return;
+        }
+        target = *created;
+    }
     if (!target)
         return;
-    completion(PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, *file, *target));
+    const auto saved = PhotoLibraryExtensions::saveAsset(m_kits.photoLibrary, *file, *target);
+    // The Instagram and TikTok flows expect no asset here, not an error: the failure is logged.
+    if (!saved)
+        log().error([&] { return saved.error().message; });
+    completion(saved ? std::optional(*saved) : std::nullopt);
 }
 
 bool SharingManager::shareOnInstagram(const Asset& asset)

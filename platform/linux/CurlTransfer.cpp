@@ -1,8 +1,8 @@
 #include "linux/CurlTransfer.h"
 
+#include "core/PrivateFolder.h"
 #include "linux/CurlMulti.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -21,7 +21,7 @@ QByteArray mediaType(const char* contentType)
 
 HttpError cancelledError()
 {
-    return {HttpError::Kind::cancelled, QStringLiteral("The request was cancelled."), 0};
+    return {HttpError::Code::cancelled, QStringLiteral("The request was cancelled."), 0};
 }
 
 } // namespace
@@ -61,7 +61,7 @@ CURL* CurlTransfer::begin(const Options& options, CURLSH* share)
     m_clock.start();
     m_curl = curl_easy_init();
     if (m_curl == nullptr) {
-        m_result = std::unexpected(HttpError {HttpError::Kind::transport, QStringLiteral("cannot start a request"), 0});
+        m_result = std::unexpected(HttpError {HttpError::Code::transport, QStringLiteral("cannot start a request"), 0});
         return nullptr;
     }
     CURL* handle = m_curl;
@@ -120,8 +120,8 @@ size_t CurlTransfer::header(char* data, size_t size, size_t count, void* target)
     const HttpResponse response = transfer->head();
     if (response.status < 200 || (response.status >= 300 && response.status < 400))
         return size * count;
-    transfer->m_refused = transfer->validateHead(response);
-    if (transfer->m_refused)
+    transfer->m_head = transfer->validateHead(response);
+    if (!transfer->m_head)
         return 0; // no body for an answer already refused
     if (transfer->m_accepted)
         transfer->m_accepted();
@@ -151,11 +151,11 @@ void CurlTransfer::complete()
     if (!m_result)
         return;
     // Checked again: a redirect that was not followed never ended with a final response's headers.
-    auto invalid = validateHead(*m_result);
-    if (!invalid)
-        invalid = validateBody(*m_result);
-    if (invalid)
-        m_result = std::unexpected(*invalid);
+    auto valid = validateHead(*m_result);
+    if (valid)
+        valid = validateBody(*m_result);
+    if (!valid)
+        m_result = std::unexpected(valid.error());
     else if (!m_destination.isEmpty())
         m_result = save(std::move(*m_result));
 }
@@ -168,10 +168,10 @@ void CurlTransfer::endCancelled()
 
 HttpResult CurlTransfer::received(CURLcode code)
 {
-    if (m_refused)
-        return std::unexpected(*m_refused);
+    if (!m_head)
+        return std::unexpected(m_head.error());
     if (m_overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
-        return std::unexpected(HttpError {HttpError::Kind::content,
+        return std::unexpected(HttpError {HttpError::Code::content,
             QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(m_validation.maxBytes),
             0});
     }
@@ -179,52 +179,55 @@ HttpResult CurlTransfer::received(CURLcode code)
     // up, so it may call time a few milliseconds before ours does.
     constexpr qint64 clockSlackMs = 10;
     if (code == CURLE_OPERATION_TIMEDOUT && m_clock.elapsed() + clockSlackMs >= m_timeouts.deadline.count()) {
-        return std::unexpected(HttpError {HttpError::Kind::timedOut,
+        return std::unexpected(HttpError {HttpError::Code::timedOut,
             QStringLiteral("The download timed out: the server did not answer in full within %1 s.")
                 .arg(double(m_timeouts.deadline.count()) / 1000.0),
             0});
     }
     if (code != CURLE_OK) {
         const QString reason = QString::fromUtf8(m_errorText[0] != '\0' ? m_errorText : curl_easy_strerror(code));
-        return std::unexpected(HttpError {HttpError::Kind::transport, reason, 0});
+        return std::unexpected(HttpError {HttpError::Code::transport, reason, 0});
     }
     HttpResponse response = head();
     response.body = std::exchange(m_body, {});
     return response;
 }
 
-std::optional<HttpError> CurlTransfer::validateHead(const HttpResponse& response) const
+std::expected<void, HttpError> CurlTransfer::validateHead(const HttpResponse& response) const
 {
     if (response.status < 200 || response.status > 299) {
-        return HttpError {HttpError::Kind::status,
-            QStringLiteral("Response status code was unacceptable: %1.").arg(response.status), response.status};
+        return std::unexpected(HttpError {HttpError::Code::status,
+            QStringLiteral("Response status code was unacceptable: %1.").arg(response.status), response.status});
     }
     const auto& acceptable = m_validation.acceptableContentTypes;
     if (!response.contentType.isEmpty() && !acceptable.isEmpty() && !acceptable.contains(response.contentType)) {
-        return HttpError {HttpError::Kind::contentType,
+        return std::unexpected(HttpError {HttpError::Code::contentType,
             u"Response content type \"" % QString::fromUtf8(response.contentType) % u"\" was unacceptable.",
-            response.status};
+            response.status});
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<HttpError> CurlTransfer::validateBody(const HttpResponse& response) const
+std::expected<void, HttpError> CurlTransfer::validateBody(const HttpResponse& response) const
 {
-    if (m_method == HttpClient::Method::get && m_validation.checkBody) {
-        if (const auto problem = m_validation.checkBody(response.body))
-            return HttpError {HttpError::Kind::content, *problem, response.status};
-    }
-    return std::nullopt;
+    if (m_method != HttpClient::Method::get || !m_validation.checkBody)
+        return {};
+    auto checked = m_validation.checkBody(response.body);
+    if (!checked)
+        checked.error().status = response.status;
+    return checked;
 }
 
 HttpResult CurlTransfer::save(HttpResponse response) const
 {
     // Written beside the destination and renamed into place only when whole, so no lookup ever
     // finds a part of it; the body is written once.
-    QDir().mkpath(QFileInfo(m_destination).absolutePath());
+    if (const auto folder = PrivateFolder::make(QFileInfo(m_destination).absolutePath()); !folder)
+        return std::unexpected(HttpError {HttpError::Code::file, folder.error().message, 0});
     QSaveFile file(m_destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() || !file.commit())
-        return std::unexpected(HttpError {HttpError::Kind::file, file.errorString(), 0});
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        || file.write(response.body) != response.body.size() || !file.commit())
+        return std::unexpected(HttpError {HttpError::Code::file, file.errorString(), 0});
     response.body.clear();
     response.filePath = m_destination;
     return response;

@@ -62,8 +62,8 @@ public:
 
 private:
     HttpResult received(CURLcode code);
-    std::optional<HttpError> validateHead(const HttpResponse& response) const;
-    std::optional<HttpError> validateBody(const HttpResponse& response) const;
+    std::expected<void, HttpError> validateHead(const HttpResponse& response) const;
+    std::expected<void, HttpError> validateBody(const HttpResponse& response) const;
     HttpResult save(HttpResponse response) const;
     static size_t receive(char* data, size_t size, size_t count, void* transfer);
     static size_t header(char* data, size_t size, size_t count, void* transfer);
@@ -76,7 +76,7 @@ private:
     QString m_destination; // empty for a data request
     std::function<void(const HttpResult&)> m_handler;
     std::function<void()> m_accepted;
-    std::optional<HttpError> m_refused; // the status or type refused as soon as the headers were in
+    std::expected<void, HttpError> m_head; // the status and type, checked as soon as the headers were in
     CurlTimeouts m_timeouts;
     std::weak_ptr<CurlMulti> m_multi;
     std::atomic<bool> m_cancelled = false;

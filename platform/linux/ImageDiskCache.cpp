@@ -1,5 +1,7 @@
 #include "linux/ImageDiskCache.h"
 
+#include "core/PrivateFolder.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -29,24 +32,37 @@ QString ImageDiskCache::pathFor(const QString& key) const
     return QDir(m_folder).filePath(QString::fromLatin1(hash));
 }
 
+// Opened without waiting and without following a link: a FIFO or device at a key's path must not
+// hold a pool thread, and only a regular file is read.
 std::optional<QByteArray> ImageDiskCache::find(const QString& key) const
 {
     std::lock_guard lock(m_mutex);
-    QFile file(pathFor(key));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray path = QFile::encodeName(pathFor(key));
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
+    struct stat info
+    {
+    };
+    QFile file;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     // Reading counts as use: the file moves to the young end of the eviction order.
-    ::utimensat(AT_FDCWD, QFile::encodeName(file.fileName()).constData(), nullptr, 0);
+    ::futimens(fd, nullptr);
     return file.readAll();
 }
 
 bool ImageDiskCache::insert(const QString& key, const QByteArray& data)
 {
     std::lock_guard lock(m_mutex);
-    if (!QDir().mkpath(m_folder))
+    if (!PrivateFolder::ensure(m_folder))
         return false;
     QSaveFile file(pathFor(key));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
+        || file.write(data) != data.size() || !file.commit())
         return false;
     evict();
     return true;

@@ -7,11 +7,11 @@
 
 namespace {
 
-void completeLater(std::function<void(const std::optional<QString>&)> completion, std::optional<QString> error)
+void completeLater(std::function<void(const SnapSent&)> completion, SnapSent sent)
 {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [completion = std::move(completion), error = std::move(error)] { completion(error); }, Qt::QueuedConnection);
+        [completion = std::move(completion), sent = std::move(sent)] { completion(sent); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -35,12 +35,16 @@ QUrl LinuxSnapchatKit::shareUrl(const SnapContent& content)
     return url;
 }
 
-void LinuxSnapchatKit::send(const SnapContent& content, std::function<void(const std::optional<QString>&)> completion)
+void LinuxSnapchatKit::send(const SnapContent& content, std::function<void(const SnapSent&)> completion)
 {
     const QUrl url = shareUrl(content);
-    if (!m_opener.canOpen(url))
-        return completeLater(std::move(completion), QStringLiteral("Snapchat is not installed."));
-    if (!m_opener.open(url))
-        return completeLater(std::move(completion), QStringLiteral("Snapchat could not be started."));
-    completeLater(std::move(completion), std::nullopt);
+    if (!m_opener.canOpen(url)) {
+        return completeLater(std::move(completion),
+            std::unexpected(SnapError {SnapError::Code::notInstalled, QStringLiteral("Snapchat is not installed.")}));
+    }
+    if (!m_opener.open(url)) {
+        return completeLater(std::move(completion),
+            std::unexpected(SnapError {SnapError::Code::notStarted, QStringLiteral("Snapchat could not be started.")}));
+    }
+    completeLater(std::move(completion), {});
 }

@@ -11,7 +11,7 @@ class LinuxSnapchatKit : public SnapchatKit
 public:
     explicit LinuxSnapchatKit(UrlOpener& opener);
 
-    void send(const SnapContent& content, std::function<void(const std::optional<QString>& error)> completion) override;
+    void send(const SnapContent& content, std::function<void(const SnapSent& sent)> completion) override;
 
     static QUrl shareUrl(const SnapContent& content);
 

@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +22,10 @@ constexpr unsigned long pollIntervalMs = 100;
 
 using HandOver = std::expected<QString, SingleInstance::HandOverError>;
 
+// Anything but an absent instance is an answer: a foreign owner of the name is not started around.
 bool answered(const HandOver& handOver)
 {
-    return handOver || handOver.error().kind == SingleInstance::HandOverError::Kind::refused;
+    return handOver || handOver.error().code != SingleInstance::HandOverError::Code::noInstance;
 }
 
 std::expected<QString, ShareRefusal> answerOf(const HandOver& handOver)
@@ -79,10 +81,20 @@ std::expected<QString, ShareRefusal> RunningAppLauncher::share(const QString& to
             return notStarted(u"Zibbit was started for this, but " % howItEnded(status)
                 % u" before it answered (it needs a display; run zibbit to see what it says)");
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            stop(*started);
             return notStarted(u"Zibbit was started for this, but did not answer within "
-                % QString::number(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count()) % u" s");
+                % QString::number(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count())
+                % u" s, so it was stopped (run zibbit to see what it says)");
+        }
     }
+}
+
+// A start that never answered is not left behind; it may hang, so it gets no say.
+void RunningAppLauncher::stop(pid_t started)
+{
+    ::kill(started, SIGKILL);
+    ::waitpid(started, nullptr, 0);
 }
 
 // The app gets a session of its own and no terminal: it goes on after the command, and its output

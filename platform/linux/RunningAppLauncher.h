@@ -21,6 +21,7 @@ public:
 
 private:
     std::expected<pid_t, int> start() const; // the error number of a failed spawn
+    static void stop(pid_t started);
 
     SingleInstance& m_instance;
     QString m_executable;

@@ -2,7 +2,6 @@
 
 #include "core/Logger.h"
 #include "core/PrivateFolder.h"
-#include "core/StorageFolders.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,6 +9,7 @@
 #include <QDBusReply>
 #include <QDir>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -24,15 +24,6 @@ constexpr int shareAnswerTimeoutMs = 25000;
 constexpr qsizetype maxLineBytes = SingleInstance::maxUrlBytes + 16;
 const QString interfaceName = QStringLiteral("com.diruzavedo.Zibbit.Instance");
 const QString refusedError = QStringLiteral("com.diruzavedo.Zibbit.Instance.Error.Refused");
-
-// The peer's user as the kernel saw it connect (or listen), which it cannot fake.
-bool peerIsThisUser(const QLocalSocket& socket)
-{
-    ucred peer {};
-    socklen_t size = sizeof peer;
-    const int fd = static_cast<int>(socket.socketDescriptor());
-    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::geteuid();
-}
 
 QByteArray line(const QByteArray& verb, const QStringList& words)
 {
@@ -49,10 +40,11 @@ QString decoded(const QByteArray& word)
 
 } // namespace
 
-SingleInstance::SingleInstance(QString serviceName, Transport transport, QObject* parent)
+SingleInstance::SingleInstance(QString serviceName, Transport transport, uid_t user, QObject* parent)
     : QObject(parent)
     , m_serviceName(std::move(serviceName))
     , m_transport(transport)
+    , m_user(user)
 {
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::readConnection);
 }
@@ -62,17 +54,71 @@ bool SingleInstance::useBus() const
     return m_transport == Transport::automatic && QDBusConnection::sessionBus().isConnected();
 }
 
-std::optional<QString> SingleInstance::socketPath() const
+// The peer's user as the kernel saw it connect (or listen), which it cannot fake.
+bool SingleInstance::peerIsThisUser(const QLocalSocket& socket) const
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    const int fd = static_cast<int>(socket.socketDescriptor());
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == m_user;
+}
+
+// Anyone who can reach the bus can own the name first. Calls go to the owner's unique name, checked
+// with the bus daemon, so the name cannot change hands between the check and the call.
+std::expected<QString, SingleInstance::HandOverError> SingleInstance::ownersUniqueName() const
+{
+    using enum HandOverError::Code;
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QDBusReply<QString> owner = bus->serviceOwner(m_serviceName);
+    const QDBusReply<uint> user = owner.isValid() ? bus->serviceUid(owner.value()) : QDBusReply<uint>();
+    if (!owner.isValid() || !user.isValid())
+        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+    if (user.value() != m_user) {
+        return std::unexpected(HandOverError {foreignOwner,
+            u"the bus name " % m_serviceName % u" is held by another user (uid " % QString::number(user.value())
+                % u"); nothing was handed to it"});
+    }
+    return owner.value();
+}
+
+// The owner's unique name, or why nothing is forwarded to it.
+std::expected<QString, SingleInstance::ForwardError> SingleInstance::forwardingOwner() const
+{
+    auto owner = ownersUniqueName();
+    if (owner)
+        return *owner;
+    const bool foreign = owner.error().code == HandOverError::Code::foreignOwner;
+    return std::unexpected(ForwardError {
+        foreign ? ForwardError::Code::foreignOwner : ForwardError::Code::noAnswer, std::move(owner.error().message)});
+}
+
+std::expected<void, SingleInstance::ForwardError> SingleInstance::checkRunningInstance() const
+{
+    if (!useBus())
+        return {}; // claim() found a listener of this user's
+    if (auto owner = forwardingOwner(); !owner)
+        return std::unexpected(std::move(owner.error()));
+    return {};
+}
+
+std::expected<QString, FolderError> SingleInstance::socketPath() const
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime)) {
-        const auto verified = PrivateFolder::verify(runtime);
-        if (verified)
+        // Not ours to narrow: a runtime folder others may read is passed over and left as it is.
+        const auto checked = PrivateFolder::check(runtime);
+        if (checked)
             return QDir(runtime).filePath(m_serviceName + u".instance");
-        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % verified.error().message; });
+        log().warning([&]() -> QString { return u"not using XDG_RUNTIME_DIR: " % checked.error().message; });
     }
-    const auto temporary = StorageFolders::tempRootFolder();
-    return temporary ? std::optional(*temporary + m_serviceName + u".instance") : std::nullopt;
+    // A folder of the user's own: a name in a shared folder could be taken first by anyone.
+    const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                            .filePath(QStringLiteral("zibbit"));
+    if (auto made = PrivateFolder::ensure(own); !made) {
+        made.error().message = u"no private folder for the single-instance socket: " % made.error().message;
+        return std::unexpected(std::move(made.error()));
+    }
+    return QDir(own).filePath(m_serviceName + u".instance");
 }
 
 bool SingleInstance::claim()
@@ -94,8 +140,10 @@ bool SingleInstance::claim()
 bool SingleInstance::claimSocket()
 {
     const auto path = socketPath();
-    if (!path)
+    if (!path) {
+        log().error([&] { return path.error().message; });
         return true; // without a private folder, no channel: the app still starts
+    }
     QLocalSocket probe;
     probe.connectToServer(*path);
     if (probe.waitForConnected(socketTimeoutMs)) {
@@ -121,8 +169,10 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     if (encoded.size() > maxUrlBytes)
         return refused(tooLong, u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
     if (useBus()) {
-        QDBusMessage call
-            = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Open"_qs);
+        const auto owner = forwardingOwner();
+        if (!owner)
+            return std::unexpected(owner.error());
+        QDBusMessage call = QDBusMessage::createMethodCall(*owner, QStringLiteral("/"), interfaceName, u"Open"_qs);
         call << QString::fromUtf8(encoded);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         if (reply.type() == QDBusMessage::ErrorMessage)
@@ -133,6 +183,8 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     QLocalSocket socket;
     if (path)
         socket.connectToServer(*path);
+    else
+        log().error([&] { return path.error().message; });
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return refused(noAnswer, QStringLiteral("no running Zibbit of this user answered"));
     socket.write("open " + encoded + '\n');
@@ -144,10 +196,13 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
 std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShare(
     const QString& tobbleName, const QString& service) const
 {
-    using enum HandOverError::Kind;
+    using enum HandOverError::Code;
     if (!useBus())
         return handOverShareBySocket(line("share", {tobbleName, service}));
-    QDBusMessage call = QDBusMessage::createMethodCall(m_serviceName, QStringLiteral("/"), interfaceName, u"Share"_qs);
+    const auto owner = ownersUniqueName();
+    if (!owner)
+        return std::unexpected(owner.error());
+    QDBusMessage call = QDBusMessage::createMethodCall(*owner, QStringLiteral("/"), interfaceName, u"Share"_qs);
     call << tobbleName << service;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, shareAnswerTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage && reply.arguments().size() == 1)
@@ -164,12 +219,13 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
 std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShareBySocket(
     const QByteArray& request) const
 {
-    using enum HandOverError::Kind;
+    using enum HandOverError::Code;
     const auto path = socketPath();
+    if (!path)
+        return std::unexpected(HandOverError {noChannel, path.error().message});
     QLocalSocket socket;
-    if (path)
-        socket.connectToServer(*path);
-    if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
+    socket.connectToServer(*path);
+    if (!socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
         return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
     socket.write(request);
     while (!socket.canReadLine()) {
@@ -193,7 +249,19 @@ bool SingleInstance::callerIsThisUser() const
     if (!calledFromDBus())
         return true;
     const QDBusReply<uint> user = connection().interface()->serviceUid(message().service());
-    return user.isValid() && user.value() == ::geteuid();
+    return user.isValid() && user.value() == m_user;
+}
+
+// The bus takes messages of many megabytes, and an error that repeated them would send them back.
+bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what)
+{
+    if (bytes <= cap)
+        return false;
+    const QString message = what % u" is longer than " % QString::number(cap) % u" bytes";
+    log().error([&]() -> QString { return u"refused a request: " % message; });
+    if (calledFromDBus())
+        sendErrorReply(refusedError, message);
+    return true;
 }
 
 void SingleInstance::Open(const QString& url)
@@ -202,6 +270,8 @@ void SingleInstance::Open(const QString& url)
         log().error([] { return QStringLiteral("refused a URL from another user"); });
         return;
     }
+    if (refuseOverLong(url.toUtf8().size(), maxUrlBytes, QStringLiteral("the URL")))
+        return;
     openUrl(url);
 }
 
@@ -218,6 +288,9 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
         sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Zibbit takes shares from its own user only"));
         return {};
     }
+    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes, QStringLiteral("the tobble name"))
+        || refuseOverLong(service.toUtf8().size(), maxNameBytes, QStringLiteral("the service name")))
+        return {};
     const ShareAnswer answer = answerShare(tobbleName, service);
     if (!answer) {
         if (calledFromDBus())

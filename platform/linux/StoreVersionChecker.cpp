@@ -10,11 +10,11 @@
 
 namespace {
 
-using Kind = UpdateCheckError::Kind;
+using Code = UpdateCheckError::Code;
 
-std::unexpected<UpdateCheckError> failure(Kind kind, const QString& description)
+std::unexpected<UpdateCheckError> failure(Code code, const QString& message)
 {
-    return std::unexpected(UpdateCheckError {kind, description});
+    return std::unexpected(UpdateCheckError {code, message});
 }
 
 std::optional<StoreVersion> parse(const QByteArray& answer)
@@ -76,30 +76,32 @@ void StoreVersionChecker::checkNow(const UpdateCheckRules& rules, std::function<
     const HttpValidation validation({"application/json"}, maxAnswerBytes);
     m_http.request(m_lookup, HttpClient::Method::get, validation, [this, rules, done](const HttpResult& response) {
         if (!response)
-            return done(failure(Kind::transport, response.error().description));
-        const UpdateCheckResult result = judge(rules, response->body);
-        if (result)
-            m_store.setValue(QLatin1StringView(lastReportKey), m_now().toSecsSinceEpoch());
-        done(result);
+            return done(failure(Code::transport, response.error().message));
+        done(judge(rules, response->body));
     });
+}
+
+void StoreVersionChecker::reported()
+{
+    m_store.setValue(QLatin1StringView(lastReportKey), m_now().toSecsSinceEpoch());
 }
 
 UpdateCheckResult StoreVersionChecker::judge(const UpdateCheckRules& rules, const QByteArray& answer) const
 {
     const std::optional<StoreVersion> release = parse(answer);
     if (!release)
-        return failure(Kind::malformedAnswer, QStringLiteral("The store's answer is not a release record."));
+        return failure(Code::malformedAnswer, QStringLiteral("The store's answer is not a release record."));
     const QVersionNumber current = QVersionNumber::fromString(m_currentVersion);
     const QVersionNumber latest = QVersionNumber::fromString(release->version);
     if (latest <= current)
-        return failure(Kind::noUpdateAvailable, QStringLiteral("No new update available."));
+        return failure(Code::noUpdateAvailable, QStringLiteral("No new update available."));
     if (release->releaseDate.secsTo(m_now()) < qint64(rules.daysSinceRelease) * 24 * 60 * 60)
-        return failure(Kind::noUpdateAvailable, QStringLiteral("The new version was released too recently."));
+        return failure(Code::noUpdateAvailable, QStringLiteral("The new version was released too recently."));
     const auto skipped = m_store.value(QLatin1StringView(skippedVersionKey));
     if (skipped && std::holds_alternative<QString>(*skipped) && std::get<QString>(*skipped) == release->version)
-        return failure(Kind::skipVersionUpdate, QStringLiteral("The user skipped this version."));
+        return failure(Code::skipVersionUpdate, QStringLiteral("The user skipped this version."));
     if (reportedWithin(rules.frequency))
-        return failure(Kind::recentlyChecked, QStringLiteral("An update was reported within the check period."));
+        return failure(Code::recentlyChecked, QStringLiteral("An update was reported within the check period."));
     return UpdateFound {QStringLiteral("unknown"), QLocale::system().name(), updateType(current, latest), *release};
 }
 

@@ -12,7 +12,7 @@ class PreferenceStore;
 // Looks the latest release up at an HTTPS address that answers JSON:
 //   {"version": "2.1.0", "releaseNotes": "…" (optional), "releaseDate": "2026-12-01T09:00:00Z"}
 // and reports it when it is newer than this build, out for long enough, not skipped by the user,
-// and not already reported within the frequency's period (kept in the preference store).
+// and not already told within the frequency's period (kept in the preference store).
 class StoreVersionChecker : public VersionChecker
 {
 public:
@@ -26,6 +26,7 @@ public:
         Clock now = &QDateTime::currentDateTimeUtc);
 
     void checkNow(const UpdateCheckRules& rules, std::function<void(const UpdateCheckResult&)> done) override;
+    void reported() override;
 
 private:
     UpdateCheckResult judge(const UpdateCheckRules& rules, const QByteArray& answer) const;

@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(UpdateCheckError::Kind)
+Q_DECLARE_METATYPE(UpdateCheckError::Code)
 
 // The development asset server that `scripts/run` starts, as the app's update check meets it: its
 // answer to the store's latest-release look-up, for this build's version and for a newer one.
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(release(m_state.path(), QLatin1StringView(ZibbitConfig::version)), 0);
         const UpdateCheckResult result = check();
         QVERIFY2(!result, "the current version was taken for an update");
-        QCOMPARE(result.error().kind, UpdateCheckError::Kind::noUpdateAvailable);
+        QCOMPARE(result.error().code, UpdateCheckError::Code::noUpdateAvailable);
     }
 
     // Released long enough ago to be told at once.
@@ -67,7 +67,7 @@ private slots:
     {
         QCOMPARE(release(m_state.path(), u"99.1"_s), 0);
         const UpdateCheckResult result = check();
-        QVERIFY2(result, result ? "" : qPrintable(result.error().description));
+        QVERIFY2(result, result ? "" : qPrintable(result.error().message));
         QCOMPARE(result->model.version, u"99.1"_s);
         QVERIFY(result->model.releaseNotes && result->model.releaseNotes->contains(u"99.1"_s));
     }

@@ -25,14 +25,13 @@ class TestBackgroundFetch : public QObject
         QString out;
     };
 
-    // Runs the command while this thread keeps serving HTTPS.
-    Run fetch(const QByteArray& answer)
+    // Runs the command while this thread keeps serving HTTPS; a first run unless given the config
+    // folder of an earlier one.
+    Run fetch(const QByteArray& answer, const QTemporaryDir& config = QTemporaryDir())
     {
         m_server->setReply(u"/latest.json"_s, {200, "application/json", answer});
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // A first run each time: no update was reported before.
-        const QTemporaryDir config;
         environment.insert(u"XDG_CONFIG_HOME"_s, config.path());
         environment.insert(u"ZIBBIT_STORE_LOOKUP_URL"_s, u"https://%1/latest.json"_s.arg(m_server->host()));
         environment.insert(u"ZIBBIT_CA_FILE"_s, m_certificates.caFile());
@@ -43,11 +42,11 @@ class TestBackgroundFetch : public QObject
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
     }
 
-    static QByteArray release(const QString& version)
+    // The version and notes as JSON string contents, escapes included.
+    static QByteArray release(const QString& version, const QString& notes = u"Faster stickers"_s)
     {
         const QString date = QDateTime::currentDateTimeUtc().addDays(-2).toString(Qt::ISODate);
-        return u"{\"version\": \"%1\", \"releaseNotes\": \"Faster stickers\", \"releaseDate\": \"%2\"}"_s
-            .arg(version, date)
+        return u"{\"version\": \"%1\", \"releaseNotes\": \"%2\", \"releaseDate\": \"%3\"}"_s.arg(version, notes, date)
             .toUtf8();
     }
 
@@ -69,6 +68,54 @@ private slots:
         QVERIFY2(run.out.contains(u"newData"_s), qPrintable(run.out));
         QTRY_COMPARE(running.server.notices().size(), 1);
         QCOMPARE(running.server.notices().first().summary, u"Zibbit Update Available!"_s);
+        QCOMPARE(running.server.notices().first().body, u"Faster stickers"_s);
+    }
+
+    // What the store answers reaches the terminal with its control characters written out.
+    void aHostileAnswerIsPrintedEscaped_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("escape sequence in the version")
+            << uR"(99.0.0\u001b[2J\u001b]0;owned\u0007)"_s << u"Faster stickers"_s
+            << uR"(Model 99.0.0\u001b[2J\u001b]0;owned\u0007)"_s;
+        QTest::newRow("right-to-left override in the version")
+            << uR"(99.0.0\u202egpj.exe)"_s << u"Faster stickers"_s << uR"(Model 99.0.0\u202egpj.exe)"_s;
+        QTest::newRow("line break in the version")
+            << uR"(99.0.0\r\nnoData)"_s << u"Faster stickers"_s << uR"(Model 99.0.0\u000d\u000anoData)"_s;
+        QTest::newRow("control characters in the notes")
+            << u"99.0.0"_s << uR"(\u001b[31mred\u0007\u202e)"_s << u"Model 99.0.0"_s;
+    }
+
+    void aHostileAnswerIsPrintedEscaped()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, notes);
+        QFETCH(QString, printed);
+        RunningNotificationServer running;
+        const Run run = fetch(release(version, notes));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.split(u'\n').contains(printed), qPrintable(run.out));
+        for (const QChar c : run.out)
+            QVERIFY2(c == u'\n' || (c.category() != QChar::Other_Control && c != QChar(0x202e)), qPrintable(run.out));
+    }
+
+    // Without a notification server nobody was told: the next check finds the update again and
+    // tells it once a server runs.
+    void anUpdateNobodyWasToldIsToldAtTheNextCheck()
+    {
+        const QTemporaryDir config;
+        const Run unheard = fetch(release(u"99.0.0"_s), config);
+        QCOMPARE(unheard.exitCode, 0);
+        QVERIFY2(unheard.out.contains(u"newData"_s), qPrintable(unheard.out));
+
+        RunningNotificationServer running;
+        QVERIFY(running.registered);
+        const Run told = fetch(release(u"99.0.0"_s), config);
+        QCOMPARE(told.exitCode, 0);
+        QVERIFY2(told.out.contains(u"newData"_s), qPrintable(told.out));
+        QTRY_COMPARE(running.server.notices().size(), 1);
         QCOMPARE(running.server.notices().first().body, u"Faster stickers"_s);
     }
 

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
@@ -576,6 +577,36 @@ private slots:
         QVERIFY(!QFile::exists(QDir(served.home.path()).absoluteFilePath(QStringLiteral("../escaped.gif"))));
     }
 
+    // Settings that cannot be read must not pass for a fresh install's: the command says why and
+    // fails (a send fails when it cannot keep its favorite: aFavoriteThatCannotBeKeptFailsTheSend).
+    void aStoreThatCannotBeOpenedFailsTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("favorites") << QStringList {u"list"_qs, u"--set"_qs, u"0"_qs};
+        QTest::newRow("every set as JSON") << QStringList {u"list"_qs, u"--json"_qs};
+        QTest::newRow("prefetch") << QStringList {u"prefetch"_qs, u"--set"_qs, u"0"_qs};
+        QTest::newRow("update check") << QStringList {u"--background-fetch"_qs};
+    }
+
+    void aStoreThatCannotBeOpenedFailsTheCommand()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir home;
+        // A file where the config folder belongs holds no store, whoever runs the test (root too).
+        const QString folder = home.filePath(u"config/zibbit"_qs);
+        QVERIFY(QDir().mkpath(home.filePath(u"config"_qs)));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const Run run = zibbitBeside(localEnvironment(home, QStringLiteral(TEST_DATA_DIR "/bundle")), arguments);
+        QCOMPARE(run.status, 1);
+        const QByteArray reason = "zibbit: the settings cannot be read: " + QFile::encodeName(folder)
+            + "/standard.sqlite: " + QFile::encodeName(folder) + " is not a folder\n";
+        QVERIFY2(run.err.contains(reason), run.err.constData());
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY(QFileInfo(folder).isFile());
+    }
+
     // Command-line runs log to the error stream at the chosen level; the result on standard output
     // stays clean, and a catalog that cannot be read is named with what is wrong with it.
     void logsShowOnTheErrorStreamAtTheChosenLevel()
@@ -645,6 +676,72 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.contains("Kiss \\u001b[2J\\u001b]0;owned\\u0007 \\u202etxt"), run.out.constData());
         QVERIFY(!run.out.contains('\x1b') && !run.out.contains('\x07'));
+    }
+
+    // Links as a desktop entry hands them over: each one, in order; anything else is a usage error.
+    void linksStartTheApp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("urls");
+        const QString first = QStringLiteral("https://zibbit.example.com/tiktok/?code=1");
+        const QString second = QStringLiteral("fb1234://authorize#x");
+        QTest::newRow("none") << QStringList {} << QStringList {};
+        QTest::newRow("one link") << QStringList {first} << QStringList {first};
+        QTest::newRow("two links") << QStringList {first, second} << QStringList {first, second};
+    }
+
+    void linksStartTheApp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, urls);
+        const auto request = CommandLine::parse(arguments);
+        const auto* start = std::get_if<CommandLine::StartApp>(&request);
+        QVERIFY(start);
+        QStringList parsed;
+        for (const QUrl& url : start->urls)
+            parsed.append(url.toString());
+        QCOMPARE(parsed, urls);
+    }
+
+    void aLinkThenAWordIsAUsageError()
+    {
+        const auto request
+            = CommandLine::parse({QStringLiteral("https://zibbit.example.com/"), QStringLiteral("list")});
+        const auto* error = std::get_if<CommandLine::UsageError>(&request);
+        QVERIFY(error);
+        QCOMPARE(error->message, QStringLiteral("not a URL: list"));
+    }
+
+    // Names and descriptions holding "%1" or "%2" are printed as they are, each in its column.
+    void listShowsPercentSignsVerbatim_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("%1 in the name") << QStringLiteral("love-%1") << QStringLiteral("Kiss");
+        QTest::newRow("%2 in the name") << QStringLiteral("love-%2-kiss") << QStringLiteral("Kiss");
+        QTest::newRow("%1 in the description") << QStringLiteral("love-kiss") << QStringLiteral("100%1 love");
+    }
+
+    void listShowsPercentSignsVerbatim()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QTemporaryDir bundle;
+        QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("plist")));
+        QFile file(bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QString(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                           u"<key>tobble-set-1</key><dict><key>a</key><dict><key>name</key><string>"
+            % name % u"</string><key>localizedDescription</key><string>" % description
+            % u"</string><key>row</key><integer>7</integer><key>set</key><integer>1</integer><key>tones</key>"
+              u"<true/></dict></dict></dict></plist>")
+                       .toUtf8());
+        file.close();
+        const Run run = zibbit({QStringLiteral("list")}, bundle.path());
+        QCOMPARE(run.status, 0);
+        const QString expected
+            = QStringLiteral("0       7  ") % name.leftJustified(28) % u"  " % description.leftJustified(32) % u"  yes";
+        QVERIFY2(QString::fromUtf8(run.out).split(u'\n').contains(expected), run.out.constData());
     }
 
     // Twenty sends at once, and the app's own catalog and store beside them: every favorite stays.

@@ -219,8 +219,8 @@ private slots:
             const QString path = it.next();
             const auto filetype = filetypeFromRawValue(it.fileInfo().suffix());
             QVERIFY2(filetype, qPrintable(path));
-            const auto problem = AssetBytes::problem(*filetype, read(path));
-            QVERIFY2(!problem, qPrintable(path + u": " + problem.value_or(QString())));
+            const auto whole = AssetBytes::check(*filetype, read(path));
+            QVERIFY2(whole, qPrintable(path + u": " + (whole ? QString() : whole.error().message)));
             ++checked;
         }
         QCOMPARE(checked, subset.size() * 7);

@@ -75,12 +75,12 @@ private slots:
     {
         LinuxSnapchatKit kit(m_opener);
         const QUrl sticker = QUrl::fromLocalFile(u"/tmp/a b/love-kiss.webp"_qs);
-        std::optional<std::optional<QString>> answer;
+        std::optional<SnapSent> answer;
         const qsizetype before = m_handlers.opened().size();
         kit.send({SnapSticker {sticker, true}, QUrl(u"https://zibbit.example.com"_qs)},
-            [&](const std::optional<QString>& error) { answer = error; });
+            [&](const SnapSent& sent) { answer = sent; });
         QTRY_VERIFY(answer.has_value());
-        QCOMPARE(*answer, std::nullopt);
+        QVERIFY(answer->has_value());
         QTRY_COMPARE(m_handlers.opened().size(), before + 1);
         const QUrl sent(m_handlers.opened().constLast());
         QCOMPARE(sent.scheme(), u"snapchat"_qs);

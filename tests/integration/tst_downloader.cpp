@@ -28,7 +28,7 @@ HttpResult ok(const QString& path = QString())
 
 HttpResult notFound()
 {
-    return std::unexpected(HttpError {HttpError::Kind::status, u"Response status code was unacceptable: 404."_qs, 404});
+    return std::unexpected(HttpError {HttpError::Code::status, u"Response status code was unacceptable: 404."_qs, 404});
 }
 
 // What one download reported to its caller.
@@ -167,7 +167,7 @@ private slots:
         Outcome outcome;
         downloader.download(Asset(u"flaky"_qs, gifConfig), outcome.success(), outcome.failure());
         client.accept(0);
-        client.answer(0, std::unexpected(HttpError {HttpError::Kind::transport, u"connection reset"_qs, 0}));
+        client.answer(0, std::unexpected(HttpError {HttpError::Code::transport, u"connection reset"_qs, 0}));
         QCOMPARE(outcome.events, QStringList {u"failure connection reset"_qs});
         QVERIFY(log.messages().contains(u"response.fileURL?.path nil??"_qs));
     }
@@ -325,7 +325,7 @@ private slots:
         server.setReply(QUrl(asset.remoteURL()).path(), {200, contentType, body, 0, framing});
         const QStringList before = filesUnderHome();
         CurlHttpClient client({15, 30, std::chrono::seconds(1)});
-        AssetDownloader downloader(client, {ceiling, ceiling, ceiling, ceiling});
+        AssetDownloader downloader(client, AssetSizeCeilings::all(ceiling));
         Outcome outcome;
         showProgress();
         downloader.download(asset, outcome.success(), [&](const DownloadError& error) {

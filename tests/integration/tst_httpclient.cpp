@@ -1,4 +1,5 @@
 #include "linux/CurlHttpClient.h"
+#include "support/FileMode.h"
 #include "support/HttpsTestServer.h"
 #include "support/TestCertificates.h"
 
@@ -82,26 +83,26 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("body");
         const QByteArray none;
         QTest::newRow("file") << QStringLiteral("/a.gif") << true << 0 << QByteArray("GIF89a-bytes");
         QTest::newRow("type with parameters") << QStringLiteral("/typed.gif") << true << 0 << QByteArray("GIF89a");
         QTest::newRow("no content type is acceptable") << QStringLiteral("/untyped") << true << 0 << QByteArray("raw");
         QTest::newRow("wrong content type")
-            << QStringLiteral("/page") << false << int(HttpError::Kind::contentType) << none;
-        QTest::newRow("not found") << QStringLiteral("/missing.gif") << false << int(HttpError::Kind::status) << none;
+            << QStringLiteral("/page") << false << int(HttpError::Code::contentType) << none;
+        QTest::newRow("not found") << QStringLiteral("/missing.gif") << false << int(HttpError::Code::status) << none;
         QTest::newRow("redirect on https") << QStringLiteral("/to-https") << true << 0 << QByteArray("GIF89a-bytes");
         QTest::newRow("redirect to http refused")
-            << QStringLiteral("/to-http") << false << int(HttpError::Kind::transport) << none;
-        QTest::newRow("body cut off") << QStringLiteral("/cut.gif") << false << int(HttpError::Kind::transport) << none;
+            << QStringLiteral("/to-http") << false << int(HttpError::Code::transport) << none;
+        QTest::newRow("body cut off") << QStringLiteral("/cut.gif") << false << int(HttpError::Code::transport) << none;
     }
 
     void requests()
     {
         QFETCH(QString, path);
         QFETCH(bool, ok);
-        QFETCH(int, kind);
+        QFETCH(int, code);
         QFETCH(QByteArray, body);
         const auto result = get(path, HttpClient::Method::get, {{"image/gif"}});
         QVERIFY(result);
@@ -109,14 +110,14 @@ private slots:
         if (ok)
             QCOMPARE((*result)->body, body);
         else
-            QCOMPARE(int(result->error().kind), kind);
+            QCOMPARE(int(result->error().code), code);
     }
 
     void notFoundSaysSo()
     {
         const auto result = get(QStringLiteral("/missing.gif"));
         QCOMPARE(result->error().status, 404);
-        QCOMPARE(result->error().description, QStringLiteral("Response status code was unacceptable: 404."));
+        QCOMPARE(result->error().message, QStringLiteral("Response status code was unacceptable: 404."));
     }
 
     void headFetchesNoBody()
@@ -140,6 +141,17 @@ private slots:
         QVERIFY(result && result->has_value());
         QCOMPARE(contents(destination), QByteArray("GIF89a-newer"));
         m_server->setReply(QStringLiteral("/a.gif"), {200, "image/gif", "GIF89a-bytes"});
+    }
+
+    // A download and the folders made for it are the user's alone.
+    void downloadsArePrivate()
+    {
+        QTemporaryDir folder;
+        const QString destination = folder.filePath(QStringLiteral("made/a.gif"));
+        const auto result = download(QStringLiteral("/a.gif"), destination);
+        QVERIFY(result && result->has_value());
+        QCOMPARE(fileMode(folder.filePath(QStringLiteral("made"))), 0700);
+        QCOMPARE(fileMode(destination), 0600);
     }
 
     void failedDownloadsLeaveNothingBehind_data()
@@ -215,9 +227,12 @@ private slots:
         QFETCH(QString, error);
         QTemporaryDir folder;
         const QString destination = folder.filePath(QStringLiteral("file.gif"));
-        const HttpValidation validation({}, maxBytes, [refuseBody](const QByteArray&) {
-            return refuseBody ? std::optional(QStringLiteral("not whole")) : std::nullopt;
-        });
+        const HttpValidation validation(
+            {}, maxBytes, [refuseBody](const QByteArray&) -> std::expected<void, HttpError> {
+                if (refuseBody)
+                    return std::unexpected(HttpError {HttpError::Code::content, QStringLiteral("not whole")});
+                return {};
+            });
         const auto result = download(path, destination, validation);
         QVERIFY(result);
         if (error.isEmpty()) {
@@ -226,8 +241,8 @@ private slots:
             return;
         }
         QVERIFY(!result->has_value());
-        QCOMPARE(int(result->error().kind), int(HttpError::Kind::content));
-        QCOMPARE(result->error().description, error);
+        QCOMPARE(int(result->error().code), int(HttpError::Code::content));
+        QCOMPARE(result->error().message, error);
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
@@ -240,8 +255,8 @@ private slots:
             [&](const HttpResult& answer) { result = answer; });
         QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 4000); // well before the 5 s the whole drip takes
         QVERIFY(!result->has_value());
-        QCOMPARE(int(result->error().kind), int(HttpError::Kind::timedOut));
-        QCOMPARE(result->error().description,
+        QCOMPARE(int(result->error().code), int(HttpError::Code::timedOut));
+        QCOMPARE(result->error().message,
             QStringLiteral("The download timed out: the server did not answer in full within 0.5 s."));
     }
 
@@ -253,7 +268,7 @@ private slots:
         QTest::qWait(100);
         task->cancel();
         QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 4000); // well before the 5 s answer
-        QCOMPARE(int(result->error().kind), int(HttpError::Kind::cancelled));
+        QCOMPARE(int(result->error().code), int(HttpError::Code::cancelled));
     }
 
     void untrustedServerIsRefused()
@@ -266,7 +281,7 @@ private slots:
             [&](const HttpResult& answer) { result = answer; });
         QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000);
         QVERIFY(!result->has_value());
-        QCOMPARE(int(result->error().kind), int(HttpError::Kind::transport));
+        QCOMPARE(int(result->error().code), int(HttpError::Code::transport));
     }
 };
 

@@ -2,22 +2,21 @@
 #include "linux/GifCoder.h"
 #include "linux/WebPAnimation.h"
 #include "linux/WebPCoder.h"
+#include "support/FileMode.h"
 #include "support/GifFixtures.h"
 #include "support/ScriptedHttpClient.h"
 #include "support/WebPFixtures.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utime.h>
 
 #include <chrono>
-#include <thread>
 
 Q_DECLARE_METATYPE(DecodeError::Code)
 
@@ -190,6 +189,30 @@ private slots:
         QCOMPARE(reopened.sizeBytes(), 0);
     }
 
+    // The cache and the folders it makes are the user's alone.
+    void diskCacheIsPrivate()
+    {
+        QTemporaryDir home;
+        const QString folder = home.filePath(u"cache/zibbit/images"_qs);
+        ImageDiskCache cache(folder, 1024);
+        QVERIFY(cache.insert(u"https://x/a.webp"_qs, "bytes"));
+        QCOMPARE(fileMode(home.filePath(u"cache/zibbit"_qs)), 0700);
+        QCOMPARE(fileMode(folder), 0700);
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(fileMode(files.first().filePath()), 0600);
+    }
+
+    // A FIFO where a key's file would be is a miss, not a pool thread waiting for a writer.
+    void diskCacheMissesAFifoAtAKeysPath()
+    {
+        QTemporaryDir folder;
+        const QString key = u"https://x/a.webp"_qs;
+        const QByteArray name = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+        QCOMPARE(::mkfifo(qPrintable(folder.filePath(QString::fromLatin1(name))), 0600), 0);
+        QVERIFY(!ImageDiskCache(folder.path(), 1024).find(key));
+    }
+
     void loaderSharesTransfersAndFillsBothCaches()
     {
         QTemporaryDir folder;
@@ -220,7 +243,7 @@ private slots:
         QTRY_COMPARE(loader.diskCache().sizeBytes(), 0);
         loader.loadData(url, nullptr, record);
         QTRY_COMPARE(client.calls.size(), 2);
-        client.answer(1, std::unexpected(HttpError {HttpError::Kind::status, u"404"_qs, 404}));
+        client.answer(1, std::unexpected(HttpError {HttpError::Code::status, u"404"_qs, 404}));
         QCOMPARE(answers.last(), std::nullopt);
     }
 
@@ -303,25 +326,17 @@ private slots:
         ImageDiskCache(folder.path(), 1024).insert(url.toString(QUrl::FullyEncoded), "stale");
         const QStringList files = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        const QByteArray pipe = QFile::encodeName(folder.filePath(files.front()));
-        QVERIFY(QFile::remove(QString::fromLocal8Bit(pipe)));
-        QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
-
-        std::thread writer;
+        // A large stored file keeps the look-up reading while the loader goes (a FIFO no longer holds
+        // it: the cache reads regular files only).
+        QFile stored(folder.filePath(files.front()));
+        QVERIFY(stored.open(QIODevice::WriteOnly));
+        QVERIFY(stored.write(QByteArray(64 * 1024 * 1024, 'x')) == 64 * 1024 * 1024);
+        stored.close();
         {
             ScriptedHttpClient client;
             CachingImageLoader loader(client, folder.path(), {});
             loader.loadData(url, nullptr, [](const auto&) { QFAIL("answered after the loader went"); });
-            writer = std::thread([pipe] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                const int fd = ::open(pipe.constData(), O_WRONLY);
-                if (fd >= 0) {
-                    [[maybe_unused]] const auto written = ::write(fd, "bytes", 5);
-                    ::close(fd);
-                }
-            });
-        } // the look-up is still blocked on the pipe here
-        writer.join();
+        } // the look-up is still reading here
         QCoreApplication::processEvents(); // the queued answer, if any, must not reach a gone loader
     }
 };

@@ -1,11 +1,15 @@
 #include "linux/LinuxFacebookKit.h"
 #include "linux/LinuxTikTokKit.h"
+#include "linux/RunningAppLauncher.h"
 #include "linux/SingleInstance.h"
 #include "linux/WebPCoder.h"
 #include "support/FakeUrlOpener.h"
+#include "support/FileMode.h"
 #include "support/WebPFixtures.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -270,37 +274,87 @@ private slots:
     void singleInstanceSocketIsPrivate_data()
     {
         QTest::addColumn<QString>("runtime");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("usedAsIs");
-        QTest::newRow("private runtime folder") << u"private"_qs << true;
-        QTest::newRow("runtime folder others may write to") << u"open"_qs << false;
-        QTest::newRow("relative runtime folder") << u"relative"_qs << false;
-        QTest::newRow("no runtime folder") << QString() << false;
+        QTest::newRow("private runtime folder") << u"private"_qs << 0700 << true;
+        QTest::newRow("runtime folder others may write to") << u"private"_qs << 0777 << false;
+        QTest::newRow("runtime folder others may read, left as it is") << u"private"_qs << 0755 << false;
+        QTest::newRow("runtime folder through a link") << u"link"_qs << 0700 << false;
+        QTest::newRow("relative runtime folder") << u"relative"_qs << 0700 << false;
+        QTest::newRow("no runtime folder") << QString() << 0700 << false;
+        QTest::newRow("no runtime folder, a stranger's folder at a shared name") << u"squatted"_qs << 0700 << false;
     }
 
-    // The socket never lands in the shared temporary folder, where anyone could take its name first.
+    // Without a private runtime folder, the socket goes to a folder of the user's own: never to the
+    // shared temporary folder, where anyone could take its name first.
     void singleInstanceSocketIsPrivate()
     {
         QFETCH(QString, runtime);
+        QFETCH(int, mode);
         QFETCH(bool, usedAsIs);
         QTemporaryDir runtimeFolder;
         QTemporaryDir shared;
-        if (runtime == u"open")
-            QCOMPARE(::chmod(qPrintable(runtimeFolder.path()), 0777), 0);
+        QTemporaryDir cache;
+        QCOMPARE(::chmod(qPrintable(runtimeFolder.path()), mode), 0);
+        const QString ours = QStringLiteral("zibbit-%1").arg(::getuid());
+        if (runtime == u"squatted") {
+            if (::geteuid() != 0)
+                QSKIP("only root can make a folder of another user here");
+            QVERIFY(QDir(shared.path()).mkdir(ours));
+            QCOMPARE(::chown(qPrintable(shared.filePath(ours)), 65534, 65534), 0);
+        }
+        const QString link = shared.filePath(u"runtime-link"_qs);
+        QVERIFY(QFile::link(runtimeFolder.path(), link));
         QByteArray value;
         if (runtime == u"relative")
             value = QByteArrayLiteral("run/user");
-        else if (!runtime.isNull())
+        else if (runtime == u"link")
+            value = link.toUtf8();
+        else if (runtime == u"private")
             value = runtimeFolder.path().toUtf8();
         ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", value);
         ScopedEnvironment temporaryVariable("TMPDIR", shared.path().toUtf8());
+        ScopedEnvironment cacheVariable("XDG_CACHE_HOME", cache.path().toUtf8());
         const QString name = instanceName("private");
         SingleInstance first(name, SingleInstance::Transport::localSocket);
         QVERIFY(first.claim());
         QVERIFY(!SingleInstance(name, SingleInstance::Transport::localSocket).claim());
-        const QString ours = QStringLiteral("zibbit-%1").arg(::getuid());
         QCOMPARE(socketsIn(runtimeFolder.path()).size(), usedAsIs ? 1 : 0);
-        QCOMPARE(socketsIn(shared.filePath(ours)).size(), usedAsIs ? 0 : 1);
+        QCOMPARE(socketsIn(cache.filePath(u"zibbit"_qs)).size(), usedAsIs ? 0 : 1);
+        if (!usedAsIs)
+            QCOMPARE(fileMode(cache.filePath(u"zibbit"_qs)), 0700);
         QCOMPARE(socketsIn(shared.path()), QStringList());
+        QCOMPARE(socketsIn(shared.filePath(ours)), QStringList());
+        QCOMPARE(fileMode(runtimeFolder.path()), mode);
+    }
+
+    // A start that never answers is not left running, and the command says what became of it.
+    void aStartThatNeverAnswersIsStopped()
+    {
+        QTemporaryDir folder;
+        ScopedEnvironment runtimeVariable("XDG_RUNTIME_DIR", folder.path().toUtf8());
+        const QString pidFile = folder.filePath(u"pid"_qs);
+        QFile program(folder.filePath(u"silent-app"_qs));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(pidFile) + "'\nexec sleep 600\n");
+        program.close();
+        QVERIFY(program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        SingleInstance instance(instanceName("silent"), SingleInstance::Transport::localSocket);
+        RunningAppLauncher launcher(instance, program.fileName(), std::chrono::seconds(2));
+
+        const auto shared = launcher.share(u"love-kiss"_qs, u"ios"_qs);
+        QVERIFY(!shared);
+        QCOMPARE(shared.error().code, ShareRefusal::Code::notStarted);
+        QVERIFY2(shared.error().message.contains(u"so it was stopped"_qs), qPrintable(shared.error().message));
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        const pid_t started = pid.readAll().trimmed().toInt();
+        const bool gone = ::kill(started, 0) != 0;
+        if (!gone) {
+            ::kill(started, SIGKILL);
+            ::waitpid(started, nullptr, 0);
+        }
+        QVERIFY(gone);
     }
 
     void singleInstanceIgnoresAnotherUsersListener()
@@ -360,18 +414,18 @@ private slots:
     // the command learns that none runs.
     void singleInstanceHandsOverSharesOverLocalSocket()
     {
-        using enum SingleInstance::HandOverError::Kind;
+        using enum SingleInstance::HandOverError::Code;
         const QString name = instanceName("share");
         const SingleInstance command(name, SingleInstance::Transport::localSocket);
         const auto before = handOver(command, u"love-kiss"_qs);
         QVERIFY(!before);
-        QCOMPARE(before.error().kind, noInstance);
+        QCOMPARE(before.error().code, noInstance);
 
         SingleInstance app(name, SingleInstance::Transport::localSocket);
         QVERIFY(app.claim());
         const auto early = handOver(command, u"love-kiss"_qs);
         QVERIFY(!early);
-        QCOMPARE(early.error().kind, refused);
+        QCOMPARE(early.error().code, refused);
         app.setShareHandler(answerShare);
         const QString awkward = u"love kiss\n%0A ünï"_qs;
         const auto shown = handOver(command, awkward);
@@ -379,7 +433,7 @@ private slots:
         QCOMPARE(*shown, u"shows "_qs + awkward + u" with email"_qs);
         const auto refusal = handOver(command, u"nobody"_qs);
         QVERIFY(!refusal);
-        QCOMPARE(refusal.error().kind, refused);
+        QCOMPARE(refusal.error().code, refused);
         QCOMPARE(refusal.error().message, u"there is no tobble named nobody"_qs);
     }
 
@@ -410,6 +464,48 @@ private slots:
             refusal.constData());
     }
 
+    // The service caps what it is handed, whatever the caller checked, and its refusal does not
+    // send the input back.
+    void singleInstanceRefusesOverLongRequestsOverDBus_data()
+    {
+        const QString longText(1024 * 1024, u'x');
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::newRow("a URL") << u"Open"_qs
+                               << QVariantList {QString(u"https://zibbit.example.com/tiktok/?code="_qs + longText)};
+        QTest::newRow("a tobble name") << u"Share"_qs << QVariantList {longText, u"email"_qs};
+        QTest::newRow("a service name") << u"Share"_qs << QVariantList {u"love-kiss"_qs, longText};
+    }
+
+    void singleInstanceRefusesOverLongRequestsOverDBus()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (the test command runs the tests on a private one)");
+        QFETCH(QString, method);
+        QFETCH(QVariantList, arguments);
+        const QString name = QStringLiteral("test.zibbit.buslong%1").arg(QCoreApplication::applicationPid());
+        SingleInstance app(name);
+        QVERIFY(app.claim());
+        bool handled = false;
+        app.setShareHandler([&](const QString& tobble, const QString& service) {
+            handled = true;
+            return answerShare(tobble, service);
+        });
+        QSignalSpy received(&app, &SingleInstance::urlReceived);
+        // Another connection, as another process would call; asynchronous, so the app can answer.
+        QDBusConnection caller = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"caller"_qs);
+        QDBusMessage call = QDBusMessage::createMethodCall(name, u"/"_qs, u"com.diruzavedo.Zibbit.Instance"_qs, method);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = caller.asyncCall(call);
+        QTRY_VERIFY(pending.isFinished());
+        QVERIFY(pending.isError());
+        QCOMPARE(pending.error().name(), u"com.diruzavedo.Zibbit.Instance.Error.Refused"_qs);
+        QVERIFY2(pending.error().message().size() < 100, qPrintable(pending.error().message().left(200)));
+        QVERIFY(!handled);
+        QCOMPARE(received.size(), 0);
+        QDBusConnection::disconnectFromBus(u"caller"_qs);
+    }
+
     void singleInstanceOverDBus()
     {
         if (!QDBusConnection::sessionBus().isConnected())
@@ -428,6 +524,31 @@ private slots:
         QTRY_COMPARE(sender.state(), QProcess::NotRunning);
         QCOMPARE(sender.exitCode(), 0);
         QCOMPARE(received.front().front().toUrl().path(), QStringLiteral("/tiktok/"));
+    }
+
+    // Anyone who reaches the bus can hold the name first. Here the holder is this process, and the
+    // command takes itself for another user, so the holder is foreign to it: nothing is handed over.
+    void singleInstanceHandsNothingToAnotherUsersName()
+    {
+        if (!QDBusConnection::sessionBus().isConnected())
+            QSKIP("no session bus (the test command runs the tests on a private one)");
+        const QString name = QStringLiteral("test.zibbit.foreign%1").arg(QCoreApplication::applicationPid());
+        SingleInstance holder(name);
+        QVERIFY(holder.claim());
+        holder.setShareHandler(answerShare);
+        QSignalSpy received(&holder, &SingleInstance::urlReceived);
+        const SingleInstance command(name, SingleInstance::Transport::automatic, ::geteuid() + 1);
+
+        const auto forwarded = command.forward(QUrl(u"https://zibbit.example.com/tiktok/?code=secret"_qs));
+        QVERIFY(!forwarded);
+        QCOMPARE(forwarded.error().code, SingleInstance::ForwardError::Code::foreignOwner);
+        QVERIFY2(forwarded.error().message.contains(u"is held by another user (uid "_qs),
+            qPrintable(forwarded.error().message));
+        QVERIFY(!command.checkRunningInstance());
+        const auto shared = handOver(command, u"love-kiss"_qs);
+        QVERIFY(!shared);
+        QCOMPARE(shared.error().code, SingleInstance::HandOverError::Code::foreignOwner);
+        QCOMPARE(received.size(), 0);
     }
 };
 

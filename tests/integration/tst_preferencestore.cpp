@@ -185,6 +185,42 @@ private slots:
         QVERIFY(store.setValue(QStringLiteral("after"), true)); // and it keeps working
     }
 
+    // A store that cannot be opened says why rather than pass for an empty one: here a full disk
+    // leaves no room for the -wal and -shm files, or its folder is a file.
+    void aStoreThatCannotBeOpenedSaysWhy()
+    {
+        const QString file = path(QStringLiteral("full-at-open.sqlite"));
+        {
+            SqlitePreferenceStore store(file);
+            QVERIFY(store.setValue(QStringLiteral("app-favorites"), QByteArrayLiteral("[1]")));
+        } // the last connection removes the -wal and -shm files
+        QVERIFY(!QFile::exists(file + u"-shm"));
+        ScopedLogRecorder log;
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        const SqlitePreferenceStore full(file);
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        const auto opened = full.opened();
+        QVERIFY(!opened);
+        QCOMPARE(opened.error().code, PreferenceError::Code::unavailable);
+        QVERIFY2(opened.error().message.startsWith(file + u": "), qPrintable(opened.error().message));
+        QCOMPARE(full.value(QStringLiteral("app-favorites")), std::nullopt);
+        QVERIFY(SqlitePreferenceStore(file).opened()); // the disk has room again
+
+        const QString notAFolder = path(QStringLiteral("not-a-folder"));
+        QFile blocker(notAFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const auto underAFile = SqlitePreferenceStore(notAFolder + u"/standard.sqlite").opened();
+        QVERIFY(!underAFile);
+        QCOMPARE(underAFile.error().message, notAFolder + u"/standard.sqlite: " + notAFolder + u" is not a folder");
+    }
+
     void twoProcessesWriteAtOnceWithoutLosingAWrite()
     {
         const QString file = path(QStringLiteral("concurrent.sqlite"));
@@ -267,7 +303,7 @@ private slots:
             ScopedLogRecorder log;
             const auto updated = store.update(QStringLiteral("list"), appending(QStringLiteral("lost")));
             QVERIFY(!updated);
-            QCOMPARE(updated.error().kind, PreferenceError::Kind::busy);
+            QCOMPARE(updated.error().code, PreferenceError::Code::busy);
             QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("cannot update \"list\"")));
             // Opening needs no write lock: what is stored still shows while another process writes.
             QCOMPARE(SqlitePreferenceStore(file, std::chrono::milliseconds(300)).value(QStringLiteral("list")),
@@ -295,7 +331,7 @@ private slots:
             QVERIFY(!blocked.isOpen());
             const auto updated = blocked.update(QStringLiteral("app-favorites"), appending(QStringLiteral("x")));
             QVERIFY(!updated);
-            QCOMPARE(updated.error().kind, PreferenceError::Kind::unavailable);
+            QCOMPARE(updated.error().code, PreferenceError::Code::unavailable);
             QVERIFY(!log.messages().join(u'\n').contains(QStringLiteral("corrupt")));
         }
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("locked.sqlite.corrupt-*")}), QStringList());

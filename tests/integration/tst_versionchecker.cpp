@@ -24,7 +24,7 @@ QByteArray release(const QString& version, const QDateTime& date, const char* no
 
 } // namespace
 
-Q_DECLARE_METATYPE(UpdateCheckError::Kind)
+Q_DECLARE_METATYPE(UpdateCheckError::Code)
 
 // The store look-up against the HTTPS test server: what counts as an update and what does not.
 class TestVersionChecker : public QObject
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, type);
         MemoryPreferenceStore store;
         const UpdateCheckResult result = check(release(version, now.addDays(-1), "Faster stickers"), store);
-        QVERIFY2(result, result ? "" : qPrintable(result.error().description));
+        QVERIFY2(result, result ? "" : qPrintable(result.error().message));
         QCOMPARE(result->model.version, version);
         QCOMPARE(result->model.releaseNotes, std::optional(u"Faster stickers"_s));
         QCOMPARE(result->updateType, type);
@@ -92,8 +92,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<QByteArray>("contentType");
-        QTest::addColumn<UpdateCheckError::Kind>("kind");
-        using enum UpdateCheckError::Kind;
+        QTest::addColumn<UpdateCheckError::Code>("code");
+        using enum UpdateCheckError::Code;
         const QByteArray json = "application/json";
         QTest::newRow("same version") << release(u"2.0.0"_s, now.addDays(-5)) << json << noUpdateAvailable;
         QTest::newRow("older version") << release(u"1.9.9"_s, now.addDays(-5)) << json << noUpdateAvailable;
@@ -113,11 +113,11 @@ private slots:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QByteArray, contentType);
-        QFETCH(UpdateCheckError::Kind, kind);
+        QFETCH(UpdateCheckError::Code, code);
         MemoryPreferenceStore store;
         const UpdateCheckResult result = check(answer, store, contentType);
         QVERIFY(!result);
-        QCOMPARE(result.error().kind, kind);
+        QCOMPARE(result.error().code, code);
         QVERIFY(!store.contains(QLatin1StringView(StoreVersionChecker::lastReportKey)));
     }
 
@@ -127,7 +127,7 @@ private slots:
         store.setValue(QLatin1StringView(StoreVersionChecker::skippedVersionKey), u"2.1.0"_s);
         const UpdateCheckResult result = check(release(u"2.1.0"_s, now.addDays(-2)), store);
         QVERIFY(!result);
-        QCOMPARE(result.error().kind, UpdateCheckError::Kind::skipVersionUpdate);
+        QCOMPARE(result.error().code, UpdateCheckError::Code::skipVersionUpdate);
         QVERIFY(check(release(u"2.2.0"_s, now.addDays(-2)), store)); // a later one is told again
     }
 
@@ -135,9 +135,13 @@ private slots:
     {
         MemoryPreferenceStore store;
         QVERIFY(check(release(u"2.1.0"_s, now.addDays(-2)), store));
+        // Found but not told (no notification server): found again at the next check.
+        QVERIFY(check(release(u"2.1.0"_s, now.addDays(-2)), store));
+        QVERIFY(!store.contains(QLatin1StringView(StoreVersionChecker::lastReportKey)));
+        StoreVersionChecker(*m_client, QUrl(), u"2.0.0"_s, store, [] { return now; }).reported();
         const UpdateCheckResult again = check(release(u"2.1.0"_s, now.addDays(-2)), store);
         QVERIFY(!again);
-        QCOMPARE(again.error().kind, UpdateCheckError::Kind::recentlyChecked);
+        QCOMPARE(again.error().code, UpdateCheckError::Code::recentlyChecked);
         store.setValue(QLatin1StringView(StoreVersionChecker::lastReportKey), now.addDays(-1).toSecsSinceEpoch());
         QVERIFY(check(release(u"2.1.0"_s, now.addDays(-2)), store));
     }

@@ -10,6 +10,6 @@ inline UpdateCheckResult awaitUpdateCheck(VersionChecker& checker, const UpdateC
     std::optional<UpdateCheckResult> result;
     checker.checkNow(rules, [&result](const UpdateCheckResult& answered) { result = answered; });
     if (!QTest::qWaitFor([&result] { return result.has_value(); }, 20000))
-        return std::unexpected(UpdateCheckError {UpdateCheckError::Kind::transport, QStringLiteral("no answer")});
+        return std::unexpected(UpdateCheckError {UpdateCheckError::Code::transport, QStringLiteral("no answer")});
     return *result;
 }

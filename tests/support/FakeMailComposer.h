@@ -4,15 +4,20 @@
 
 #include <QList>
 
-// Keeps every draft it is handed.
+#include <optional>
+
+// Keeps every draft it is handed, or fails with `failure` when set.
 class FakeMailComposer : public MailComposer
 {
 public:
     std::expected<void, MailError> compose(const MailDraft& draft) override
     {
+        if (failure)
+            return std::unexpected(*failure);
         drafts.append(draft);
         return {};
     }
 
     QList<MailDraft> drafts;
+    std::optional<MailError> failure;
 };

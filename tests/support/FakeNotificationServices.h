@@ -47,6 +47,8 @@ public:
         asked.append(rules);
         done(answer);
     }
-    UpdateCheckResult answer = std::unexpected(UpdateCheckError {UpdateCheckError::Kind::noUpdateAvailable, {}});
+    void reported() override { ++reports; }
+    UpdateCheckResult answer = std::unexpected(UpdateCheckError {UpdateCheckError::Code::noUpdateAvailable, {}});
     QList<UpdateCheckRules> asked;
+    int reports = 0;
 };

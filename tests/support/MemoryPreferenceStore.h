@@ -34,6 +34,7 @@ public:
         return changed;
     }
     bool contains(const QString& key) const { return m_values.contains(key); }
+    QStringList keys() const { return m_values.keys(); }
 
 private:
     QHash<QString, PreferenceValue> m_values;

@@ -98,16 +98,16 @@ public:
     {
     }
 
-    void send(const SnapContent& content, std::function<void(const std::optional<QString>&)> completion) override
+    void send(const SnapContent& content, std::function<void(const SnapSent&)> completion) override
     {
         m_journal.calls.append(u"snapchat.send "
             % (content.sticker ? content.sticker->fileUrl.fileName() : QStringLiteral("(no sticker)")) % u" "
             % content.attachmentUrl.toString());
         animated = content.sticker && content.sticker->animated;
-        completion(error);
+        completion(sent);
     }
 
-    std::optional<QString> error;
+    SnapSent sent;
     bool animated = false;
 
 private:

@@ -78,7 +78,7 @@ private:
                 [&client = m_client, alive = m_alive, index = m_index] {
                     if (alive.lock())
                         client.answer(
-                            index, std::unexpected(HttpError {HttpError::Kind::cancelled, u"cancelled"_qs, 0}));
+                            index, std::unexpected(HttpError {HttpError::Code::cancelled, u"cancelled"_qs, 0}));
                 },
                 Qt::QueuedConnection);
         }

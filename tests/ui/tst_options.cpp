@@ -350,7 +350,7 @@ private slots:
         ScreenEnvironment environment;
         CountingImageLoader loader;
         const auto installed = Platform::install(loader);
-        const std::optional<QString> folder = StorageFolders::installFolder();
+        const auto folder = StorageFolders::installFolder();
         QVERIFY(folder);
         for (const QString& name : {u"a.webp"_s, u".hidden"_s, u"sub/b.gif"_s}) {
             QDir().mkpath(QFileInfo(*folder + name).path());

@@ -266,6 +266,34 @@ private slots:
             std::optional(u"the pictures folder "_qs + blocker.fileName() + u" is a file, not a folder"));
     }
 
+    // Mail from the sheet, with a file or with text: a composer that cannot start is logged and shown.
+    void aMailProgramThatCannotStartIsLoggedAndShown_data()
+    {
+        QTest::addColumn<bool>("file");
+        QTest::newRow("a tobble's file") << true;
+        QTest::newRow("the store link") << false;
+    }
+
+    void aMailProgramThatCannotStartIsLoggedAndShown()
+    {
+        QFETCH(bool, file);
+        Desk desk;
+        InstalledFakeHud hud;
+        ScopedLogRecorder recorder(LogLevel::error);
+        desk.composers.mail = true;
+        desk.mail.failure = MailError {MailError::Code::notStarted, u"xdg-email could not be started"_qs};
+        if (file)
+            desk.presenter.shareWithActivityView(localAsset(SharingService::ios));
+        else
+            desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
+        desk.sheet<ActivityViewController>()->perform(QString::fromLatin1(ActivityViewController::mail));
+        QTRY_VERIFY(hud.whats().contains(u"error"_qs));
+        const FakeHud::Call& shown = hud.calls[hud.whats().indexOf(u"error"_qs)];
+        QCOMPARE(shown.title, std::optional(u"Mail"_qs));
+        QCOMPARE(shown.subtitle, std::optional(u"xdg-email could not be started"_qs));
+        QVERIFY(recorder.messages().contains(u"xdg-email could not be started"_qs));
+    }
+
     void escapeClosesTheSheet()
     {
         Desk desk;
@@ -418,16 +446,41 @@ private slots:
         QVERIFY(!desk.sheet<OpenInMenu>());
     }
 
+    // The options' "Share Zibbit" sheet: the store link as text, with every text activity.
+    void aListOfItemsIsSharedAsText_data()
+    {
+        QTest::addColumn<bool>("canMail");
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("with mail") << true
+                                   << QStringList {u"zibbit.activity.copyToPasteboard"_qs, u"zibbit.activity.mail"_qs,
+                                          u"zibbit.activity.postToFacebook"_qs};
+        QTest::newRow("without mail") << false
+                                      << QStringList {u"zibbit.activity.copyToPasteboard"_qs,
+                                             u"zibbit.activity.postToFacebook"_qs};
+    }
+
     void aListOfItemsIsSharedAsText()
+    {
+        QFETCH(bool, canMail);
+        QFETCH(QStringList, types);
+        Desk desk;
+        desk.composers.mail = canMail;
+        desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
+        auto* sheet = desk.sheet<ActivityViewController>();
+        QStringList offered;
+        for (const auto& activity : sheet->activities())
+            offered.append(activity.type);
+        QCOMPARE(offered, types);
+        QTest::mouseClick(sheet->findChild<QPushButton*>(u"zibbit.activity.copyToPasteboard"_qs), Qt::LeftButton);
+        QCOMPARE(desk.pasteboard.bytes, QByteArray("https://zibbit.example.com/app"));
+    }
+
+    void aListOfItemsIsMailedAsText()
     {
         Desk desk;
         desk.composers.mail = true;
         desk.presenter.shareWithActivityView(QVariantList {QUrl(u"https://zibbit.example.com/app"_qs)});
         auto* sheet = desk.sheet<ActivityViewController>();
-        QStringList types;
-        for (const auto& activity : sheet->activities())
-            types.append(activity.type);
-        QCOMPARE(types, QStringList {u"zibbit.activity.mail"_qs}); // copy and posting are excluded
         QTest::mouseClick(sheet->findChild<QPushButton*>(u"zibbit.activity.mail"_qs), Qt::LeftButton);
         QCOMPARE(desk.mail.drafts.size(), 1);
         QCOMPARE(desk.mail.drafts.first().body, u"https://zibbit.example.com/app"_qs);

@@ -144,6 +144,15 @@ private slots:
         QCOMPARE(selected.first().first().value<Tobble>().name(), tobbles().tobbles().at(1).at(1).name());
     }
 
+    // A name holding "%2" is kept as it is, so it never names another tobble's placeholder.
+    void namesThatLookAlikeGetTheirOwnPlaceholderKeys()
+    {
+        const QSize pixels(10, 20);
+        QCOMPARE(PlaceholderImages::key(QStringLiteral("a%2"), pixels), QStringLiteral("a%2@10x20"));
+        QVERIFY(PlaceholderImages::key(QStringLiteral("a%2"), pixels)
+            != PlaceholderImages::key(QStringLiteral("a10"), pixels));
+    }
+
     // Placeholders are decoded off the main thread at the size the cell shows them.
     void cellsInSightGetTheirPlaceholdersAtTheirPixelSize()
     {

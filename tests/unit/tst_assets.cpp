@@ -1,6 +1,8 @@
 #include "core/Asset.h"
 #include "core/AssetBytes.h"
+#include "core/AssetDownloader.h"
 #include "core/AssetServerConfig.h"
+#include "core/FileTypeTable.h"
 #include "core/StorageFolders.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
@@ -61,6 +63,35 @@ private slots:
         QVERIFY(!sizeFromRawValue(u"1000x1000"_qs));
         QVERIFY(!filetypeFromRawValue(u"GIF"_qs));
         QVERIFY(!typeFromRawValue(QString()));
+    }
+
+    // Every row of the file type table, as the functions that read it see it.
+    void everyFileTypeRowIsReadBack_data()
+    {
+        QTest::addColumn<F>("filetype");
+        for (const auto& row : FileTypeTable::rows)
+            QTest::newRow(row.extension.data()) << row.filetype;
+    }
+
+    void everyFileTypeRowIsReadBack()
+    {
+        QFETCH(F, filetype);
+        const FileTypeTable::Row& row = FileTypeTable::row(filetype);
+        QCOMPARE(row.filetype, filetype);
+        QCOMPARE(rawValue(filetype), FileTypeTable::latin1(row.extension));
+        QCOMPARE(filetypeFromRawValue(rawValue(filetype)), std::optional(filetype));
+        QCOMPARE(mimeType(filetype), QByteArray(row.mimeType.data(), qsizetype(row.mimeType.size())));
+        QCOMPARE(AssetSizeCeilings().of(filetype), row.sizeCeiling);
+        const QByteArray file = MediaFixtures::wholeFile(filetype);
+        QVERIFY(FileTypeTable::startsAs(row, file));
+        QVERIFY(AssetBytes::check(filetype, file));
+        for (const auto& other : FileTypeTable::rows) {
+            if (other.filetype == filetype)
+                continue;
+            const auto taken = AssetBytes::check(other.filetype, file);
+            QVERIFY2(!taken, other.extension.data());
+            QCOMPARE(taken.error().code, AssetBytes::Error::Code::otherType);
+        }
     }
 
     void namesAndAddresses_data()
@@ -231,7 +262,8 @@ private slots:
         QFETCH(F, filetype);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, problem);
-        QCOMPARE(AssetBytes::problem(filetype, bytes).value_or(QString()), problem);
+        const auto checked = AssetBytes::check(filetype, bytes);
+        QCOMPARE(checked ? QString() : checked.error().message, problem);
     }
 
     // One limit for a tobble's name: with its longest extension (".webp") it is one plain file name.

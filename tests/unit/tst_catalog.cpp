@@ -499,13 +499,15 @@ private slots:
     {
         InstalledFakeHud hud;
         const auto catalog = loaded(catalogXml({simpleSet(1, 2)}));
-        m_storage.failure = PreferenceError {PreferenceError::Kind::busy, QStringLiteral("database is locked")};
+        m_storage.failure = PreferenceError {PreferenceError::Code::busy, QStringLiteral("database is locked")};
         QSignalSpy notStored(catalog.get(), &Tobbles::favoriteNotStored);
         catalog->addFavorite(tobble(QStringLiteral("new")));
         QCOMPARE(catalog->tobbles()[0].front().name(), QStringLiteral("new"));
         QCOMPARE(catalog->tobbles()[0].size(), 3);
         QCOMPARE(notStored.size(), 1);
-        QCOMPARE(notStored.front().at(1).toString(), QStringLiteral("database is locked"));
+        const auto error = notStored.front().at(1).value<PreferenceError>();
+        QCOMPARE(error.code, PreferenceError::Code::busy);
+        QCOMPARE(error.message, QStringLiteral("database is locked"));
         QTRY_COMPARE(hud.whats(), QStringList {QStringLiteral("error")});
         QCOMPARE(hud.calls.front().subtitle, std::optional(QStringLiteral("Your favorites could not be saved")));
     }

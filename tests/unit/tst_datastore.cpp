@@ -105,13 +105,9 @@ private slots:
         QTest::addColumn<QString>("logged");
         QTest::newRow("not JSON") << PreferenceValue(QByteArrayLiteral("[{oops")) << QStringLiteral("parse_error");
         QTest::newRow("an object") << PreferenceValue(QByteArrayLiteral(R"({"_name":"a"})"))
-                                   << QStringLiteral("type_error");
-        QTest::newRow("record missing a key")
-            << PreferenceValue(QByteArrayLiteral(R"([{"_name":"a","localizedDescription":"x","set":1,"row":1}])"))
-            << QStringLiteral("key 'tones' not found");
-        QTest::newRow("wrong type") << PreferenceValue(
-            QByteArrayLiteral(R"([{"_name":1,"localizedDescription":"x","set":1,"row":1,"tones":true}])"))
-                                    << QStringLiteral("type must be string");
+                                   << QStringLiteral("not a list but object");
+        QTest::newRow("a number") << PreferenceValue(QByteArrayLiteral("42"))
+                                  << QStringLiteral("not a list but number");
     }
 
     void unreadableFavoritesReadAsEmptyAndStay()
@@ -125,6 +121,115 @@ private slots:
         QCOMPARE(log.sink().entries().front().level, spdlog::level::err);
         QVERIFY2(log.messages().front().contains(logged), qPrintable(log.messages().front()));
         QCOMPARE(m_standard->value(QStringLiteral("app-favorites")), std::optional(stored));
+    }
+
+    // The library's exception stops where the favorites are decoded: what comes out is an error value.
+    void unreadableFavoritesDecodeToAnError_data() { unreadableFavoritesReadAsEmptyAndStay_data(); }
+
+    void unreadableFavoritesDecodeToAnError()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(QString, logged);
+        const auto decoded = DataStore::decodedFavorites(std::get<QByteArray>(stored));
+        QVERIFY(!decoded);
+        QCOMPARE(decoded.error().code, PreferenceError::Code::malformed);
+        QVERIFY2(decoded.error().message.contains(logged), qPrintable(decoded.error().message));
+    }
+
+    // One damaged entry costs that entry alone: the others are read, in order.
+    void damagedEntriesAreDroppedAndTheRestKept_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("logged");
+        const QByteArray a = R"({"_name":"a","localizedDescription":"x","set":1,"row":0,"tones":true})";
+        const QByteArray c = R"({"_name":"c","localizedDescription":"x","set":2,"row":3,"tones":false})";
+        const auto list
+            = [&](const QByteArray& damaged) -> QByteArray { return '[' + a + ',' + damaged + ',' + c + ']'; };
+        QTest::newRow("missing key") << list(R"({"_name":"b","localizedDescription":"x","set":1,"row":1})")
+                                     << QStringList {u"a"_qs, u"c"_qs}
+                                     << QStringList {
+                                            u"favorites: dropped entry 1 \"b\": "_qs, u"key 'tones' not found"_qs};
+        QTest::newRow("set as text") << list(
+            R"({"_name":"b","localizedDescription":"x","set":"one","row":1,"tones":true})")
+                                     << QStringList {u"a"_qs, u"c"_qs}
+                                     << QStringList {u"dropped entry 1 \"b\": "_qs, u"type must be number"_qs};
+        QTest::newRow("name as number") << list(
+            R"({"_name":1,"localizedDescription":"x","set":1,"row":1,"tones":true})")
+                                        << QStringList {u"a"_qs, u"c"_qs}
+                                        << QStringList {u"dropped entry 1: "_qs, u"type must be string"_qs};
+        QTest::newRow("entry not an object")
+            << list("42") << QStringList {u"a"_qs, u"c"_qs} << QStringList {u"dropped entry 1: "_qs};
+        QTest::newRow("hostile name") << list("{\"_name\":\"b\\u001b[31m\",\"set\":1}")
+                                      << QStringList {u"a"_qs, u"c"_qs}
+                                      << QStringList {u"dropped entry 1 \"b\\u001b[31m\": "_qs};
+        QTest::newRow("every entry") << QByteArray(R"([{"_name":"a"},{}])") << QStringList {}
+                                     << QStringList {u"dropped entry 0 \"a\": "_qs};
+    }
+
+    void damagedEntriesAreDroppedAndTheRestKept()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, logged);
+        m_standard->setValue(QStringLiteral("app-favorites"), stored);
+        ScopedLogRecorder log;
+        QStringList names;
+        for (const Tobble& favorite : m_store->favorites())
+            names.append(favorite._name);
+        QCOMPARE(names, kept);
+        QVERIFY(!log.messages().isEmpty());
+        for (const QString& part : logged)
+            QVERIFY2(log.messages().front().contains(part), qPrintable(log.messages().front()));
+        QCOMPARE(log.sink().entries().front().level, spdlog::level::err);
+    }
+
+    // What could not be read whole is kept under a key of its own before the new list replaces it,
+    // and a log line says under which.
+    void aValueNotReadWholeIsKeptAsideBeforeAWrite_data()
+    {
+        QTest::addColumn<PreferenceValue>("stored");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("not JSON") << PreferenceValue(QByteArrayLiteral("[{oops")) << QStringList {u"new"_qs};
+        QTest::newRow("an object") << PreferenceValue(QByteArrayLiteral(R"({"_name":"a"})")) << QStringList {u"new"_qs};
+        QTest::newRow("stored as text") << PreferenceValue(u"[]"_qs) << QStringList {u"new"_qs};
+        QTest::newRow("a damaged entry") << PreferenceValue(QByteArrayLiteral(
+            R"([{"_name":"a","localizedDescription":"x","set":1,"row":0,"tones":true},{"_name":"b"}])"))
+                                         << QStringList {u"new"_qs, u"a"_qs};
+    }
+
+    void aValueNotReadWholeIsKeptAsideBeforeAWrite()
+    {
+        QFETCH(PreferenceValue, stored);
+        QFETCH(QStringList, written);
+        m_standard->setValue(QStringLiteral("app-favorites"), stored);
+        ScopedLogRecorder log;
+        const auto changed = m_store->updateFavorites([](QList<Tobble> favorites) {
+            favorites.prepend(tobble(u"new"_qs, 1, 5, false));
+            return favorites;
+        });
+        QVERIFY(changed);
+        QStringList names;
+        for (const Tobble& favorite : m_store->favorites())
+            names.append(favorite._name);
+        QCOMPARE(names, written);
+        const QStringList aside = m_standard->keys().filter(u"app-favorites.aside-"_qs);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(m_standard->value(aside.front()), std::optional(stored));
+        QVERIFY2(log.messages().contains(u"favorites: the stored list could not be read whole; kept it under \""_qs
+                     % aside.front() % u"\" before writing"),
+            qPrintable(log.messages().join(u'\n')));
+
+        // The list now stored reads whole, so the next write keeps nothing more aside.
+        m_store->setFavorites({tobble(u"other"_qs, 1, 0, false)});
+        QCOMPARE(m_standard->keys().filter(u"app-favorites.aside-"_qs), aside);
+    }
+
+    void aListReadWholeIsNotKeptAside()
+    {
+        m_store->setFavorites({tobble(u"a"_qs, 1, 0, false)});
+        m_store->setFavorites({tobble(u"b"_qs, 1, 0, false)});
+        QCOMPARE(m_standard->keys().filter(u"aside"_qs), QStringList());
     }
 
     void favoritesStoredAsAnotherTypeReadAsMissing()

@@ -219,6 +219,28 @@ private slots:
         QTRY_VERIFY(readAll(dir.filePath(QStringLiteral("app-ANSI.log"))).contains(QStringLiteral("\033[")));
     }
 
+    // The sink throws, as spdlog's sinks do; what reaches the logger is an error value.
+    void aRefusedLogFileIsAnErrorValue_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a symbolic link") << true << u"it is a symbolic link"_qs;
+        QTest::newRow("a folder") << false << u"cannot open log file"_qs;
+    }
+
+    void aRefusedLogFileIsAnErrorValue()
+    {
+        QFETCH(bool, link);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"zibbit.log"_qs);
+        QVERIFY(link ? QFile::link(dir.filePath(u"elsewhere.log"_qs), path) : QDir().mkdir(path));
+        const auto sink = Logger::openFileSink(std::filesystem::path(path.toStdString()), {}, false);
+        QVERIFY(!sink);
+        QCOMPARE(sink.error().code, LogFileError::Code::notOpened);
+        QVERIFY2(sink.error().message.contains(said), qPrintable(sink.error().message));
+    }
+
     void ansiLogOnlyForDevelopmentRuns_data()
     {
         QTest::addColumn<QByteArray>("development");

@@ -55,7 +55,7 @@ UpdateFound update(std::optional<QString> notes)
 
 Q_DECLARE_METATYPE(NotificationAuthorization)
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(UpdateCheckError::Kind)
+Q_DECLARE_METATYPE(UpdateCheckError::Code)
 
 class TestNotificationController : public QObject
 {
@@ -121,6 +121,7 @@ private slots:
         QVERIFY(services.center.added.isEmpty());
         QCOMPARE(services.badge.counts, QList {1});
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::nullopt);
+        QCOMPARE(services.checker.reports, 0);
     }
 
     void theNoticeCarriesTheReleaseNotes_data()
@@ -150,6 +151,7 @@ private slots:
         QVERIFY(!QUuid::fromString(notice.identifier).isNull());
         QVERIFY(services.badge.counts.isEmpty()); // badges are not allowed
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::optional(u"2.1.0"_s));
+        QCOMPARE(services.checker.reports, 1);
     }
 
     void eachNoticeHasItsOwnIdentifier()
@@ -163,10 +165,10 @@ private slots:
 
     void theCheckerAnswerDecidesTheFetchResult_data()
     {
-        QTest::addColumn<UpdateCheckError::Kind>("failure");
+        QTest::addColumn<UpdateCheckError::Code>("failure");
         QTest::addColumn<BackgroundFetchResult>("result");
         QTest::addColumn<QList<int>>("badges");
-        using enum UpdateCheckError::Kind;
+        using enum UpdateCheckError::Code;
         QTest::newRow("no update: badge cleared") << noUpdateAvailable << BackgroundFetchResult::noData << QList {0};
         QTest::newRow("skipped version: badge cleared")
             << skipVersionUpdate << BackgroundFetchResult::noData << QList {0};
@@ -179,7 +181,7 @@ private slots:
 
     void theCheckerAnswerDecidesTheFetchResult()
     {
-        QFETCH(UpdateCheckError::Kind, failure);
+        QFETCH(UpdateCheckError::Code, failure);
         QFETCH(BackgroundFetchResult, result);
         QFETCH(QList<int>, badges);
         Services services(allowed(true, true));
@@ -200,6 +202,23 @@ private slots:
         QVERIFY(!rules.showsAlert);
     }
 
+    // No notification server at one check is "not now": the next check asks again, and tells.
+    void aCheckWithoutAServerLeavesTheNextOneFree()
+    {
+        Services services({NotificationAuthorization::denied, false, false, false});
+        services.checker.answer = update(u"Faster stickers"_s);
+        QCOMPARE(services.fetch(), QList {BackgroundFetchResult::newData});
+        QVERIFY(services.center.added.isEmpty());
+
+        services.center.settings = allowed(true, true); // the server has started
+        QCOMPARE(services.fetch(), QList {BackgroundFetchResult::newData});
+        QCOMPARE(services.center.added.size(), 1);
+        QCOMPARE(services.center.added.first().content.body, u"Faster stickers"_s);
+        QCOMPARE(services.badge.counts, QList {1});
+        QCOMPARE(services.store.latestVersionUpdateNotified.get(), u"2.1.0"_s);
+        QCOMPARE(NotificationController::shared().state().kind, Kind::approved);
+    }
+
     void aDeniedPermissionNeitherBadgesNorPosts()
     {
         Services services({NotificationAuthorization::denied, true, true, false});
@@ -208,6 +227,7 @@ private slots:
         QVERIFY(services.badge.counts.isEmpty());
         QVERIFY(services.center.added.isEmpty());
         QCOMPARE(services.store.latestVersionUpdateNotified.get(), std::nullopt);
+        QCOMPARE(services.checker.reports, 0); // nobody was told
     }
 };
 

@@ -1,9 +1,12 @@
 #include "app/AppDelegate.h"
 #include "app/SceneDelegate.h"
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
 #include "platform/OpenUrlOptions.h"
 #include "platform/Platform.h"
 #include "support/FakeHud.h"
+#include "support/MemoryPreferenceStore.h"
 #include "support/RecordingKits.h"
 #include "support/RecordingLogSink.h"
 
@@ -74,6 +77,28 @@ private slots:
     {
         AppDelegate delegate = makeAppDelegate();
         QVERIFY(delegate.didFinishLaunching({}));
+    }
+
+    // Settings that cannot be opened are told once, and the launch goes on with what can be read.
+    void launchWithSettingsThatCannotBeOpenedSaysSoOnce()
+    {
+        QTemporaryDir home;
+        QFile blocker(home.filePath(QStringLiteral("config"))); // a file where the folder belongs
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SqlitePreferenceStore standard(home.filePath(QStringLiteral("config/standard.sqlite")));
+        MemoryPreferenceStore suite;
+        DataStore store(standard, suite, nullptr, std::nullopt);
+        const auto installedStore = DataStore::install(store);
+        const auto installedHud = Platform::install(m_hud);
+        m_hud.calls.clear();
+        AppDelegate delegate = makeAppDelegate();
+        QVERIFY(delegate.didFinishLaunching({}));
+        QTRY_VERIFY(m_hud.whats().contains(QStringLiteral("error")));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_hud.whats().count(QStringLiteral("error")), 1);
+        const auto notice = std::ranges::find(m_hud.calls, QStringLiteral("error"), &FakeHud::Call::what);
+        QCOMPARE(notice->subtitle, QStringLiteral("Your settings could not be opened and will not be kept"));
     }
 
     void openUrl_data()

@@ -153,7 +153,7 @@ private slots:
         m_composers = {};
         m_facebook.failure.reset();
         m_facebook.messengerInstalled = false;
-        m_snapchat.error.reset();
+        m_snapchat.sent = {};
         m_pasteboard.accepts = true;
         m_http.calls.clear();
         QDir(m_pictures).removeRecursively();
@@ -300,7 +300,7 @@ private slots:
         QObject context;
         QCoro::connect(manager->share(asset, SharingService::downloadGif), &context, [&](bool done) { result = done; });
         QTRY_COMPARE(m_http.calls.size(), 1);
-        m_http.answer(0, std::unexpected(HttpError {HttpError::Kind::status, u"HTTP 404"_qs, 404}));
+        m_http.answer(0, std::unexpected(HttpError {HttpError::Code::status, u"HTTP 404"_qs, 404}));
         QTRY_VERIFY(result.has_value());
         QVERIFY(!*result);
         QCOMPARE(notices(), QStringList {u"error Download Error|HTTP 404"_qs});
@@ -543,7 +543,7 @@ private slots:
     // The kit's error answer is a failed share that the error delegate hears about.
     void snapchatErrorsAreLoggedAndAlerted()
     {
-        m_snapchat.error = u"Snapchat is not installed."_qs;
+        m_snapchat.sent = std::unexpected(SnapError {SnapError::Code::notInstalled, u"Snapchat is not installed."_qs});
         const auto manager = makeManager();
         ScopedLogRecorder recorder;
         const auto config = SharingServices::assetConfig(SharingService::snapchat);

@@ -66,10 +66,10 @@ private slots:
         QTemporaryDir tmp;
         qputenv("TMPDIR", tmp.path().toUtf8());
         const QString expected = tmp.filePath(QStringLiteral("zibbit-%1").arg(::getuid())) + u'/';
-        QCOMPARE(StorageFolders::tempRootFolder(), expected);
+        QCOMPARE(StorageFolders::tempRootFolder().value_or(QString()), expected);
         QCOMPARE(modeOf(expected), mode_t(0700));
         ::chmod(qPrintable(expected), 0755); // too open: narrowed again
-        QCOMPARE(StorageFolders::tempRootFolder(), expected);
+        QCOMPARE(StorageFolders::tempRootFolder().value_or(QString()), expected);
         QCOMPARE(modeOf(expected), mode_t(0700));
     }
 
@@ -88,7 +88,8 @@ private slots:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", tmpdir);
-        QCOMPARE(StorageFolders::tempRootFolder(), QStringLiteral("/tmp/zibbit-%1/").arg(::getuid()));
+        QCOMPARE(
+            StorageFolders::tempRootFolder().value_or(QString()), QStringLiteral("/tmp/zibbit-%1/").arg(::getuid()));
     }
 
     void temporaryFolderRefusesALink()
@@ -114,6 +115,19 @@ private slots:
         QVERIFY(QFileInfo(installPath()).isDir());
         QVERIFY(QDir(installPath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious"))));
+    }
+
+    // A link standing for the install folder is not followed: what it points to is not ours.
+    void cleanInstallFolderLeavesALinkAlone()
+    {
+        QTemporaryDir outside;
+        put(outside.filePath(QStringLiteral("precious")));
+        QDir(installPath()).removeRecursively();
+        QVERIFY(QFile::link(outside.path(), installPath().chopped(1)));
+        MemoryController::cleanInstallFolder();
+        QVERIFY(QFileInfo(installPath().chopped(1)).isSymLink());
+        QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious"))));
+        QVERIFY(QFile::remove(installPath().chopped(1)));
     }
 
     void cleanInstallFolderMakesAMissingOne()

@@ -113,6 +113,13 @@ private slots:
         QCOMPARE(typeIdentifier(AssetConfig::Filetype::WEBP), u"public.image"_qs);
     }
 
+    // The table's media kind of a file type agrees with what its type identifier conforms to.
+    void assetFileTypeKindsFollowTheirIdentifiers()
+    {
+        for (const auto filetype : AssetConfig::allFiletypes)
+            QCOMPARE(mediaKind(filetype), mediaKind(UTType {typeIdentifier(filetype)}));
+    }
+
     void constantsHoldThePublicIdentifiers()
     {
         QCOMPARE(kUTTypeGIF.stringValue, u"com.compuserve.gif"_qs);

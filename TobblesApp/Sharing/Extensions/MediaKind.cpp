@@ -24,19 +24,10 @@ MediaKind mediaKind(const QUrl& fileUrl)
 
 MediaKind mediaKind(AssetConfig::Filetype filetype)
 {
-    return mediaKind(UTType {typeIdentifier(filetype)});
+    return FileTypeTable::row(filetype).mediaKind;
 }
 
 QString typeIdentifier(AssetConfig::Filetype filetype)
 {
-    switch (filetype) {
-    case AssetConfig::Filetype::GIF:
-        return kUTTypeGIF.stringValue;
-    case AssetConfig::Filetype::MP4:
-        return kUTTypeMPEG4.stringValue;
-    case AssetConfig::Filetype::PNG:
-    case AssetConfig::Filetype::WEBP:
-        break;
-    }
-    return kUTTypeImage.stringValue;
+    return FileTypeTable::latin1(FileTypeTable::row(filetype).typeIdentifier);
 }

@@ -1,13 +1,17 @@
 #include "sharing/Extensions/PhotoLibraryExtensions.h"
 
-#include "core/Logger.h"
-
 namespace {
 
 // The library's top level is the album with no identifier.
 std::optional<PhotoAlbum> folderOf(const PhotoAlbum& album)
 {
     return album.localIdentifier.isEmpty() ? std::nullopt : std::optional(album);
+}
+
+std::unexpected<PhotoLibraryError> notMedia(const QUrl& fileUrl)
+{
+    return std::unexpected(
+        PhotoLibraryError {PhotoLibraryError::Code::notMedia, u"not an image or a video: " % fileUrl.toString()});
 }
 
 } // namespace
@@ -24,35 +28,30 @@ std::expected<PhotoAsset, PhotoLibraryError> PhotoLibraryExtensions::saveAsset(
     PhotoLibrary& library, const QUrl& fileUrl)
 {
     const auto request = creationRequest(fileUrl);
-    if (!request) {
-        return std::unexpected(
-            PhotoLibraryError {PhotoLibraryError::Code::notMedia, u"not an image or a video: " % fileUrl.toString()});
-    }
+    if (!request)
+        return notMedia(fileUrl);
     return library.saveFile(request->path, std::nullopt);
 }
 
-std::optional<PhotoAsset> PhotoLibraryExtensions::saveAsset(
+std::expected<PhotoAsset, PhotoLibraryError> PhotoLibraryExtensions::saveAsset(
     PhotoLibrary& library, const QUrl& fileUrl, const PhotoAlbum& album)
 {
     const auto request = creationRequest(fileUrl);
     if (!request)
-        return std::nullopt;
-    auto saved = library.saveFile(request->path, folderOf(album));
-    if (!saved) {
-        log().error([&] { return saved.error().message; });
-        return std::nullopt;
-    }
-    return library.asset(saved->localIdentifier);
+        return notMedia(fileUrl);
+    const auto saved = library.saveFile(request->path, folderOf(album));
+    if (!saved)
+        return std::unexpected(saved.error());
+    if (auto asset = library.asset(saved->localIdentifier))
+        return *asset;
+    return std::unexpected(PhotoLibraryError {
+        PhotoLibraryError::Code::assetMissing, u"the library does not find the saved " % saved->localIdentifier});
 }
 
-std::optional<PhotoAlbum> PhotoLibraryExtensions::createAlbum(PhotoLibrary& library, const QString& albumName)
+std::expected<PhotoAlbum, PhotoLibraryError> PhotoLibraryExtensions::createAlbum(
+    PhotoLibrary& library, const QString& albumName)
 {
-    auto album = library.createAlbum(albumName);
-    if (!album) {
-        log().error([&] { return album.error().message; });
-        return std::nullopt;
-    }
-    return *album;
+    return library.createAlbum(albumName);
 }
 
 std::optional<PhotoAlbum> PhotoLibraryExtensions::findAlbum(PhotoLibrary& library, const std::optional<QString>& name)

@@ -20,9 +20,9 @@ struct CreationRequest
 // Images and videos can be saved; any other file cannot.
 std::optional<CreationRequest> creationRequest(const QUrl& fileUrl);
 std::expected<PhotoAsset, PhotoLibraryError> saveAsset(PhotoLibrary& library, const QUrl& fileUrl);
-// The saved asset, or nothing (with the reason logged).
-std::optional<PhotoAsset> saveAsset(PhotoLibrary& library, const QUrl& fileUrl, const PhotoAlbum& album);
-std::optional<PhotoAlbum> createAlbum(PhotoLibrary& library, const QString& albumName);
+std::expected<PhotoAsset, PhotoLibraryError> saveAsset(
+    PhotoLibrary& library, const QUrl& fileUrl, const PhotoAlbum& album);
+std::expected<PhotoAlbum, PhotoLibraryError> createAlbum(PhotoLibrary& library, const QString& albumName);
 // The user album with that title; without a name, the library's own top level.
 std::optional<PhotoAlbum> findAlbum(PhotoLibrary& library, const std::optional<QString>& name);
 

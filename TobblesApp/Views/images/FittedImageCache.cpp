@@ -50,7 +50,7 @@ QString FittedImageCache::defaultFolder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/placeholders");
 }
 
-FittedImageCache::FittedImageCache(QString folder)
+FittedImageCache::FittedImageCache(const QString& folder)
 {
     if (const auto usable = PrivateFolder::ensure(folder); !usable) {
         log().warning([&]() -> QString { return u"no placeholder cache: " % usable.error().message; });

@@ -19,7 +19,7 @@ public:
     // Under the user's cache folder.
     static QString defaultFolder();
     // Nothing is kept when the folder cannot be made private.
-    explicit FittedImageCache(QString folder);
+    explicit FittedImageCache(const QString& folder);
 
     // The entry for key, made from source and fitting within pixels; none when absent or stale.
     std::optional<QImage> find(const QString& key, const QFileInfo& source, QSize pixels) const;

@@ -51,7 +51,7 @@ SharedSlot<PlaceholderImages>& slot()
 
 QString PlaceholderImages::key(const QString& tobbleName, QSize pixels)
 {
-    return QStringLiteral("%1@%2x%3").arg(tobbleName).arg(pixels.width()).arg(pixels.height());
+    return tobbleName % u'@' % QString::number(pixels.width()) % u'x' % QString::number(pixels.height());
 }
 
 PlaceholderImages& PlaceholderImages::shared()

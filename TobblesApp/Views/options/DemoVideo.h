@@ -11,7 +11,7 @@ namespace DemoVideo {
 inline constexpr auto name = "walkthroughpiece23";
 inline constexpr auto type = "mp4";
 
-// The clip's path; when it is missing, logs "walkthroughpiece23.mp4 not found" at error level
-// for the caller's site.
+// The clip's path; when it is missing, none: the screens that play it expect nothing else, and the
+// line "walkthroughpiece23.mp4 not found" is logged at error level for the caller's site.
 std::optional<QString> file(LogSite site);
 } // namespace DemoVideo

@@ -135,8 +135,7 @@ void ActivityViewController::performWithFile(const QString& activityType, const 
     if (activityType == QLatin1StringView(saveToCameraRoll)) {
         save(*path);
     } else if (activityType == QLatin1StringView(mail)) {
-        if (const auto composed = m_screens.mail.compose({std::nullopt, mailBody, *path}); !composed)
-            log().error([&] { return composed.error().message; });
+        compose({std::nullopt, mailBody, *path});
     } else if (activityType.startsWith(QLatin1StringView(openWithPrefix))) {
         m_screens.applications.open(activityType.mid(qsizetype(std::strlen(openWithPrefix))), mimeType(), *path);
     }
@@ -163,9 +162,18 @@ void ActivityViewController::performWithText(const QString& activityType)
     if (activityType == QLatin1StringView(copyToPasteboard))
         m_screens.pasteboard.setFile(text.toUtf8(), plainText, QString());
     else if (activityType == QLatin1StringView(mail))
-        m_screens.mail.compose({std::nullopt, text, std::nullopt});
+        compose({std::nullopt, text, std::nullopt});
     else if (activityType == QLatin1StringView(postToFacebook))
         postLink(QUrl(text.section(u'\n', 0, 0)));
+}
+
+// A mail program that cannot start is told, not only logged: the sheet is gone by then.
+void ActivityViewController::compose(const MailDraft& draft)
+{
+    if (const auto composed = m_screens.mail.compose(draft); !composed) {
+        log().error([&] { return composed.error().message; });
+        showError(tr("Mail"), composed.error().message);
+    }
 }
 
 // The web page that posts a link; the desktop's browser opens it.

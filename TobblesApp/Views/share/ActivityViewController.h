@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/MailComposer.h"
 #include "sharing/ActivityItemProvider.h"
 #include "views/kit/SheetView.h"
 
@@ -43,6 +44,7 @@ private:
     void save(const QString& path);
     void performWithText(const QString& activityType);
     void postLink(const QUrl& link);
+    void compose(const MailDraft& draft);
     QString mimeType() const;
 
     SystemScreens& m_screens;

@@ -48,11 +48,11 @@ void ShareDelegateViewController::registerAsSharingDelegate()
     manager.errorDelegate.set(this);
 }
 
+// Text (the store link) keeps every activity: the exclusions are for a tobble's file, and without
+// Copy and Post to Facebook a link could only be mailed.
 void ShareDelegateViewController::shareWithActivityView(const QVariantList& objectsToShare)
 {
-    const QStringList excluded = SharingServices::excludedActivityTypes();
-    log().info([&]() -> QString { return u"excludedActivityTypes: " % excluded.join(u", "); });
-    (new ActivityViewController(*this, SystemScreens::shared(), objectsToShare, excluded))->present();
+    (new ActivityViewController(*this, SystemScreens::shared(), objectsToShare, {}))->present();
 }
 
 void ShareDelegateViewController::shareWithActivityView(const Asset& asset)
