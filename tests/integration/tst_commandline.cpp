@@ -780,7 +780,10 @@ private slots:
         }
 
         for (QProcess* send : sends) {
-            QVERIFY(send->waitForFinished(120000));
+            // A send may have ended while the taps ran the event loop; waiting on it then answers false.
+            QVERIFY(send->state() == QProcess::NotRunning || send->waitForFinished(120000));
+            QCOMPARE(send->error(), QProcess::UnknownError); // started, and ended by itself
+            QCOMPARE(send->exitStatus(), QProcess::NormalExit);
             QVERIFY2(send->exitCode() == 0, send->readAllStandardError().constData());
         }
         const QStringList favorites = namesOf(store.favorites());
