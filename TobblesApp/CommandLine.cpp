@@ -166,9 +166,9 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
 // Whether a command can use the loaded catalog (the set asked for included), and why not.
 std::expected<void, CatalogError> usableCatalog(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
-    if (catalog.setCount() == 0)
-        return std::unexpected(CatalogError {
-            CatalogError::Code::malformed, QStringLiteral("zibbit: the catalog could not be read: it has no sets")});
+    if (auto usable = catalog.usable(); !usable)
+        return std::unexpected(
+            CatalogError {usable.error().code, u"zibbit: the catalog could not be read: " % usable.error().message});
     if (set && *set >= catalog.setCount())
         return std::unexpected(CatalogError {CatalogError::Code::noSuchSet,
             QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
@@ -303,36 +303,37 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral("Usage: zibbit [URL...]\n"
-                          "       zibbit list [--set N] [--json]\n"
-                          "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
-                          "       zibbit send NAME --to SERVICE\n"
-                          "       zibbit --background-fetch\n"
-                          "       zibbit --help | --version\n"
-                          "\n"
-                          "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
-                          "\n"
-                          "Commands:\n"
-                          "  list          the tobbles of every set; set 0 is the favorites set\n"
-                          "    --set N     only set N\n"
-                          "    --json      as JSON: an array of sets, each an array of tobbles\n"
-                          "  prefetch      download the files of a set (all sets by default) for use offline\n"
-                          "    --config    only this variant, for example gif,facebook,matted; by default the\n"
-                          "                variants the sharing services send\n"
-                          "  send          send a tobble as a tap on a sharing service does (downloading it\n"
-                          "                first when needed) and make it the first favorite. SERVICE is one\n"
-                          "                of copyGif, copyVideo, downloadGif, downloadVideo (into the\n"
-                          "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
-                          "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
-                          "                which Zibbit's window shows (Zibbit is started when needed)\n"
-                          "  --background-fetch  check the store for a newer version once; a desktop notice\n"
-                          "                and the launcher badge tell about one\n"
-                          "\n"
-                          "Environment:\n"
-                          "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
-                          "  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)\n"
-                          "  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443\n"
-                          "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
+    return QStringLiteral(
+        "Usage: zibbit [URL...]\n"
+        "       zibbit list [--set N] [--json]\n"
+        "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
+        "       zibbit send NAME --to SERVICE\n"
+        "       zibbit --background-fetch\n"
+        "       zibbit --help | --version\n"
+        "\n"
+        "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
+        "\n"
+        "Commands:\n"
+        "  list          the tobbles of every set; set 0 is the favorites set\n"
+        "    --set N     only set N\n"
+        "    --json      as JSON: an array of sets, each an array of tobbles\n"
+        "  prefetch      download the files of a set (all sets by default) for use offline\n"
+        "    --config    only this variant, for example gif,facebook,matted; by default the\n"
+        "                variants the sharing services send\n"
+        "  send          send a tobble as a tap on a sharing service does (downloading it\n"
+        "                first when needed) and make it the first favorite. SERVICE is one\n"
+        "                of copyGif, copyVideo, downloadGif, downloadVideo (into the\n"
+        "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
+        "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
+        "                which Zibbit's window shows (Zibbit is started when needed)\n"
+        "  --background-fetch  check the store for a newer version once; a desktop notice\n"
+        "                and the launcher badge tell about one\n"
+        "\n"
+        "Environment:\n"
+        "  ZIBBIT_BUNDLE_DIR   another folder of bundled resources\n"
+        "  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)\n"
+        "  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443\n"
+        "  ZIBBIT_CA_FILE      a certificate authority to trust besides the system's\n");
 }
 
 int CommandLine::run(const Request& request, const Services& services, std::FILE* out, std::FILE* err)

@@ -27,40 +27,51 @@ QStringList candidates()
         QDir::cleanPath(executableDir.filePath(QLatin1StringView(installedFolder) % u'/' % name))};
 }
 
-MediaScreens* load(const QString& path)
+std::expected<MediaScreens*, MediaScreensError> load(const QString& path)
 {
     QLibrary library(path);
     // Every symbol now: a module from another build fails here, not in the middle of a screen.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    const auto entry = reinterpret_cast<Entry>(library.resolve(entryPoint));
-    if (entry)
+    if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryPoint)))
         return entry();
-    log().error([&]() -> QString { return u"cannot load " % path % u": " % library.errorString(); }, site);
-    return nullptr;
+    return std::unexpected(MediaScreensError {MediaScreensError::Code::cannotLoad,
+        u"The help pages and the demo video could not be loaded (" % library.errorString() % u")."});
+}
+
+std::expected<MediaScreens*, MediaScreensError> find()
+{
+    for (const QString& path : candidates()) {
+        if (QFileInfo(path).isFile())
+            return load(path);
+    }
+    return std::unexpected(MediaScreensError {MediaScreensError::Code::notInstalled,
+        u"The help pages and the demo video are not installed: " % QLatin1StringView(moduleFile) % u" is not in "
+            % QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path()) % u"."});
 }
 } // namespace
 
-MediaScreens* MediaModule::loaded()
+std::expected<MediaScreens*, MediaScreensError> MediaModule::loaded()
 {
-    if (m_tried)
-        return m_loaded;
-    m_tried = true;
-    for (const QString& path : candidates()) {
-        if (QFileInfo(path).isFile())
-            return m_loaded = load(path);
+    if (!m_loaded) {
+        m_loaded = find();
+        if (!*m_loaded)
+            log().error([this] { return m_loaded->error().message; }, site);
     }
-    log().error([] { return QStringLiteral("the help pages and the video player are not installed"); }, site);
-    return nullptr;
+    return *m_loaded;
 }
 
-std::unique_ptr<ViewController> MediaModule::makeHelpPage(const QString& fileName)
+MediaScreens::Made<ViewController> MediaModule::makeHelpPage(const QString& fileName)
 {
-    MediaScreens* screens = loaded();
-    return screens ? screens->makeHelpPage(fileName) : nullptr;
+    const auto screens = loaded();
+    if (!screens)
+        return std::unexpected(screens.error());
+    return (*screens)->makeHelpPage(fileName);
 }
 
-std::unique_ptr<VideoPlayerScreen> MediaModule::makeVideoPlayer()
+MediaScreens::Made<VideoPlayerScreen> MediaModule::makeVideoPlayer()
 {
-    MediaScreens* screens = loaded();
-    return screens ? screens->makeVideoPlayer() : nullptr;
+    const auto screens = loaded();
+    if (!screens)
+        return std::unexpected(screens.error());
+    return (*screens)->makeVideoPlayer();
 }

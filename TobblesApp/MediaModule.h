@@ -4,16 +4,15 @@
 
 // The media screens from their own module, loaded the first time one is wanted: beside the
 // executable in the build tree, else where it is installed. A module that cannot be loaded is
-// logged once, and then every maker answers null.
+// logged once, and then every maker answers why.
 class MediaModule final : public MediaScreens
 {
 public:
-    std::unique_ptr<ViewController> makeHelpPage(const QString& fileName) override;
-    std::unique_ptr<VideoPlayerScreen> makeVideoPlayer() override;
+    Made<ViewController> makeHelpPage(const QString& fileName) override;
+    Made<VideoPlayerScreen> makeVideoPlayer() override;
 
 private:
-    MediaScreens* loaded();
+    std::expected<MediaScreens*, MediaScreensError> loaded();
 
-    MediaScreens* m_loaded = nullptr;
-    bool m_tried = false;
+    std::optional<std::expected<MediaScreens*, MediaScreensError>> m_loaded;
 };

@@ -106,10 +106,14 @@ std::optional<QImage> Asset::image() const
     if (!bytes)
         return std::nullopt;
     for (const auto& coder : Platform::imageLoader().coders()) {
-        if (coder->canDecode(*bytes)) {
-            const auto frames = coder->decode(*bytes);
-            return frames && !frames->isEmpty() ? std::optional(frames->front().image) : std::nullopt;
-        }
+        if (!coder->canDecode(*bytes))
+            continue;
+        // The first frame alone: decoding the whole loop for it costs every frame's canvas.
+        const auto decoder = coder->open(*bytes);
+        if (!decoder)
+            return std::nullopt;
+        const auto first = (*decoder)->nextFrame();
+        return first ? std::optional(first->image) : std::nullopt;
     }
     QImage decoded = QImage::fromData(*bytes);
     return decoded.isNull() ? std::nullopt : std::optional(decoded);

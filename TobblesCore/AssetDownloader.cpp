@@ -69,10 +69,9 @@ AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings,
         log().error([&] { return error.message; });
         showError(QStringLiteral("Download Error"), error.message);
     };
-    downloadSuccessHandler = [](const QString& path) {
-        log().warning([&]() -> QString { return u"new file at path:" % path; });
-        hideProgress();
-    };
+    // The progress notice belongs to whoever showed it; a download never takes it down.
+    downloadSuccessHandler
+        = [](const QString& path) { log().warning([&]() -> QString { return u"new file at path:" % path; }); };
 }
 
 HttpValidation AssetDownloader::validationFor(AssetConfig::Filetype filetype) const
@@ -100,7 +99,6 @@ void AssetDownloader::download(const Asset& asset, SuccessHandler success, Failu
         // A caller waiting for the file must hear that none comes, and why.
         log().error([&] { return destination.error().message; });
         failure(destination.error());
-        hideProgress();
         return;
     }
     download(
@@ -151,7 +149,6 @@ void AssetDownloader::fetchAnswered(Fetch& fetch, const HttpResult& result, cons
         return downloadAnswered(result, success, failure);
     log().error([&] { return result.error().message; });
     failure(refusal(result.error()));
-    hideProgress();
     if (m_request.get() == fetch.task)
         m_request.reset();
 }
@@ -168,7 +165,6 @@ void AssetDownloader::downloadAnswered(
         failure(result ? DownloadError {DownloadError::Code::noFile, u"The download ended without its file."_qs}
                        : refusal(result.error()));
     }
-    hideProgress();
 }
 
 void AssetDownloader::cancelRequests()

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSet>
 #include <QTimer>
 
 #include <atomic>
@@ -24,6 +25,22 @@ SharedDelays& currentDelays()
     static SharedDelays current;
     return current;
 }
+
+// Which pieces of work hold the progress notice, and whether the HUD still shows it (a flash
+// replaces it). Main thread only.
+struct ProgressHolders
+{
+    QSet<ProgressToken> tokens;
+    bool shown = false;
+};
+
+ProgressHolders& progressHolders()
+{
+    static ProgressHolders holders;
+    return holders;
+}
+
+std::atomic<ProgressToken> lastToken {0};
 
 template <typename Work>
 void onMainThread(Work&& work)
@@ -45,6 +62,13 @@ void onMainThreadAfter(std::chrono::milliseconds delay, Work work)
     });
 }
 
+// A flash replaces whatever the HUD shows, the progress notice included.
+void flash(Hud::Kind kind, const std::optional<QString>& title, const std::optional<QString>& subtitle)
+{
+    progressHolders().shown = false;
+    Platform::hud().flash(kind, title, subtitle, Notices::flashDuration);
+}
+
 } // namespace
 
 void Notices::setDelays(Delays delays)
@@ -53,14 +77,25 @@ void Notices::setDelays(Delays delays)
     currentDelays().error = delays.error.count();
 }
 
-void showProgress()
+ProgressToken showProgress()
 {
-    onMainThread([] { Platform::hud().showProgress(); });
+    const ProgressToken token = ++lastToken;
+    onMainThread([token] {
+        progressHolders().tokens.insert(token);
+        progressHolders().shown = true;
+        Platform::hud().showProgress();
+    });
+    return token;
 }
 
-void hideProgress()
+void hideProgress(ProgressToken token)
 {
-    onMainThread([] {
+    onMainThread([token] {
+        ProgressHolders& holders = progressHolders();
+        holders.tokens.remove(token);
+        if (!holders.tokens.isEmpty() || !holders.shown)
+            return;
+        holders.shown = false;
         if (Platform::hud().isVisible())
             Platform::hud().hide();
     });
@@ -68,12 +103,12 @@ void hideProgress()
 
 void showSuccess(const std::optional<QString>& title, const std::optional<QString>& subtitle)
 {
-    onMainThreadAfter(std::chrono::milliseconds(currentDelays().success),
-        [=] { Platform::hud().flash(Hud::Kind::success, title, subtitle, Notices::flashDuration); });
+    onMainThreadAfter(
+        std::chrono::milliseconds(currentDelays().success), [=] { flash(Hud::Kind::success, title, subtitle); });
 }
 
 void showError(const std::optional<QString>& title, const std::optional<QString>& subtitle)
 {
-    onMainThreadAfter(std::chrono::milliseconds(currentDelays().error),
-        [=] { Platform::hud().flash(Hud::Kind::error, title, subtitle, Notices::flashDuration); });
+    onMainThreadAfter(
+        std::chrono::milliseconds(currentDelays().error), [=] { flash(Hud::Kind::error, title, subtitle); });
 }

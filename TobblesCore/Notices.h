@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <chrono>
 #include <optional>
@@ -21,8 +22,11 @@ struct Delays
 void setDelays(Delays delays);
 } // namespace Notices
 
-void showProgress();
-void hideProgress();
+// The progress notice for one piece of work. Hiding takes it down only when no other work still
+// holds it and no flash has replaced it, so overlapping work never cuts another's notice short.
+using ProgressToken = quint64;
+[[nodiscard]] ProgressToken showProgress();
+void hideProgress(ProgressToken token);
 void showSuccess(
     const std::optional<QString>& title = std::nullopt, const std::optional<QString>& subtitle = std::nullopt);
 void showError(

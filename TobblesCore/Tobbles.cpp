@@ -67,11 +67,23 @@ Tobbles::Tobbles(FavoritesStorage& storage, QObject* parent)
 std::expected<void, CatalogError> Tobbles::load()
 {
     m_tobbles.clear();
+    m_loadError.reset();
     auto sets = readSets();
-    if (!sets)
+    if (!sets) {
+        m_loadError = sets.error();
         return std::unexpected(sets.error());
+    }
     m_tobbles = std::move(*sets);
     log().debug([]() -> QString { return u"Now using Tobbles plist:  " % fileName(); });
+    return {};
+}
+
+std::expected<void, CatalogError> Tobbles::usable() const
+{
+    if (m_loadError)
+        return std::unexpected(*m_loadError);
+    if (m_tobbles.isEmpty())
+        return std::unexpected(CatalogError {CatalogError::Code::malformed, QStringLiteral("it has no sets")});
     return {};
 }
 

@@ -26,6 +26,9 @@ public:
 
     // Reads the bundled catalog; on failure the catalog stays empty, and why is logged and answered.
     std::expected<void, CatalogError> load();
+    // Whether the loaded catalog has anything to show, and why not: the last load's failure, or a
+    // catalog without sets.
+    std::expected<void, CatalogError> usable() const;
 
     const QList<QList<Tobble>>& tobbles() const { return m_tobbles; }
     const std::optional<QList<Tobble>>& favoritesFromFile() const { return m_favorites; }
@@ -53,6 +56,7 @@ private:
         const QString& key, void* value, QStringList& keysOfSets, QList<QList<Tobble>>& sets);
 
     FavoritesStorage& m_storage;
+    std::optional<CatalogError> m_loadError;
     QList<QList<Tobble>> m_tobbles;
     std::optional<QList<Tobble>> m_favorites;
 };

@@ -3,12 +3,14 @@
 #include "media/HelpPageRequestInterceptor.h"
 #include "platform/Platform.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 
 namespace {
 
@@ -58,6 +60,21 @@ constexpr Setting hardenedSettings[] {
     {QWebEngineSettings::AutoLoadIconsForPage, false},
 };
 
+// How long after a click or key press a navigation still counts as the user's.
+constexpr qint64 userGestureMs = 1000;
+
+bool isUserInput(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Links the user's browser or mail app takes over.
 bool handedOn(const QUrl& url)
 {
@@ -91,6 +108,23 @@ HelpPage::HelpPage(
 {
     harden();
     installBridge(std::move(receiver));
+    // The page's view hands its input to widgets Chromium makes, so the input is seen app-wide.
+    qApp->installEventFilter(this);
+}
+
+bool HelpPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isUserInput(*event) && watched->isWidgetType()) {
+        const QWebEngineView* view = QWebEngineView::forPage(this);
+        if (view && (watched == view || view->isAncestorOf(static_cast<QWidget*>(watched))))
+            m_sinceUserInput.start();
+    }
+    return QWebEnginePage::eventFilter(watched, event);
+}
+
+bool HelpPage::followsUserInput() const
+{
+    return m_sinceUserInput.isValid() && m_sinceUserInput.elapsed() <= userGestureMs;
 }
 
 void HelpPage::harden()
@@ -119,7 +153,7 @@ bool HelpPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isM
 {
     if (m_interceptor->allows(url))
         return true;
-    if (isMainFrame && handedOn(url))
+    if (isMainFrame && handedOn(url) && followsUserInput())
         Platform::urlOpener().open(url);
     return false;
 }

@@ -6,6 +6,8 @@
 class MediaScreensModule final : public MediaScreens
 {
 public:
-    std::unique_ptr<ViewController> makeHelpPage(const QString& fileName) override;
-    std::unique_ptr<VideoPlayerScreen> makeVideoPlayer() override;
+    MediaScreensModule();
+
+    Made<ViewController> makeHelpPage(const QString& fileName) override;
+    Made<VideoPlayerScreen> makeVideoPlayer() override;
 };

@@ -102,7 +102,7 @@ QCoro::Task<bool> SharingManager::share(Asset asset, SharingService service)
         log().info([] { return QStringLiteral("asset available - share now"); });
         co_return co_await shareNow(asset, service);
     }
-    showProgress();
+    const ProgressToken progress = showProgress();
     log().warning([] { return QStringLiteral("asset needs to download before sharing - downloading now"); });
     CallbackResult<std::expected<QString, DownloadError>> downloaded;
     const auto answer = downloaded.callback();
@@ -114,12 +114,16 @@ QCoro::Task<bool> SharingManager::share(Asset asset, SharingService service)
             answer(std::unexpected(error));
         });
     const std::expected<QString, DownloadError> path = co_await downloaded;
-    if (!path)
+    if (!path) {
+        hideProgress(progress);
         co_return false;
+    }
     log().warning([&]() -> QString { return u"new file at path:" % *path; });
     log().info([] { return QStringLiteral("asset is:"); });
     log().info([&] { return describe(asset); });
-    co_return co_await shareNow(asset, service);
+    const bool delivered = co_await shareNow(asset, service);
+    hideProgress(progress);
+    co_return delivered;
 }
 
 QCoro::Task<bool> SharingManager::shareNow(Asset asset, SharingService service)
@@ -162,7 +166,6 @@ QCoro::Task<bool> SharingManager::shareNow(Asset asset, SharingService service)
         delivered = co_await shareOnTikTok(asset);
         break;
     }
-    hideProgress();
     co_return delivered;
 }
 

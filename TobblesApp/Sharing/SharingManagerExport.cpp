@@ -32,6 +32,14 @@ QString downloadedTitle(AssetConfig::Filetype filetype)
     return QStringLiteral("Zibbit Saved!");
 }
 
+// A reason from the library ("the pictures folder … is not writable") as a notice's sentence.
+QString asSentence(QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return reason.endsWith(u'.') ? reason : reason + u'.';
+}
+
 // The file a save starts from. The save flows expect nothing here, not an error: without a file
 // they stop, and the failure is logged.
 std::optional<QUrl> fileToSave(const Asset& asset)
@@ -101,9 +109,13 @@ bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
         log().error(
             [] { return QStringLiteral("photo library status == .notDetermined, but should have been requested"); });
     }
-    if (const auto access = library.checkAccess(); !access)
+    // A folder that takes no files is named with the reason; a refusal by the user is just that.
+    const auto access = library.checkAccess();
+    if (!access)
         log().error([&] { return access.error().message; });
-    showError(QStringLiteral("Error"), QStringLiteral("Zibbit requires access to your Photo Library to save"));
+    showError(QStringLiteral("Error"),
+        access ? QStringLiteral("Zibbit requires access to your Photo Library to save")
+               : asSentence(access.error().message));
     return false;
 }
 
@@ -119,7 +131,7 @@ bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
             return;
         }
         log().error([&] { return result.error().message; });
-        showError(QStringLiteral("Error"), QStringLiteral("Error saving to Photo Library"));
+        showError(QStringLiteral("Error"), asSentence(result.error().message));
     });
     return saved;
 }

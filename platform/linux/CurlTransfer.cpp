@@ -1,6 +1,7 @@
 #include "linux/CurlTransfer.h"
 
 #include "core/PrivateFolder.h"
+#include "core/WholeWrite.h"
 #include "linux/CurlMulti.h"
 
 #include <QFileInfo>
@@ -222,12 +223,20 @@ HttpResult CurlTransfer::save(HttpResponse response) const
 {
     // Written beside the destination and renamed into place only when whole, so no lookup ever
     // finds a part of it; the body is written once.
-    if (const auto folder = PrivateFolder::make(QFileInfo(m_destination).absolutePath()); !folder)
+    const QFileInfo destination(m_destination);
+    if (const auto folder = PrivateFolder::make(destination.absolutePath()); !folder)
         return std::unexpected(HttpError {HttpError::Code::file, folder.error().message, 0});
+    const auto failed = [&](const QString& reason) {
+        return std::unexpected(HttpError {HttpError::Code::file,
+            reason % u" while saving " % destination.fileName() % u" to " % destination.absolutePath(), 0});
+    };
     QSaveFile file(m_destination);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
-        || file.write(response.body) != response.body.size() || !file.commit())
-        return std::unexpected(HttpError {HttpError::Code::file, file.errorString(), 0});
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        return failed(file.errorString());
+    if (const auto written = WholeWrite::write(file, response.body); !written)
+        return failed(written.error().message);
+    if (!file.commit())
+        return failed(file.errorString());
     response.body.clear();
     response.filePath = m_destination;
     return response;

@@ -1,6 +1,7 @@
 #include "linux/PicturesFolderLibrary.h"
 
 #include "core/FileNames.h"
+#include "core/WholeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,18 +152,19 @@ std::expected<PhotoAsset, PhotoLibraryError> PicturesFolderLibrary::saveFile(
     if (!source.open(QIODevice::ReadOnly))
         return refused(sourceUnreadable, u"cannot read " % path % u": " % source.errorString());
     const QByteArray bytes = source.readAll();
+    const QFileInfo info(path);
     // The copy is made whole under a temporary name, then linked to a free name: link() never
     // replaces an existing file, so a user's file is never overwritten, even by a racing save.
     QTemporaryFile copy(folder.filePath(u".zibbit-save-XXXXXX"_qs));
-    const bool opened = copy.open();
-    if (!opened || copy.write(bytes) != bytes.size() || !copy.flush())
+    if (!copy.open())
+        return refused(accessDenied, u"cannot write to " % folder.path() % u": " % copy.errorString());
+    if (const auto written = WholeWrite::write(copy, bytes); !written)
         return refused(
-            opened ? writeFailed : accessDenied, u"cannot write to " % folder.path() % u": " % copy.errorString());
+            writeFailed, written.error().message % u" while saving " % info.fileName() % u" to " % folder.path());
     ::fsync(copy.handle());
     // A temporary file is private; a saved picture reads like any other in the folder. Changed
     // through the open file, never by a name that could have become a link.
     ::fchmod(copy.handle(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
-    const QFileInfo info(path);
     bool linksWork = true;
     for (int attempt = 1; attempt < 10000; ++attempt) {
         const QString target = candidate(folder, info, attempt);

@@ -8,16 +8,32 @@ WebPData webPData(QByteArrayView data)
     return {reinterpret_cast<const uint8_t*>(data.data()), static_cast<size_t>(data.size())};
 }
 
-QList<std::chrono::milliseconds> durations(WebPDemuxer* demuxer, int frameCount)
+quint32 littleEndian(QByteArrayView bytes, qsizetype at, int width)
 {
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// The frames' durations, read from the ANMF chunks in one walk over the file: the demuxer's
+// frame iterator looks each frame up from the first, which is quadratic in frames. A still
+// image has one frame without a duration. Only called on data the demuxer accepted.
+QList<std::chrono::milliseconds> durations(QByteArrayView data, int frameCount)
+{
+    constexpr qsizetype riffHeader = 12;
+    constexpr qsizetype chunkHeader = 8;
+    constexpr qsizetype durationAt = 12; // after the frame's offset and size, 3 bytes each
     QList<std::chrono::milliseconds> list;
-    WebPIterator frame;
-    if (frameCount > WebPAnimation::maxFrames || !WebPDemuxGetFrame(demuxer, 1, &frame))
-        return list;
-    do {
-        list.append(std::chrono::milliseconds(frame.duration));
-    } while (WebPDemuxNextFrame(&frame));
-    WebPDemuxReleaseIterator(&frame);
+    for (qsizetype at = riffHeader; at + chunkHeader <= data.size() && list.size() < frameCount;) {
+        const qsizetype size = littleEndian(data, at + 4, 4);
+        const qsizetype payload = at + chunkHeader;
+        if (data.sliced(at, 4) == "ANMF" && payload + durationAt + 3 <= data.size())
+            list.append(std::chrono::milliseconds(littleEndian(data, payload + durationAt, 3)));
+        at = payload + size + (size & 1);
+    }
+    if (list.isEmpty() && frameCount == 1)
+        list.append(std::chrono::milliseconds(0));
     return list;
 }
 } // namespace
@@ -29,21 +45,19 @@ DecodeResult<ImageHeader> WebPAnimation::inspect(QByteArrayView data)
     if (demuxer == nullptr)
         return DecodeError {DecodeError::Code::unreadable, QStringLiteral("not a WebP image, or a damaged one")};
     const int frameCount = static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_FRAME_COUNT));
-    const ImageHeader header {QSize(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
-                                  static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT))),
-        frameCount, durations(demuxer, frameCount)};
+    const QSize canvas(static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_WIDTH)),
+        static_cast<int>(WebPDemuxGetI(demuxer, WEBP_FF_CANVAS_HEIGHT)));
     WebPDemuxDelete(demuxer);
-    if (header.canvas.width() > maxCanvasSide || header.canvas.height() > maxCanvasSide
-        || header.frameCount > maxFrames) {
+    if (canvas.width() > maxCanvasSide || canvas.height() > maxCanvasSide || frameCount > maxFrames) {
         return DecodeError {DecodeError::Code::tooLarge,
             QStringLiteral("WebP image too large: %1 x %2, %3 frames")
-                .arg(header.canvas.width())
-                .arg(header.canvas.height())
-                .arg(header.frameCount)};
+                .arg(canvas.width())
+                .arg(canvas.height())
+                .arg(frameCount)};
     }
-    if (header.canvas.isEmpty() || header.frameCount < 1)
+    if (canvas.isEmpty() || frameCount < 1)
         return DecodeError {DecodeError::Code::empty, QStringLiteral("WebP image without frames")};
-    return header;
+    return ImageHeader {canvas, frameCount, durations(data, frameCount)};
 }
 
 DecodeResult<std::unique_ptr<WebPAnimation>> WebPAnimation::open(QByteArray data)

@@ -134,6 +134,9 @@ def mapped(pid, library):
         return any(library in line for line in maps)
 
 
+PAGE_ROLES = (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME)
+
+
 def open_help_page_and_come_back(app, pid):
     """The web engine and the media framework are loaded the first time a help page or the player
     is shown, not at start: they would take longer to load than the rest of the launch."""
@@ -144,6 +147,8 @@ def open_help_page_and_come_back(app, pid):
     press(wait_for('"Privacy Policy" row', lambda: find(app, "Privacy Policy", (pyatspi.ROLE_PUSH_BUTTON,))))
     wait_for("help page", lambda: find(app, "Help page", (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)))
     wait_for("web engine loaded", lambda: True if mapped(pid, "libQt6WebEngineCore") else None)
+    # Named after the page's title once its renderer has drawn it: the web engine runs, as root too.
+    wait_for("rendered help page", lambda: find(app, "Privacy Policy", PAGE_ROLES))
     press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
     wait_for("options screen", lambda: find(app, "Privacy Policy", (pyatspi.ROLE_PUSH_BUTTON,)))
     pump(0.5)  # the push's animation ends

@@ -112,7 +112,8 @@ private slots:
         client.answer(0, ok(destination(u"love-kiss"_qs)));
         QCOMPARE(outcome.events, QStringList {u"success "_qs + destination(u"love-kiss"_qs)});
         QCOMPARE(client.calls.size(), 1);
-        QTRY_COMPARE(m_hud->calls.size(), 0); // the hide only acts on a visible HUD
+        QTest::qWait(50);
+        QCOMPARE(m_hud->calls.size(), 0); // the progress notice is the caller's to show and hide
     }
 
     void aFailedProbeReachesTheFailureActionOnce()
@@ -121,12 +122,14 @@ private slots:
         ScriptedHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
-        showProgress();
+        const ProgressToken progress = showProgress();
         downloader.download(Asset(u"gone"_qs, gifConfig), outcome.success(), outcome.failure());
         client.answer(0, notFound());
         QCOMPARE(outcome.events, QStringList {u"failure Response status code was unacceptable: 404."_qs});
         QVERIFY(!log.messages().contains(u"response validated - download"_qs));
-        QTRY_COMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs}));
+        QTest::qWait(50);
+        QCOMPARE(m_hud->whats(), QStringList {u"progress"_qs}); // the caller's notice stays up
+        hideProgress(progress);
     }
 
     void aNewDownloadCancelsTheProbeInFlight()
@@ -207,17 +210,15 @@ private slots:
         ScriptedHttpClient client;
         AssetDownloader downloader(client);
         Outcome outcome;
-        showProgress();
         downloader.download(Asset(u"x"_qs, blocked), outcome.success(), outcome.failure());
         const QString reason = u"The download folder "_qs + folder + u" cannot be created.";
         QCOMPARE(outcome.events, QStringList {u"failure "_qs + reason});
         QVERIFY(client.calls.isEmpty());
         QVERIFY(log.messages().contains(u"asset tempFolder is nil??"_qs));
-        QTRY_COMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs}));
 
         downloader.download(
             Asset(u"x"_qs, blocked), downloader.downloadSuccessHandler, downloader.downloadFailureHandler);
-        QTRY_COMPARE_WITH_TIMEOUT(m_hud->whats().size(), 3, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_hud->whats().size(), 1, 3000);
         QCOMPARE(m_hud->calls.last().what, u"error"_qs);
         QCOMPARE(m_hud->calls.last().title, u"Download Error"_qs);
         QCOMPARE(m_hud->calls.last().subtitle, reason);
@@ -327,10 +328,11 @@ private slots:
         CurlHttpClient client({15, 30, std::chrono::seconds(1)});
         AssetDownloader downloader(client, AssetSizeCeilings::all(ceiling));
         Outcome outcome;
-        showProgress();
+        const ProgressToken progress = showProgress();
         downloader.download(asset, outcome.success(), [&](const DownloadError& error) {
             outcome.failure()(error);
             downloader.downloadFailureHandler(error);
+            hideProgress(progress);
         });
         QTRY_COMPARE_WITH_TIMEOUT(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs, u"error"_qs}), 20000);
         QCOMPARE(outcome.events, QStringList {u"failure "_qs + reason});

@@ -1,5 +1,6 @@
 #include "linux/CurlHttpClient.h"
 #include "support/FileMode.h"
+#include "support/FileSizeLimit.h"
 #include "support/HttpsTestServer.h"
 #include "support/TestCertificates.h"
 
@@ -154,25 +155,41 @@ private slots:
         QCOMPARE(fileMode(destination), 0600);
     }
 
+    // A download that fails, the file system refusing it whole included, keeps what was there. A
+    // full disk says why and where: Qt calls a short write "Unknown error", and a failed flush on
+    // commit passes for a saved file. The limit is how far files may grow (0: no limit).
     void failedDownloadsLeaveNothingBehind_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("not found") << QStringLiteral("/missing.gif");
-        QTest::newRow("cut off") << QStringLiteral("/cut.gif");
-        QTest::newRow("wrong type") << QStringLiteral("/page");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("reason"); // after "… while saving kept.gif to FOLDER"; empty: any
+        QTest::newRow("not found") << QStringLiteral("/missing.gif") << 0 << QString();
+        QTest::newRow("cut off") << QStringLiteral("/cut.gif") << 0 << QString();
+        QTest::newRow("wrong type") << QStringLiteral("/page") << 0 << QString();
+        QTest::newRow("a small file, disk full") << QStringLiteral("/a.gif") << 4 << QStringLiteral("File too large");
+        QTest::newRow("a large file, disk full") << QStringLiteral("/big") << 1000 << QStringLiteral("File too large");
     }
 
     void failedDownloadsLeaveNothingBehind()
     {
         QFETCH(QString, path);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString destination = folder.filePath(QStringLiteral("kept.gif"));
         QFile old(destination);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old");
         old.close();
-        const auto result = download(path, destination, {{"image/gif"}});
+        std::optional<HttpResult> result;
+        {
+            const std::optional<FileSizeLimit> nearlyFull
+                = limit > 0 ? std::optional<FileSizeLimit>(std::in_place, rlim_t(limit)) : std::nullopt;
+            result = download(path, destination, {{"image/gif"}});
+        }
         QVERIFY(result && !result->has_value());
+        if (!reason.isEmpty())
+            QCOMPARE(result->error().message, reason + u" while saving kept.gif to " + folder.path());
         QCOMPARE(contents(destination), QByteArray("old"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QStringLiteral("kept.gif")});
     }

@@ -49,6 +49,8 @@ private slots:
         WebPAnimation& animation = **opened;
         QCOMPARE(animation.header().canvas, QSize(32, 24));
         QCOMPARE(animation.header().frameCount, 3);
+        using std::chrono::milliseconds;
+        QCOMPARE(animation.header().durations, (QList {milliseconds(40), milliseconds(60), milliseconds(80)}));
         QList<ImageFrame> frames;
         for (int i = 0; i < 4; ++i)
             frames.append(*animation.nextFrame());

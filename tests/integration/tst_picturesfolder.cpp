@@ -1,4 +1,5 @@
 #include "linux/PicturesFolderLibrary.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,6 +142,26 @@ private slots:
         QVERIFY(error);
         QCOMPARE(error->code, code);
         QVERIFY(!error->message.isEmpty());
+    }
+
+    // Qt reports a short write as "Unknown error": the system's reason and the place are kept.
+    void aDiskThatFillsUpSaysSoAndKeepsNoPart()
+    {
+        QTemporaryDir home;
+        const QString pictures = home.filePath(u"Pictures"_qs);
+        QVERIFY(QDir().mkpath(pictures));
+        const QString source = writeSource(home, u"love-kiss.gif"_qs, QByteArray(4096, 'g'));
+        PicturesFolderLibrary library(pictures);
+        std::optional<std::expected<PhotoAsset, PhotoLibraryError>> result;
+        {
+            const FileSizeLimit nearlyFull(100);
+            result = library.saveFile(source, std::nullopt);
+        }
+        const auto& saved = *result;
+        QVERIFY(!saved);
+        QCOMPARE(saved.error().code, PhotoLibraryError::Code::writeFailed);
+        QCOMPARE(saved.error().message, u"File too large while saving love-kiss.gif to "_qs + pictures);
+        QCOMPARE(QDir(pictures).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void accessFollowsTheFolder()

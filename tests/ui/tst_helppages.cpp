@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -273,15 +274,15 @@ try { new EventSource("%2"); } catch (e) {}
 Promise.all([socket("%5"),
   fetched("fetch file", "%1"), read("read file", "%1"), read("read parent", "../secret.txt"),
   read("read link out", "link-out.txt"), fetched("fetch network", "%2"), read("read network", "%2")
-]).then(function () { location.href = "%4"; });
+]).then(function () { location.href = "%4"; post("went away"); });
 )"_s.arg(secretUrl, canary.url(u"/fetch"_s), canary.url(u"/window"_s), canary.url(u"/away"_s),
                 u"ws://127.0.0.1:%1/socket"_s.arg(canary.serverPort())));
         ScopedLogRecorder recorder(LogLevel::debug);
         Host host;
         WebViewController* screen = host.open(u"hostile.html"_s);
 
-        // The navigation away goes to the browser, and only it.
-        QTRY_COMPARE_WITH_TIMEOUT(host.opener.opened, QList {QUrl(canary.url(u"/away"_s))}, 15000);
+        // Its script's navigation away opens nothing: only a click hands a link on.
+        QTRY_VERIFY_WITH_TIMEOUT(received(recorder).contains(u"went away"_s), 15000);
         const QStringList outcomes = received(recorder);
         for (const QString& expected :
             {u"window.open: null"_s, u"fetch file: failed"_s, u"read file: failed"_s, u"read parent: failed"_s,
@@ -292,6 +293,7 @@ Promise.all([socket("%5"),
         QVERIFY(screen->webView->page()->profile()->isOffTheRecord());
         QTest::qWait(500); // time for a late connection to land
         QCOMPARE(canary.hits, 0);
+        QVERIFY(host.opener.opened.isEmpty());
         QCOMPARE(host.top(), screen);
         QVERIFY(pageText(screen).contains(u"hostile"_s));
     }
@@ -311,10 +313,12 @@ Promise.all([socket("%5"),
         delete page; // before its profile
     }
 
-    // WebRTC opens its relay connections itself, past the request interceptor, and this WebEngine
-    // has no switch to turn it off: a known gap, kept in sight here.
-    void aWebRtcRelayStillReachesTheNetwork()
+    // WebRTC opens its relay connections itself, past the request interceptor. The app's switches
+    // send it through a proxy that goes nowhere; the run for the interceptor's own tests goes
+    // without them ("--no-proxy-server"), and there the relay gets through: why the switches exist.
+    void aWebRtcRelayReachesNothingWithTheAppsSwitches()
     {
+        const bool switched = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") != "--no-proxy-server";
         TestBundle bundle;
         Canary canary;
         bundle.writePage(u"relay.html"_s, u"<p>relay</p>"_s, uR"(
@@ -329,8 +333,7 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         host.open(u"relay.html"_s);
         QTRY_VERIFY_WITH_TIMEOUT(received(recorder).join(u'\n').contains(u"offer"_s), 15000);
         (void)QTest::qWaitFor([&] { return canary.hits > 0; }, 5000);
-        QEXPECT_FAIL("", "WebRTC relays bypass the request interceptor in Qt WebEngine 6.4", Continue);
-        QCOMPARE(canary.hits, 0);
+        QCOMPARE(canary.hits > 0, !switched);
     }
 
     void addressesTheFolderServes_data()
@@ -459,6 +462,33 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         QCOMPARE(host.top(), screen);
     }
 
+    void aScriptAloneOpensNoLink_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("location set on load") << "location.href = 'https://example.org/';";
+        QTest::newRow("a scripted click") << "document.getElementById('link').click();";
+        QTest::newRow("a form sent on load") << "document.getElementById('form').submit();";
+        QTest::newRow("a refresh header") << "";
+    }
+
+    void aScriptAloneOpensNoLink()
+    {
+        QFETCH(QString, script);
+        TestBundle bundle;
+        bundle.writePage(u"scripted.html"_s,
+            u"<meta http-equiv=\"refresh\" content=\"%1\"><a id=\"link\" href=\"https://example.org/a\">start</a>"
+            "<form id=\"form\" action=\"https://example.org/f\"></form>"_s.arg(
+                script.isEmpty() ? u"0; url=https://example.org/r"_s : u"3600"_s),
+            u"setTimeout(function () { %1 post('ran'); }, 0);"_s.arg(script));
+        ScopedLogRecorder recorder(LogLevel::debug);
+        Host host;
+        WebViewController* screen = host.open(u"scripted.html"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(received(recorder).join(u'\n').contains(u"ran"_s), 15000);
+        QTest::qWait(1000);
+        QVERIFY(host.opener.opened.isEmpty());
+        QCOMPARE(host.top(), screen);
+    }
+
     void comingBackRereadsThePage()
     {
         TestBundle bundle;
@@ -481,6 +511,24 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(host.top(), first);
         QTRY_VERIFY_WITH_TIMEOUT(pageText(first).contains(u"second version"_s), 15000);
+    }
+
+    // Download Gif and Download Video save to the pictures folder itself; only the social apps'
+    // flows use the album inside it.
+    void theBundledPagesSendDownloadsWhereTheyGo()
+    {
+        const QDir www(Bundle::root() + u"/www"_s);
+        const QStringList pages = www.entryList({u"*.html"_s}, QDir::Files);
+        QVERIFY(!pages.isEmpty());
+        for (const QString& page : pages) {
+            QFile file(www.filePath(page));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll()).simplified();
+            for (const QString& sentence : text.split(QRegularExpression(u"[.;](?=\\s|<)"_s))) {
+                if (sentence.contains(u"download"_s, Qt::CaseInsensitive) || sentence.contains(u"save"_s))
+                    QVERIFY2(!sentence.contains(u"<b>Tobbles</b> folder"_s), qPrintable(page + u": "_s + sentence));
+            }
+        }
     }
 
     void screenshotsOfTheBundledPages_data()

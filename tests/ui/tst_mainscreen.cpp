@@ -21,6 +21,10 @@
 #include "views/share/ShareViewController.h"
 #include "views/share/SharingCollectionViewController.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -223,6 +227,46 @@ private slots:
         QVERIFY(!screen->menuOpen);
         QVERIFY(screen->tintView->isHidden());
         QVERIFY(screen->menuView->geometry().top() >= screen->height());
+    }
+
+    void aCatalogThatCannotBeReadSaysWhyOnTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("catalog"); // empty: no catalog file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "there is no plist/tobbles-ZIBBIT.plist";
+        QTest::newRow("not a property list")
+            << QByteArray("<html>not a catalog</html>") << "is not a property list with a dictionary at its top";
+        QTest::newRow("no sets") << QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict/></plist>)")
+                                 << "it has no sets";
+    }
+
+    void aCatalogThatCannotBeReadSaysWhyOnTheScreen()
+    {
+        QFETCH(QByteArray, catalog);
+        QFETCH(QString, reason);
+        QTemporaryDir bundle;
+        QVERIFY(QDir(bundle.path()).mkpath(QStringLiteral("plist")));
+        if (!catalog.isEmpty()) {
+            QFile file(bundle.filePath(QStringLiteral("plist/tobbles-ZIBBIT.plist")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(catalog);
+        }
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
+        ScreenEnvironment environment;
+        ScopedLogRecorder recorder(LogLevel::error);
+        SceneWindow window;
+        window.resize(390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        qunsetenv("ZIBBIT_BUNDLE_DIR");
+        auto* message = window.findChild<QLabel*>(QStringLiteral("catalogProblem"));
+        QVERIFY(message);
+        QVERIFY(message->isVisible());
+        QVERIFY2(message->text().contains(reason), qPrintable(message->text()));
+        QVERIFY(recorder.messages().last().contains(reason));
+        if (QByteArray(QTest::currentDataTag()) == "not a property list")
+            saveScreenshot(window, QStringLiteral("main-unreadable-catalog-phone"));
     }
 
     void screenshotsAtPhoneAndDesktopSizes_data()

@@ -51,6 +51,16 @@ public:
     int diskClears = 0;
 };
 
+// Media screens whose module could not be loaded.
+class UnavailableMedia : public MediaScreens
+{
+public:
+    Made<ViewController> makeHelpPage(const QString&) override { return std::unexpected(error); }
+    Made<VideoPlayerScreen> makeVideoPlayer() override { return std::unexpected(error); }
+
+    const MediaScreensError error {MediaScreensError::Code::cannotLoad, u"zibbit-media.so: wrong ELF class"_s};
+};
+
 // The options screen pushed over a plain root screen, with a URL opener that records.
 struct Host
 {
@@ -440,6 +450,34 @@ private slots:
             QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
             QCOMPARE(recorder.sink().entries().first().function, u"playDemoVideo(controls:)"_s);
         }
+    }
+
+    void withoutTheMediaModuleARowSaysWhy_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("a help page") << "options-privacy";
+        QTest::newRow("the demo video") << "options-how-to-use";
+    }
+
+    void withoutTheMediaModuleARowSaysWhy()
+    {
+        QFETCH(QString, row);
+        ScreenEnvironment environment;
+        QTemporaryDir bundle;
+        QFile clip(bundle.filePath(u"walkthroughpiece23.mp4"_s));
+        QVERIFY(clip.open(QIODevice::WriteOnly));
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
+        Host host;
+        UnavailableMedia unavailable;
+        const auto installed = MediaScreens::install(unavailable);
+        QTest::mouseClick(host.find(row), Qt::LeftButton);
+        qunsetenv("ZIBBIT_BUNDLE_DIR");
+        QCOMPARE(host.navigation.viewControllers().size(), 2);
+        QVERIFY(!host.screen()->playerController);
+        QMessageBox* alert = host.screen()->alert();
+        QVERIFY(alert);
+        QVERIFY(alert->isVisible());
+        QCOMPARE(alert->text(), unavailable.error.message);
     }
 
     void screenshotsAtPhoneAndDesktopSizes_data()

@@ -117,6 +117,24 @@ private slots:
         QCOMPARE(navigation.viewControllers().size(), 1);
     }
 
+    // A window resized while a screen slides in: the screen ends at the window's new size and place.
+    void aResizeDuringAPushEndsAtTheNewSize()
+    {
+        NavigationController navigation(new ViewController);
+        navigation.resize(390, 600);
+        navigation.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigation));
+        QPointer<ViewController> top = new ViewController;
+        navigation.pushViewController(top, true);
+        QVERIFY(navigation.isTransitioning());
+        navigation.resize(1280, 800);
+        QVERIFY(navigation.isTransitioning());
+        QCOMPARE(top->size(), QSize(1280, 800 - NavigationController::barHeight));
+        QTRY_VERIFY(!navigation.isTransitioning());
+        QCOMPARE(
+            top->geometry(), QRect(0, NavigationController::barHeight, 1280, 800 - NavigationController::barHeight));
+    }
+
     void theBarShowsTheTopScreensItemsAndCanBeHidden()
     {
         auto* root = new ViewController;

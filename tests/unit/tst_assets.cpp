@@ -4,8 +4,11 @@
 #include "core/AssetServerConfig.h"
 #include "core/FileTypeTable.h"
 #include "core/StorageFolders.h"
+#include "platform/Platform.h"
 #include "support/MediaFixtures.h"
+#include "support/MemoryImageLoader.h"
 #include "support/RecordingLogSink.h"
+#include "support/WebPFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -302,6 +305,20 @@ private slots:
         QVERIFY(!Asset(u"absent"_qs, placeholderImageConfig).image());
         put(*placeholderImageConfig.assetFolder(), u"broken.png"_qs, "not a png");
         QVERIFY(!Asset(u"broken"_qs, placeholderImageConfig).image());
+    }
+
+    // Twenty frames of 720 × 1280 are more than decoding the whole loop may hold; the first frame
+    // alone is all the picture needs.
+    void imageIsTheFirstFrameOfALongLoop()
+    {
+        MemoryImageLoader loader({});
+        const auto installed = Platform::install(loader);
+        const AssetConfig config {F::WEBP, S::large, T::alpha};
+        const Asset asset(u"long"_qs, config);
+        put(*config.assetFolder(), asset.filename(), sparseWebP({720, 1280}, 20));
+        const auto image = asset.image();
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(720, 1280));
     }
 };
 

@@ -17,18 +17,51 @@ private slots:
 
     void progressShowsAndHidesOnTheEventLoop()
     {
-        showProgress();
+        const ProgressToken progress = showProgress();
         QVERIFY(m_hud->calls.isEmpty()); // queued, not immediate
-        QTRY_COMPARE(m_hud->whats(), QStringList {QStringLiteral("progress")});
-        hideProgress();
-        QTRY_COMPARE(m_hud->whats(), (QStringList {QStringLiteral("progress"), QStringLiteral("hide")}));
+        QTRY_COMPARE(m_hud->whats(), QStringList {u"progress"_qs});
+        hideProgress(progress);
+        QTRY_COMPARE(m_hud->whats(), (QStringList {u"progress"_qs, u"hide"_qs}));
     }
 
-    void hideWhenNothingShowsDoesNothing()
+    // Two pieces of work overlap (a second tap while the first one's download runs): each hides
+    // only its own notice, and a flash that replaced the spinner is never taken down by a hide.
+    void overlappingWorkHidesOnlyItsOwnNotice_data()
     {
-        hideProgress();
-        QTest::qWait(50);
-        QVERIFY(m_hud->calls.isEmpty());
+        QTest::addColumn<QString>("steps"); // show A/B, hide a/b, flash f; in this order
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the later holder ends first")
+            << "ABba" << QStringList {u"progress"_qs, u"progress"_qs, u"hide"_qs};
+        QTest::newRow("the earlier holder ends first")
+            << "ABab" << QStringList {u"progress"_qs, u"progress"_qs, u"hide"_qs};
+        QTest::newRow("a flash in between stays")
+            << "ABfab" << QStringList {u"progress"_qs, u"progress"_qs, u"success"_qs};
+        QTest::newRow("a hide that was never shown") << "b" << QStringList {};
+        QTest::newRow("hiding twice") << "Aaa" << QStringList {u"progress"_qs, u"hide"_qs};
+    }
+
+    void overlappingWorkHidesOnlyItsOwnNotice()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, expected);
+        Notices::setDelays({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+        std::optional<ProgressToken> a;
+        std::optional<ProgressToken> b;
+        for (const QChar step : steps) {
+            if (step == u'A')
+                a = showProgress();
+            else if (step == u'B')
+                b = showProgress();
+            else if (step == u'a')
+                hideProgress(a.value_or(0));
+            else if (step == u'b')
+                hideProgress(b.value_or(0));
+            else
+                showSuccess(u"GIF Copied!"_qs);
+            QCoreApplication::sendPostedEvents();
+        }
+        Notices::setDelays({});
+        QCOMPARE(m_hud->whats(), expected);
     }
 
     void flashesComeAfterTheirDelayAndAfterTheHide_data()
@@ -43,14 +76,14 @@ private slots:
     {
         QFETCH(bool, success);
         QFETCH(int, delayMs);
-        showProgress();
+        const ProgressToken progress = showProgress();
         QTRY_VERIFY(m_hud->isVisible());
         const qint64 askedAt = m_hud->calls.back().atMs;
         if (success)
             showSuccess(QStringLiteral("GIF Copied!"));
         else
             showError(QStringLiteral("Error"), QStringLiteral("Error saving to Photo Library"));
-        hideProgress();
+        hideProgress(progress);
         QTRY_COMPARE_WITH_TIMEOUT(m_hud->calls.size(), 3, 5000);
         QCOMPARE(m_hud->calls[1].what, QStringLiteral("hide"));
         const FakeHud::Call& flash = m_hud->calls[2];
@@ -68,7 +101,7 @@ private slots:
     void withoutDelaysFlashesComeOnTheNextPass()
     {
         Notices::setDelays({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
-        showProgress();
+        [[maybe_unused]] const ProgressToken progress = showProgress();
         showError(QStringLiteral("Download Error"), QStringLiteral("gone"));
         showSuccess(QStringLiteral("GIF Copied!"));
         QVERIFY(m_hud->calls.isEmpty()); // still queued
@@ -81,7 +114,7 @@ private slots:
     void noticesFromAnotherThreadRunOnTheMainThread()
     {
         QThread* worker = QThread::create([] {
-            showProgress();
+            [[maybe_unused]] const ProgressToken progress = showProgress();
             showError();
         });
         worker->start();

@@ -260,8 +260,9 @@ private slots:
         QCOMPARE(m_journal.calls, calls);
         QCOMPARE(picturesSaved(), saved);
         QCOMPARE(notices(), shown);
-        // A local asset never shows progress, but the step always ends by hiding it.
+        // A local asset shows no progress, so there is none to hide.
         QVERIFY(!m_hud->whats().contains(u"progress"_qs));
+        QVERIFY(!m_hud->whats().contains(u"hide"_qs));
         QVERIFY(m_http.calls.isEmpty());
     }
 
@@ -474,7 +475,10 @@ private slots:
         ScopedLogRecorder recorder(LogLevel::error);
         QCOMPARE(awaitTask(manager->shareNow(Asset(present, SharingServices::assetConfig(sharing)), sharing)),
             std::optional(false));
-        QCOMPARE(notices(), QStringList {u"error Error|Zibbit requires access to your Photo Library to save"_qs});
+        // The notice says which folder and why, so the user can act on it.
+        QCOMPARE(notices(),
+            QStringList {u"error Error|The pictures folder "_qs + blocked + u"/Pictures cannot be made: " + blocked
+                + u" is a file, not a folder."});
         QVERIFY(m_journal.calls.isEmpty());
         QVERIFY(m_opener.opened.isEmpty());
         // The log says which folder and why, in words.

@@ -117,7 +117,7 @@ void NavigationController::pushViewController(ViewController* screen, bool anima
         below->hide();
         return;
     }
-    slide(screen, content.topLeft() + QPoint(content.width(), 0), content.topLeft(), [below] { below->hide(); });
+    slide(screen, 1, 0, [below] { below->hide(); });
 }
 
 void NavigationController::popViewController(bool animated)
@@ -141,7 +141,7 @@ void NavigationController::popViewController(bool animated)
         remove();
         return;
     }
-    slide(leaving, leaving->pos(), content.topLeft() + QPoint(content.width(), 0), remove);
+    slide(leaving, 0, 1, remove);
 }
 
 void NavigationController::setNavigationBarHidden(bool hidden)
@@ -197,6 +197,12 @@ void NavigationController::placeScreens()
     for (ViewController* screen : std::as_const(m_stack))
         if (!isTransitioning() || screen != m_transition->targetObject())
             screen->setGeometry(content);
+    if (isTransitioning()) {
+        if (auto* sliding = qobject_cast<QWidget*>(m_transition->targetObject()))
+            sliding->resize(content.size());
+        m_transition->setStartValue(slidePosition(m_slideFrom));
+        m_transition->setEndValue(slidePosition(m_slideTo));
+    }
 }
 
 QRect NavigationController::contentRect() const
@@ -205,18 +211,26 @@ QRect NavigationController::contentRect() const
     return QRect(0, top, width(), height() - top);
 }
 
-void NavigationController::slide(ViewController* screen, QPoint from, QPoint to, std::function<void()> done)
+void NavigationController::slide(ViewController* screen, int fromWidths, int toWidths, std::function<void()> done)
 {
     auto* animation = new QPropertyAnimation(screen, "pos", this);
     animation->setDuration(transitionMs);
     animation->setEasingCurve(QEasingCurve::OutCubic);
-    animation->setStartValue(from);
-    animation->setEndValue(to);
+    m_slideFrom = fromWidths;
+    m_slideTo = toWidths;
+    animation->setStartValue(slidePosition(fromWidths));
+    animation->setEndValue(slidePosition(toWidths));
     m_transition = animation;
     m_transitionDone = std::move(done);
-    screen->move(from);
+    screen->move(slidePosition(fromWidths));
     connect(animation, &QPropertyAnimation::finished, this, &NavigationController::finishTransition);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QPoint NavigationController::slidePosition(int widths) const
+{
+    const QRect content = contentRect();
+    return content.topLeft() + QPoint(widths * content.width(), 0);
 }
 
 // Ends the running transition at its end state, so a new one starts from a settled stack.

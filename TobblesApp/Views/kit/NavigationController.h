@@ -47,7 +47,10 @@ private:
     void clearBar();
     void placeScreens();
     QRect contentRect() const;
-    void slide(ViewController* screen, QPoint from, QPoint to, std::function<void()> done);
+    // From and to are in screen widths right of the content's left edge, so a resize while the
+    // screen slides keeps it sliding to the right place.
+    void slide(ViewController* screen, int fromWidths, int toWidths, std::function<void()> done);
+    QPoint slidePosition(int widths) const;
     void finishTransition();
 
     QWidget* m_bar;
@@ -58,5 +61,7 @@ private:
     QList<ViewController*> m_stack;
     QPointer<QPropertyAnimation> m_transition;
     std::function<void()> m_transitionDone;
+    int m_slideFrom = 0;
+    int m_slideTo = 0;
     bool m_barHidden = false;
 };

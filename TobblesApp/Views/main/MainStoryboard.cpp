@@ -30,8 +30,9 @@ std::unique_ptr<Storyboard> makeBoard()
     board->registerScene(QStringLiteral("skinToneViewController"), scene<SkinToneViewController>());
     board->registerScene(QStringLiteral("settingsViewController"), scene<SettingsViewController>());
     board->registerScene(QStringLiteral("sharingCollectionViewController"), scene<SharingCollectionViewController>());
-    board->registerScene(
-        QStringLiteral("webViewController"), [] { return MediaScreens::shared().makeHelpPage(QString()); });
+    // A scene that cannot be made is null here; the media screens have logged why.
+    board->registerScene(QStringLiteral("webViewController"),
+        [] { return MediaScreens::shared().makeHelpPage(QString()).value_or(nullptr); });
     return board;
 }
 

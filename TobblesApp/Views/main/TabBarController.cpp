@@ -3,11 +3,13 @@
 #include "core/AppEvents.h"
 #include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/PrintableText.h"
 #include "core/Tobbles.h"
 #include "views/kit/Storyboard.h"
 #include "views/main/MainStoryboard.h"
 #include "views/main/TobblesCollectionViewController.h"
 
+#include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +42,8 @@ void TabBarController::viewDidLoad()
 
 void TabBarController::setUpTabs()
 {
+    if (const auto usable = tobbles().usable(); !usable)
+        return showUnusableCatalog(usable.error());
     const qsizetype sets = tobbles().setCount();
     for (qsizetype set = 0; set < sets; ++set) {
         std::unique_ptr<ViewController> page
@@ -54,6 +58,21 @@ void TabBarController::setUpTabs()
     // The main screen selects the stored tab as it appears, after its pages have appeared: the
     // first page would be laid out and filled for nothing.
     setSelectedIndex(int(DataStore::shared().previousTab()));
+}
+
+// In place of the pages, so the window says why it is empty.
+void TabBarController::showUnusableCatalog(const CatalogError& error)
+{
+    const QString reason = PrintableText::escaped(error.message);
+    log().error([&]() -> QString { return u"the stickers cannot be shown: " % reason; }, LogSite("setUpTabs()"));
+    auto* message
+        = new QLabel(tr("Zibbit cannot show its stickers: its catalog could not be read.") % u"\n\n" % reason, m_stack);
+    message->setObjectName(QStringLiteral("catalogProblem"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setMargin(24);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_stack->addWidget(message);
 }
 
 void TabBarController::shouldTransitionToTab(int id)

@@ -5,6 +5,7 @@
 #include <QList>
 
 class QStackedWidget;
+struct CatalogError;
 
 // The pages of the catalog, one sticker grid per set, showing the page that activeTabChanged
 // names. It has no bar of its own: the main screen's tab bar drives it through the event.
@@ -25,6 +26,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void showUnusableCatalog(const CatalogError& error);
+
     QStackedWidget* m_stack;
     QList<ViewController*> m_pages;
 };

@@ -264,8 +264,10 @@ void OptionsViewController::openHelpPage(const QString& fileName)
     if (!navigation)
         return;
     // The page loads once the screen has appeared.
-    if (std::unique_ptr<ViewController> page = MediaScreens::shared().makeHelpPage(fileName))
-        navigation->pushViewController(page.release(), true);
+    MediaScreens::Made<ViewController> page = MediaScreens::shared().makeHelpPage(fileName);
+    if (!page)
+        return showUnavailableAlert(page.error());
+    navigation->pushViewController(page->release(), true);
 }
 
 bool OptionsViewController::openMail(const QString& recipient, const QString& subject, const QString& body)
@@ -351,9 +353,10 @@ void OptionsViewController::playDemoVideo(bool controls)
     if (!clip)
         return;
     if (!playerController) {
-        playerController = MediaScreens::shared().makeVideoPlayer().release();
-        if (!playerController)
-            return;
+        MediaScreens::Made<VideoPlayerScreen> player = MediaScreens::shared().makeVideoPlayer();
+        if (!player)
+            return showUnavailableAlert(player.error());
+        playerController = player->release();
         connect(playerController, &VideoPlayerScreen::finished, this, &OptionsViewController::playerDidFinishPlaying);
     }
     playerController->playClip(*this, *clip, controls);
@@ -365,11 +368,21 @@ void OptionsViewController::playerDidFinishPlaying()
     playerController->dismiss(true);
 }
 
+void OptionsViewController::showUnavailableAlert(const MediaScreensError& error)
+{
+    showAlert(QStringLiteral("unavailableAlert"), QStringLiteral("Not Available"), error.message);
+}
+
 void OptionsViewController::showCacheClearedAlert()
 {
-    auto* alert = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Cache Cleared"),
-        QStringLiteral("Your cache has been cleared"), QMessageBox::Ok, this);
-    alert->setObjectName(QStringLiteral("cacheClearedAlert"));
+    showAlert(QStringLiteral("cacheClearedAlert"), QStringLiteral("Cache Cleared"),
+        QStringLiteral("Your cache has been cleared"));
+}
+
+void OptionsViewController::showAlert(const QString& name, const QString& title, const QString& message)
+{
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, title, message, QMessageBox::Ok, this);
+    alert->setObjectName(name);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert = alert;
     alert->open();

@@ -9,6 +9,7 @@
 #include <QVersionNumber>
 
 class VideoPlayerScreen;
+struct MediaScreensError;
 class QMenu;
 class QMessageBox;
 class QScrollArea;
@@ -67,6 +68,8 @@ private:
     void openHelpPage(const QString& fileName);
     bool openMail(const QString& recipient, const QString& subject, const QString& body);
     void showCacheClearedAlert();
+    void showUnavailableAlert(const MediaScreensError& error);
+    void showAlert(const QString& name, const QString& title, const QString& message);
 
     QScrollArea* m_table = nullptr;
     QWidget* m_content = nullptr;
