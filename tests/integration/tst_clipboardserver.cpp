@@ -104,13 +104,17 @@ private slots:
         QTest::addColumn<QString>("paste");
         QTest::addColumn<QString>("pasteText");
         QTest::addColumn<QString>("copy");
+        QTest::addColumn<QByteArrayList>("formats");
+        // The copy's own formats; Qt's X11 clipboard adds the file's address as text.
         QTest::newRow("X11") << QStringList {u"xvfb-run"_qs, u"-a"_qs, u"-s"_qs, u"-nolisten tcp"_qs}
                              << u"xclip -selection clipboard -t TARGETS -o"_qs << u"xclip -selection clipboard -o -t"_qs
-                             << u"xclip -selection clipboard -o"_qs << u"xclip -selection clipboard"_qs;
+                             << u"xclip -selection clipboard -o"_qs << u"xclip -selection clipboard"_qs
+                             << QByteArrayList {"image/gif", "text/plain", "text/uri-list", "text/x-moz-url",
+                                    "x-special/gnome-copied-files"};
         // The compositor's clipboard through data control: the command runs with no DISPLAY.
         QTest::newRow("Wayland") << QStringList {QStringLiteral(WAYLAND_RUN)} << u"wl-paste --list-types"_qs
-                                 << u"wl-paste --no-newline --type"_qs << u"wl-paste --no-newline"_qs
-                                 << u"wl-copy --paste-once"_qs;
+                                 << u"wl-paste --no-newline --type"_qs << u"wl-paste --no-newline"_qs << u"wl-copy"_qs
+                                 << QByteArrayList {"image/gif", "text/uri-list", "x-special/gnome-copied-files"};
     }
 
     void otherApplicationsPasteTheCopyUntilTheyCopy()
@@ -120,6 +124,7 @@ private slots:
         QFETCH(QString, paste);
         QFETCH(QString, pasteText);
         QFETCH(QString, copy);
+        QFETCH(QByteArrayList, formats);
         const QString script = uR"(
 "$ZIBBIT" send love-kiss --to copyGif > "$OUT/send.out" 2> "$OUT/send.err"
 echo $? > "$OUT/send.rc"
@@ -146,8 +151,7 @@ $PASTE_TEXT > "$OUT/replaced"
 
         QVERIFY2(output(u"send.rc"_qs) == "0\n", output(u"send.err"_qs).constData());
         QCOMPARE(output(u"send.out"_qs), QByteArray("✔ GIF Copied!\n"));
-        QCOMPARE(mimeTypes(output(u"targets"_qs)),
-            (QByteArrayList {"image/gif", "text/uri-list", "x-special/gnome-copied-files"}));
+        QCOMPARE(mimeTypes(output(u"targets"_qs)), formats);
         QCOMPARE(output(u"bytes"_qs), m_gif);
         const QByteArray url = QUrl::fromLocalFile(m_copy).toEncoded();
         QCOMPARE(output(u"uris"_qs).trimmed(), url);
