@@ -13,7 +13,7 @@ namespace {
 
 // The two protocols have the same requests and events under other prefixes; one macro spells out
 // each one's calls, so the selection below is written once.
-#define ZIBBIT_DATA_CONTROL_PROTOCOL(Name, prefix, interfaceName)                                                      \
+#define ZIBBIT_DATA_CONTROL_PROTOCOL(Name, prefix)                                                                     \
     struct Name                                                                                                        \
     {                                                                                                                  \
         using Manager = prefix##_manager_v1;                                                                           \
@@ -22,7 +22,7 @@ namespace {
         using Offer = prefix##_offer_v1;                                                                               \
         using Source = prefix##_source_v1;                                                                             \
         using SourceListener = prefix##_source_v1_listener;                                                            \
-        static constexpr const char* interface = interfaceName;                                                        \
+        static constexpr const char* interface = #prefix "_manager_v1";                                                \
         static const wl_interface* managerInterface() { return &prefix##_manager_v1_interface; }                       \
         static Device* device(Manager* manager, wl_seat* seat)                                                         \
         {                                                                                                              \
@@ -45,8 +45,8 @@ namespace {
         static void destroy(Source* source) { prefix##_source_v1_destroy(source); }                                    \
     };
 
-ZIBBIT_DATA_CONTROL_PROTOCOL(ExtDataControl, ext_data_control, "ext_data_control_manager_v1")
-ZIBBIT_DATA_CONTROL_PROTOCOL(WlrDataControl, zwlr_data_control, "zwlr_data_control_manager_v1")
+ZIBBIT_DATA_CONTROL_PROTOCOL(ExtDataControl, ext_data_control)
+ZIBBIT_DATA_CONTROL_PROTOCOL(WlrDataControl, zwlr_data_control)
 #undef ZIBBIT_DATA_CONTROL_PROTOCOL
 
 template <typename Protocol>
