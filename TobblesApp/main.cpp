@@ -98,6 +98,14 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QLatin1StringView(ZibbitConfig::version));
 }
 
+// On Wayland a copy goes with the window that made it (no clipboard manager keeps it there), so
+// the window's copies go through the clipboard server, as a command's do.
+LinuxSharingKits::Clipboard windowClipboard()
+{
+    return QGuiApplication::platformName().startsWith(u"wayland") ? LinuxSharingKits::Clipboard::detachedServer
+                                                                  : LinuxSharingKits::Clipboard::application;
+}
+
 int runCommand(int argc, char** argv, const CommandLine::Request& request)
 {
     QCoreApplication app(argc, argv);
@@ -165,7 +173,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     ImagePipeline images;
 
     // Every Linux service of the window, made once here and handed down.
-    LinuxSharingKits desktop(LinuxSharingKits::Clipboard::application);
+    LinuxSharingKits desktop(windowClipboard());
     const SharingKits kits = desktop.kits();
     SceneWindow window;
     CurlHttpClient http;

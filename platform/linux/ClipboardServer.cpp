@@ -1,18 +1,23 @@
 #include "linux/ClipboardServer.h"
 
 #include "linux/ClipboardPasteboard.h"
+#include "linux/WaylandClipboardOwner.h"
+#include "linux/X11ClipboardOwner.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGuiApplication>
+#include <QMimeData>
 
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
+// What the server tells the caller on the pipe: this byte once it holds the clipboard, or the
+// reason it could not, as text after the other byte.
 constexpr char ready = '1';
+constexpr char failed = '0';
 
 void fail(const QString& reason)
 {
@@ -22,6 +27,8 @@ void fail(const QString& reason)
 void detachFromCaller()
 {
     ::setsid();
+    // A paster that stops reading must not end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     const int null = ::open("/dev/null", O_RDWR);
     if (null < 0)
         return;
@@ -33,22 +40,62 @@ void detachFromCaller()
         ::close(null);
 }
 
-// In the detached process: owns the clipboard, reports that on the pipe, serves until replaced.
+void tell(int pipe, char answer, const QString& reason = {})
+{
+    const QByteArray message = answer + reason.toUtf8();
+    [[maybe_unused]] const auto written = ::write(pipe, message.constData(), static_cast<size_t>(message.size()));
+    ::close(pipe);
+}
+
+ClipboardError withoutX11(ClipboardError error)
+{
+    if (error.code == ClipboardError::Code::noClipboardAccess)
+        error.message += u", and DISPLAY is not set to reach it through XWayland"_qs;
+    return error;
+}
+
+// The one choice of display server: the compositor's data control on Wayland, else X11, which
+// is also how a Wayland desktop without data control (through XWayland) is reached.
+std::expected<std::unique_ptr<ClipboardOwner>, ClipboardError> ownerForThisSession(int argc, char** argv)
+{
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        auto wayland = WaylandClipboardOwner::connect();
+        if (wayland)
+            return std::move(*wayland);
+        if (!x11)
+            return std::unexpected(withoutX11(wayland.error()));
+    }
+    return std::make_unique<X11ClipboardOwner>(argc, argv);
+}
+
+// In the detached process: takes the clipboard, reports on the pipe, serves until replaced.
 int serve(int argc, char** argv, const QByteArray& data, const QString& mimeType, const QString& path, int readyPipe)
 {
     detachFromCaller();
-    QGuiApplication app(argc, argv);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setMimeData(ClipboardPasteboard::mimeData(data, mimeType, path));
-    if (!clipboard->ownsClipboard())
+    auto owner = ownerForThisSession(argc, argv);
+    if (!owner) {
+        tell(readyPipe, failed, owner.error().message);
         return 1;
-    [[maybe_unused]] const auto written = ::write(readyPipe, &ready, 1);
-    ::close(readyPipe);
-    QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-            QCoreApplication::quit();
-    });
-    return QGuiApplication::exec();
+    }
+    if (const auto taken
+        = (*owner)->take(std::unique_ptr<QMimeData>(ClipboardPasteboard::mimeData(data, mimeType, path)));
+        !taken) {
+        tell(readyPipe, failed, taken.error().message);
+        return 1;
+    }
+    tell(readyPipe, ready);
+    return (*owner)->serve();
+}
+
+QByteArray readAll(int fd)
+{
+    QByteArray all;
+    char chunk[512];
+    ssize_t count = 0;
+    while ((count = ::read(fd, chunk, sizeof chunk)) > 0)
+        all.append(chunk, count);
+    return all;
 }
 
 } // namespace
@@ -61,12 +108,11 @@ int ClipboardServer::detachAndServe(int argc, char** argv, const QString& mimeTy
         return 1;
     }
     const QByteArray data = file.readAll();
-    // Only X11 lets a process without a window own the clipboard; Wayland desktops bridge it.
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        fail(QStringLiteral("copying from the command line needs an X11 display (DISPLAY is not set)"));
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        fail(u"copying from the command line needs a Wayland or X11 display (neither WAYLAND_DISPLAY nor DISPLAY "
+             u"is set)"_qs);
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "xcb");
 
     int pipe[2];
     if (::pipe(pipe) != 0) {
@@ -83,10 +129,11 @@ int ClipboardServer::detachAndServe(int argc, char** argv, const QString& mimeTy
         ::_exit(serve(argc, argv, data, mimeType, path, pipe[1]));
     }
     ::close(pipe[1]);
-    char answer = 0;
-    const bool served = ::read(pipe[0], &answer, 1) == 1 && answer == ready;
+    const QByteArray answer = readAll(pipe[0]);
     ::close(pipe[0]);
-    if (!served)
-        fail(QStringLiteral("the clipboard server could not take the clipboard"));
-    return served ? 0 : 1;
+    if (answer.startsWith(ready))
+        return 0;
+    fail(answer.startsWith(failed) ? QString::fromUtf8(answer.mid(1))
+                                   : u"the clipboard server could not take the clipboard"_qs);
+    return 1;
 }

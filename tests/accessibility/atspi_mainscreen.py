@@ -4,7 +4,9 @@ the "Privacy Policy" help page from the options and comes back, finds the "Love"
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
 notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it).
 Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus session
-(dbus-run-session -- ...); it starts an X server of its own."""
+(dbus-run-session -- ...); it starts an X server of its own, or, with WAYLAND_DISPLAY set (inside
+tests/support/wayland-run), runs the app on that compositor. There it also presses "Copy Gif" and
+reads the GIF back from the clipboard after the app has ended: a copy on Wayland outlives its window."""
 import json
 import os
 import shutil
@@ -155,6 +157,16 @@ def open_help_page_and_come_back(app, pid):
     press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
 
 
+def wl_paste(*arguments):
+    return subprocess.run(["wl-paste", "--no-newline", *arguments], capture_output=True, check=False).stdout
+
+
+def copy_gif(app):
+    """Copies the tobble from the share screen; True once the clipboard offers it."""
+    press(wait_for('"Copy Gif" button', lambda: find(app, "Copy Gif", (pyatspi.ROLE_PUSH_BUTTON,))))
+    wait_for("GIF on the clipboard", lambda: True if b"image/gif" in wl_paste("--list-types").split() else None)
+
+
 def main():
     executable = sys.argv[1]
     listed = subprocess.run([executable, "list", "--set", "1", "--json"], capture_output=True, text=True, check=True)
@@ -163,9 +175,12 @@ def main():
     place_gif(first["_name"])
     pictures = tempfile.mkdtemp(prefix="zibbit-pictures-")
 
-    x_server, display = start_x_server()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-               QT_ACCESSIBILITY="1", XDG_PICTURES_DIR=pictures)
+    wayland = "WAYLAND_DISPLAY" in os.environ
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", XDG_PICTURES_DIR=pictures)
+    x_server = None
+    if not wayland:
+        x_server, env["DISPLAY"] = start_x_server()
+        env["QT_QPA_PLATFORM"] = "xcb"
     app_process = subprocess.Popen([executable], env=env)
     try:
         app = wait_for("Zibbit application on the bus", zibbit_app)
@@ -192,13 +207,21 @@ def main():
         wait_for(f"GIF in {pictures}", lambda: saved_gif(pictures))
         wait_for('two announcements "GIF Downloaded!"', lambda: announcements.notices("GIF Downloaded!", 2),
                  announcements.explain)
+        if wayland:
+            copy_gif(app)
+            app_process.terminate()
+            app_process.wait(timeout=10)
+            if wl_paste("--type", "image/gif") != TINY_GIF:
+                raise SystemExit("FAIL: the window's copy left the clipboard with the window")
         print("PASS: help page (its web engine loaded then, not at start), tab, sticker, share screen and download "
-              "reached through the accessibility bus; notice announced")
+              "reached through the accessibility bus; notice announced" + (
+                  "; the copied GIF stayed on the clipboard after the app ended" if wayland else ""))
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)
-        x_server.terminate()
-        x_server.wait(timeout=10)
+        if x_server:
+            x_server.terminate()
+            x_server.wait(timeout=10)
         shutil.rmtree(pictures, ignore_errors=True)
 
 

@@ -184,6 +184,9 @@ private slots:
         window.resize(390, 844);
         window.show();
         window.activateWindow();
+        // The headless compositor of the Wayland run has no keyboard, so it makes no window active.
+        if (QGuiApplication::platformName().startsWith(u"wayland"))
+            QSKIP("no keyboard focus on a compositor without a keyboard");
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto* screen = window.findChild<AppViewController*>();
         QTRY_VERIFY(screen->tabBar && !screen->tabBar->buttons().isEmpty());
