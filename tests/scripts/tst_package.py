@@ -55,7 +55,7 @@ class Contents(unittest.TestCase):
         listings = {name: self.listing(deb(name)) for name in expected}
         for name, paths in expected.items():
             for path in paths:
-                self.assertIn(path, listings[name], name)
+                self.assertTrue(path in listings[name], f"{path} in {name}")
         self.assertFalse(listings["zibbit"] & listings["zibbit-help"], "no file in both packages")
 
     def test_nothing_names_the_build_folder(self):
@@ -123,7 +123,7 @@ class UnpackedApp(unittest.TestCase):
         self.assertEqual(sum(len(tobbles) for tobbles in sets[1:]), 292)
 
     def test_send_saves_to_the_picture_folder(self):
-        name = json.loads(self.zibbit("list", "--set", "1", "--json").stdout)[0][0]["name"]
+        name = json.loads(self.zibbit("list", "--set", "1", "--json").stdout)[0]["_name"]
         downloaded = os.path.join(self.home, "data", "zibbit", "assets-app", "gif-matted-facebook")
         os.makedirs(downloaded)
         with open(os.path.join(downloaded, name + ".gif"), "wb") as gif:
@@ -149,6 +149,7 @@ class UnpackedApp(unittest.TestCase):
         finally:
             window.terminate()
             window.wait(timeout=30)
+            window.stderr.close()
 
     def bus_has(self, name):
         result = run("dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",

@@ -51,6 +51,14 @@ public:
     int diskClears = 0;
 };
 
+// The screens of a media module that is not installed: every maker answers null.
+class MissingMediaScreens : public MediaScreens
+{
+public:
+    std::unique_ptr<ViewController> makeHelpPage(const QString&) override { return nullptr; }
+    std::unique_ptr<VideoPlayerScreen> makeVideoPlayer() override { return nullptr; }
+};
+
 // The options screen pushed over a plain root screen, with a URL opener that records.
 struct Host
 {
@@ -440,6 +448,36 @@ private slots:
             QCOMPARE(recorder.messages(), QStringList {u"walkthroughpiece23.mp4 not found"_s});
             QCOMPARE(recorder.sink().entries().first().function, u"playDemoVideo(controls:)"_s);
         }
+    }
+
+    void withoutTheMediaModuleTheRowsSayWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("help page") << u"options-privacy"_s;
+        QTest::newRow("install page") << u"options-how-to-install"_s;
+        QTest::newRow("demo clip") << u"options-how-to-use"_s;
+    }
+
+    void withoutTheMediaModuleTheRowsSayWhatIsMissing()
+    {
+        QFETCH(QString, row);
+        ScreenEnvironment environment;
+        QTemporaryDir bundle;
+        QFile clip(bundle.filePath(u"walkthroughpiece23.mp4"_s));
+        QVERIFY(clip.open(QIODevice::WriteOnly));
+        qputenv("ZIBBIT_BUNDLE_DIR", bundle.path().toUtf8());
+        Host host;
+        MissingMediaScreens missing;
+        const auto installed = MediaScreens::install(missing);
+        QTest::mouseClick(host.find(row), Qt::LeftButton);
+        qunsetenv("ZIBBIT_BUNDLE_DIR");
+        QCOMPARE(host.navigation.viewControllers().size(), 2);
+        QMessageBox* alert = host.screen()->alert();
+        QVERIFY(alert);
+        QTRY_VERIFY(alert->isVisible());
+        QCOMPARE(alert->windowTitle(), u"Help Not Installed"_s);
+        QCOMPARE(alert->text(),
+            u"The help pages and the video player are not installed. Install the package zibbit-help to use them."_s);
     }
 
     void screenshotsAtPhoneAndDesktopSizes_data()

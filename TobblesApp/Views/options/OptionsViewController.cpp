@@ -264,8 +264,10 @@ void OptionsViewController::openHelpPage(const QString& fileName)
     if (!navigation)
         return;
     // The page loads once the screen has appeared.
-    if (std::unique_ptr<ViewController> page = MediaScreens::shared().makeHelpPage(fileName))
-        navigation->pushViewController(page.release(), true);
+    std::unique_ptr<ViewController> page = MediaScreens::shared().makeHelpPage(fileName);
+    if (!page)
+        return showMediaMissingAlert();
+    navigation->pushViewController(page.release(), true);
 }
 
 bool OptionsViewController::openMail(const QString& recipient, const QString& subject, const QString& body)
@@ -353,7 +355,7 @@ void OptionsViewController::playDemoVideo(bool controls)
     if (!playerController) {
         playerController = MediaScreens::shared().makeVideoPlayer().release();
         if (!playerController)
-            return;
+            return showMediaMissingAlert();
         connect(playerController, &VideoPlayerScreen::finished, this, &OptionsViewController::playerDidFinishPlaying);
     }
     playerController->playClip(*this, *clip, controls);
@@ -367,9 +369,22 @@ void OptionsViewController::playerDidFinishPlaying()
 
 void OptionsViewController::showCacheClearedAlert()
 {
-    auto* alert = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Cache Cleared"),
-        QStringLiteral("Your cache has been cleared"), QMessageBox::Ok, this);
-    alert->setObjectName(QStringLiteral("cacheClearedAlert"));
+    showAlert(QStringLiteral("cacheClearedAlert"), QStringLiteral("Cache Cleared"),
+        QStringLiteral("Your cache has been cleared"));
+}
+
+void OptionsViewController::showMediaMissingAlert()
+{
+    // A package split may leave the module out (the media screens log why); the user learns what to add.
+    showAlert(QStringLiteral("mediaMissingAlert"), QStringLiteral("Help Not Installed"),
+        QStringLiteral("The help pages and the video player are not installed. "
+                       "Install the package zibbit-help to use them."));
+}
+
+void OptionsViewController::showAlert(const QString& name, const QString& title, const QString& text)
+{
+    auto* alert = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    alert->setObjectName(name);
     alert->setAttribute(Qt::WA_DeleteOnClose);
     m_alert = alert;
     alert->open();

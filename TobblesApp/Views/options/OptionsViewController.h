@@ -67,6 +67,8 @@ private:
     void openHelpPage(const QString& fileName);
     bool openMail(const QString& recipient, const QString& subject, const QString& body);
     void showCacheClearedAlert();
+    void showMediaMissingAlert();
+    void showAlert(const QString& name, const QString& title, const QString& text);
 
     QScrollArea* m_table = nullptr;
     QWidget* m_content = nullptr;
