@@ -45,8 +45,9 @@ std::expected<MediaScreens*, MediaScreensError> find()
             return load(path);
     }
     return std::unexpected(MediaScreensError {MediaScreensError::Code::notInstalled,
-        u"The help pages and the demo video are not installed: " % QLatin1StringView(moduleFile) % u" is not in "
-            % QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path()) % u"."});
+        u"The help pages and the demo video are not installed (" % QLatin1StringView(moduleFile) % u" is not in "
+            % QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path())
+            % u"). Install the package zibbit-help to use them."});
 }
 } // namespace
 

@@ -456,6 +456,7 @@ private slots:
     {
         QTest::addColumn<QString>("row");
         QTest::newRow("a help page") << "options-privacy";
+        QTest::newRow("the install page") << "options-how-to-install";
         QTest::newRow("the demo video") << "options-how-to-use";
     }
 
@@ -476,7 +477,7 @@ private slots:
         QVERIFY(!host.screen()->playerController);
         QMessageBox* alert = host.screen()->alert();
         QVERIFY(alert);
-        QVERIFY(alert->isVisible());
+        QTRY_VERIFY(alert->isVisible());
         QCOMPARE(alert->text(), unavailable.error.message);
     }
 
