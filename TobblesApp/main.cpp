@@ -98,12 +98,14 @@ void setApplicationNames()
     QCoreApplication::setApplicationVersion(QLatin1StringView(ZibbitConfig::version));
 }
 
-// On Wayland a copy goes with the window that made it (no clipboard manager keeps it there), so
-// the window's copies go through the clipboard server, as a command's do.
+// A copy goes with the window that made it unless a clipboard manager keeps it, and many desktops
+// have none (on Wayland hardly any), so the window's copies go through the clipboard server, as a
+// command's do. Offscreen (tests) there is no desktop clipboard to hand them to.
 LinuxSharingKits::Clipboard windowClipboard()
 {
-    return QGuiApplication::platformName().startsWith(u"wayland") ? LinuxSharingKits::Clipboard::detachedServer
-                                                                  : LinuxSharingKits::Clipboard::application;
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"xcb" || platform.startsWith(u"wayland") ? LinuxSharingKits::Clipboard::detachedServer
+                                                                 : LinuxSharingKits::Clipboard::application;
 }
 
 int runCommand(int argc, char** argv, const CommandLine::Request& request)

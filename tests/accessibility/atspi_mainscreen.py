@@ -2,11 +2,12 @@
 """Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: opens
 the "Privacy Policy" help page from the options and comes back, finds the "Love" tab and presses it, finds a sticker by its description and presses it, waits for the
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
-notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it).
+notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it),
+then presses "Copy Gif" and reads the GIF back from the clipboard after the app has ended: the
+window's copy outlives the window, with no clipboard manager running.
 Usage: atspi_mainscreen.py ZIBBIT_EXECUTABLE. Run it inside a private D-Bus session
 (dbus-run-session -- ...); it starts an X server of its own, or, with WAYLAND_DISPLAY set (inside
-tests/support/wayland-run), runs the app on that compositor. There it also presses "Copy Gif" and
-reads the GIF back from the clipboard after the app has ended: a copy on Wayland outlives its window."""
+tests/support/wayland-run), runs the app on that compositor."""
 import json
 import os
 import shutil
@@ -157,14 +158,19 @@ def open_help_page_and_come_back(app, pid):
     press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
 
 
-def wl_paste(*arguments):
-    return subprocess.run(["wl-paste", "--no-newline", *arguments], capture_output=True, check=False).stdout
+def clipboard(env, mime_type=None):
+    """What the clipboard holds as that type, or the types it offers, read as another program would."""
+    if "WAYLAND_DISPLAY" in env:
+        command = ["wl-paste", "--no-newline"] + (["--type", mime_type] if mime_type else ["--list-types"])
+    else:
+        command = ["xclip", "-selection", "clipboard", "-o", "-t", mime_type or "TARGETS"]
+    return subprocess.run(command, env=env, capture_output=True, check=False, timeout=10).stdout
 
 
-def copy_gif(app):
+def copy_gif(app, env):
     """Copies the tobble from the share screen; True once the clipboard offers it."""
     press(wait_for('"Copy Gif" button', lambda: find(app, "Copy Gif", (pyatspi.ROLE_PUSH_BUTTON,))))
-    wait_for("GIF on the clipboard", lambda: True if b"image/gif" in wl_paste("--list-types").split() else None)
+    wait_for("GIF on the clipboard", lambda: True if b"image/gif" in clipboard(env).split() else None)
 
 
 def main():
@@ -207,15 +213,14 @@ def main():
         wait_for(f"GIF in {pictures}", lambda: saved_gif(pictures))
         wait_for('two announcements "GIF Downloaded!"', lambda: announcements.notices("GIF Downloaded!", 2),
                  announcements.explain)
-        if wayland:
-            copy_gif(app)
-            app_process.terminate()
-            app_process.wait(timeout=10)
-            if wl_paste("--type", "image/gif") != TINY_GIF:
-                raise SystemExit("FAIL: the window's copy left the clipboard with the window")
+        copy_gif(app, env)
+        app_process.terminate()
+        app_process.wait(timeout=10)
+        if clipboard(env, "image/gif") != TINY_GIF:
+            raise SystemExit("FAIL: the window's copy left the clipboard with the window")
         print("PASS: help page (its web engine loaded then, not at start), tab, sticker, share screen and download "
-              "reached through the accessibility bus; notice announced" + (
-                  "; the copied GIF stayed on the clipboard after the app ended" if wayland else ""))
+              "reached through the accessibility bus; notice announced; the copied GIF stayed on the clipboard "
+              "after the app ended")
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)
