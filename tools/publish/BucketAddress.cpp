@@ -24,7 +24,8 @@ std::expected<QByteArray, PublishError> origin(const QString& endpoint)
     if (!url.isValid() || url.host().isEmpty())
         return usageError(u"--endpoint is not a URL: " % endpoint);
     if (!url.userInfo().isEmpty())
-        return usageError(QStringLiteral("--endpoint takes no user or password: credentials come from the environment"));
+        return usageError(
+            QStringLiteral("--endpoint takes no user or password: credentials come from the environment"));
     if (url.hasQuery() || url.hasFragment() || (!url.path().isEmpty() && url.path() != u"/"))
         return usageError(u"--endpoint is the server alone, without a path: " % endpoint);
     if (url.scheme() != u"https" && !(url.scheme() == u"http" && isOnThisMachine(url.host())))

@@ -16,6 +16,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -47,7 +48,8 @@ int dryRun(const UploadPlan& plan)
 {
     for (const Upload& upload : plan.uploads)
         printLine(stdout,
-            u"would upload " % upload.key % u" (" % (upload.replaces ? QStringLiteral("changed") : QStringLiteral("new")) % u", "
+            u"would upload " % upload.key % u" ("
+                % (upload.replaces ? QStringLiteral("changed") : QStringLiteral("new")) % u", "
                 % QString::number(upload.file.size) % u" bytes)");
     printLine(stdout, QStringLiteral("%1 to upload, %2 unchanged").arg(plan.uploads.size()).arg(plan.unchanged));
     return 0;
