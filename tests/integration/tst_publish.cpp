@@ -1,6 +1,7 @@
 #include "app/PrefetchCommand.h"
 #include "core/Asset.h"
 #include "core/AssetConfig.h"
+#include "support/LocalAssetServer.h"
 #include "support/MediaFixtures.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSslConfiguration>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -51,13 +51,6 @@ bool write(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return QString::number(probe.serverPort());
 }
 
 // The tests' S3-compatible store (tests/support/s3server): s3rver checking signatures and
@@ -251,28 +244,12 @@ private slots:
     // What the app fetches from the bucket through an HTTPS front is the tree, byte for byte.
     void theAppFetchesThePublishedTree()
     {
-        QTemporaryDir state;
-        QTemporaryDir home;
-        const QString port = freePort();
-        QCOMPARE(QProcess::execute(
-                     QStringLiteral(ASSET_SERVER), {u"start"_s, m_store.origin(u"site/v1/"_s), port, state.path()}),
-            0);
-        const auto stopFront = qScopeGuard([&] {
-            QProcess::execute(QStringLiteral(ASSET_SERVER), {u"stop"_s, state.path()});
-        });
-        QProcess prefetch;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"ZIBBIT_ASSET_HOST"_s, u"localhost:"_s + port);
-        environment.insert(u"ZIBBIT_CA_FILE"_s, state.filePath(u"ca.pem"_s));
-        environment.insert(u"ZIBBIT_BUNDLE_DIR"_s, QStringLiteral(TEST_DATA_DIR "/bundle"));
-        environment.insert(u"XDG_DATA_HOME"_s, home.path());
-        environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
-        prefetch.setProcessEnvironment(environment);
-        prefetch.start(QStringLiteral(ZIBBIT_EXECUTABLE), {u"prefetch"_s, u"--set"_s, u"1"_s});
-        QVERIFY(prefetch.waitForFinished(60000));
-        const QByteArray out = prefetch.readAllStandardOutput();
-        QVERIFY2(prefetch.exitCode() == 0, QByteArray(out + prefetch.readAllStandardError()).constData());
-        QVERIFY2(out.endsWith("8 downloaded, 0 already local, 0 failed\n"), out.constData());
+        const LocalAssetServer front(m_store.origin(u"site/v1/"_s));
+        QVERIFY(front.isStarted());
+        const QTemporaryDir home;
+        const LocalAssetServer::Run prefetch = front.prefetch(home.path(), {u"--set"_s, u"1"_s});
+        QVERIFY2(prefetch.status == 0, QByteArray(prefetch.out + prefetch.err).constData());
+        QVERIFY2(prefetch.out.endsWith("8 downloaded, 0 already local, 0 failed\n"), prefetch.out.constData());
         qsizetype compared = 0;
         for (const QString& name : {u"love-heart-eyes"_s, u"love-kiss"_s}) {
             for (const AssetConfig& config : PrefetchCommand::sharedConfigs()) {
@@ -288,14 +265,14 @@ private slots:
         // What a browser or a CDN sees of a stored object of each type.
         QNetworkAccessManager network;
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(state.filePath(u"ca.pem"_s));
+        tls.addCaCertificates(front.caFile());
         const QMap<QString, QString> types {{u"gif"_s, u"image/gif"_s}, {u"png"_s, u"image/png"_s},
             {u"mp4"_s, u"video/mp4"_s}, {u"webp"_s, u"image/webp"_s}};
         for (const auto& [extension, type] : types.asKeyValueRange()) {
             const auto file
                 = std::ranges::find_if(m_files, [&](const QString& path) { return path.endsWith(extension); });
             QVERIFY(file != m_files.cend());
-            QNetworkRequest head(QUrl(u"https://localhost:"_s + port + u'/' + *file));
+            QNetworkRequest head(QUrl(u"https://localhost:"_s + front.port() + u'/' + *file));
             head.setSslConfiguration(tls);
             const std::unique_ptr<QNetworkReply> reply(network.head(head));
             QSignalSpy finished(reply.get(), &QNetworkReply::finished);
