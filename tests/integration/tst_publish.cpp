@@ -271,7 +271,8 @@ private slots:
         for (const auto& [extension, type] : types.asKeyValueRange()) {
             const auto file
                 = std::ranges::find_if(m_files, [&](const QString& path) { return path.endsWith(extension); });
-            QVERIFY(file != m_files.cend());
+            if (file == m_files.cend())
+                QFAIL(qPrintable(u"the tree holds no ."_s + extension));
             QNetworkRequest head(QUrl(u"https://localhost:"_s + front.port() + u'/' + *file));
             head.setSslConfiguration(tls);
             const std::unique_ptr<QNetworkReply> reply(network.head(head));

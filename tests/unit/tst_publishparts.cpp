@@ -65,11 +65,11 @@ private slots:
         QTest::addColumn<qsizetype>("objects");
         QTest::addColumn<QString>("nextToken");
         const QByteArray open
-            = "<?xml version=\"1.0\"?><ListBucketResult xmlns=\"http://s3.amazonaws.com/doc/2006-03-01/\">";
+            = R"(<?xml version="1.0"?><ListBucketResult xmlns="http://s3.amazonaws.com/doc/2006-03-01/">)";
         const QByteArray two
             = "<Contents><Key>a &amp; b.gif</Key><ETag>&quot;0CC175B9C0F1B6A831C399E269772661&quot;</ETag>"
-              "<Size>1</Size></Contents><Contents><Key>c.gif</Key><ETag>\"92eb5ffee6ae2fec3ad71c777531578f-2\"</ETag></"
-              "Contents>";
+              R"(<Size>1</Size></Contents><Contents><Key>c.gif</Key><ETag>"92eb5ffee6ae2fec3ad71c777531578f-2"</ETag>)"
+              "</Contents>";
         QTest::newRow("a middle page") << open + "<IsTruncated>true</IsTruncated>" + two
                 + "<NextContinuationToken>t+/=</NextContinuationToken></ListBucketResult>"
                                        << true << qsizetype(2) << u"t+/="_s;

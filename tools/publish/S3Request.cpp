@@ -107,7 +107,7 @@ S3Request::Result S3Request::finished(CURLcode code)
 size_t S3Request::receive(char* data, size_t size, size_t count, void* request)
 {
     auto* self = static_cast<S3Request*>(request);
-    const qsizetype bytes = qsizetype(size * count);
+    const auto bytes = qsizetype(size) * qsizetype(count);
     if (self->m_received.size() + bytes > maxAnswerBytes) {
         self->m_overflowed = true;
         return 0;
