@@ -70,7 +70,7 @@ std::expected<ETags, PublishError> list(
             log(request.method(), request.url(), request.status());
         if (!answer)
             return std::unexpected(answer.error());
-        auto page = parsePage(answer->body);
+        auto page = parsePage(*answer);
         if (!page)
             return std::unexpected(page.error());
         if (!page->nextToken.isEmpty() && page->nextToken == token)

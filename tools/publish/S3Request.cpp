@@ -101,7 +101,7 @@ S3Request::Result S3Request::finished(CURLcode code)
     }
     if (m_status < 200 || m_status > 299)
         return std::unexpected(PublishError {PublishError::Code::store, storeError(m_status, m_received)});
-    return Response {m_status, m_received};
+    return m_received;
 }
 
 size_t S3Request::receive(char* data, size_t size, size_t count, void* request)

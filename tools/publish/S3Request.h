@@ -17,12 +17,8 @@
 class S3Request
 {
 public:
-    struct Response
-    {
-        long status = 0;
-        QByteArray body;
-    };
-    using Result = std::expected<Response, PublishError>;
+    // The body of a 2xx answer.
+    using Result = std::expected<QByteArray, PublishError>;
 
     // url: a canonical request target (BucketAddress makes them); headers: "Name: value" lines.
     S3Request(QByteArray method, QByteArray url, const Credentials& credentials, QByteArray body = {},
