@@ -2,6 +2,7 @@
 #include "core/FileNames.h"
 #include "core/Tobbles.h"
 #include "linux/WebPCoder.h"
+#include "support/LocalAssetServer.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -228,29 +228,12 @@ private slots:
 
     void theLocalServerServesTheTreeToTheApp()
     {
-        QTcpServer probe; // a free port
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        const QString port = QString::number(probe.serverPort());
-        probe.close();
-        QTemporaryDir state;
-        QTemporaryDir home;
-        QCOMPARE(QProcess::execute(
-                     QStringLiteral(ASSET_SERVER), {u"start"_qs, m_first.filePath(u"tree"_qs), port, state.path()}),
-            0);
-        QProcess prefetch;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"ZIBBIT_ASSET_HOST"_qs, u"localhost:"_qs + port);
-        environment.insert(u"ZIBBIT_CA_FILE"_qs, state.filePath(u"ca.pem"_qs));
-        environment.insert(u"ZIBBIT_BUNDLE_DIR"_qs, QStringLiteral(TEST_DATA_DIR "/bundle"));
-        environment.insert(u"XDG_DATA_HOME"_qs, home.path());
-        environment.insert(u"XDG_CONFIG_HOME"_qs, home.path());
-        prefetch.setProcessEnvironment(environment);
-        prefetch.start(QStringLiteral(ZIBBIT_EXECUTABLE), {u"prefetch"_qs, u"--set"_qs, u"1"_qs});
-        const bool finished = prefetch.waitForFinished(60000);
-        QProcess::execute(QStringLiteral(ASSET_SERVER), {u"stop"_qs, state.path()});
-        QVERIFY(finished);
-        const QByteArray out = prefetch.readAllStandardOutput();
-        QVERIFY2(prefetch.exitCode() == 0, QByteArray(out + prefetch.readAllStandardError()).constData());
+        const LocalAssetServer server(m_first.filePath(u"tree"_qs));
+        QVERIFY(server.isStarted());
+        const QTemporaryDir home;
+        const LocalAssetServer::Run prefetch = server.prefetch(home.path(), {u"--set"_qs, u"1"_qs});
+        const QByteArray& out = prefetch.out;
+        QVERIFY2(prefetch.status == 0, QByteArray(out + prefetch.err).constData());
         // Both tobbles of the set, in the four variants the sharing services send.
         QVERIFY2(out.endsWith("8 downloaded, 0 already local, 0 failed\n"), out.constData());
         QCOMPARE(read(home.filePath(u"zibbit/assets-app/webp-alpha-400x400/love-kiss.webp"_qs)),

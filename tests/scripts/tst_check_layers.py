@@ -67,6 +67,9 @@ CASES = [
      'tools/tobblegen/main.cpp:1: tools may not include "views/main/SceneWindow.h"'),
     ("core reaches the content generator's art", "TobblesCore/A.cpp", '#include "tobbleart/TobblePainter.h"',
      "core may not include"),
+    ("a tool shows the tools' progress line", "tools/publish/main.cpp", '#include "common/Progress.h"', None),
+    ("a test reaches the publish tool's parts", "tests/unit/t.cpp", '#include "publish/UploadPlanner.h"', None),
+    ("the app reaches the publish tool", "TobblesApp/A.cpp", '#include "publish/S3Request.h"', "app may not include"),
 ]
 
 

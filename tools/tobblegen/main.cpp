@@ -5,9 +5,9 @@
 #include "ContactSheet.h"
 #include "Fingerprint.h"
 #include "MediaWriter.h"
-#include "Progress.h"
 #include "VideoWriter.h"
 
+#include "common/Progress.h"
 #include "core/AssetConfig.h"
 
 #include <QCommandLineParser>

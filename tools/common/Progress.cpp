@@ -1,4 +1,4 @@
-#include "Progress.h"
+#include "common/Progress.h"
 
 #include <QString>
 
