@@ -16,6 +16,7 @@
 #include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
 #include "linux/GioDesktopApplications.h"
+#include "linux/HostnamedChassis.h"
 #include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
@@ -39,6 +40,7 @@
 #include "views/share/SystemScreens.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -169,7 +171,10 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     if (!instance.claim())
         return forwardLinks(instance, start.urls);
 
-    // What the screens share, in place before the first screen is made.
+    // What the screens share, in place before the first screen is made. The chassis is asked for
+    // without waiting; its answer normally comes before the first paint.
+    HostnamedChassis chassis(QDBusConnection::systemBus());
+    const auto installedChassis = Platform::install(chassis);
     AppEvents events;
     const auto installedEvents = AppEvents::install(events);
     ImagePipeline images;

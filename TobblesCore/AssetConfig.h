@@ -50,6 +50,9 @@ inline constexpr AssetConfig placeholderImageConfig {
     AssetConfig::Filetype::PNG, AssetConfig::Size::medium, AssetConfig::Type::placeholder};
 inline constexpr AssetConfig gridAnimationConfig {
     AssetConfig::Filetype::WEBP, AssetConfig::Size::small, AssetConfig::Type::matted};
+// The grid's animation for cells of more than 200 device pixels: twice the size, on no matte.
+inline constexpr AssetConfig largeGridAnimationConfig {
+    AssetConfig::Filetype::WEBP, AssetConfig::Size::large, AssetConfig::Type::alpha};
 
 // Coded form: "filetype", "size", "type", each the raw value.
 void to_json(nlohmann::ordered_json& json, const AssetConfig& config);

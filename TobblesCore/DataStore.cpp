@@ -108,6 +108,7 @@ DataStore::DataStore(
     : reviewWorthyActionCount {QStringLiteral("reviewWorthyActionCount"), 0, &standard}
     , lastReviewRequestAppVersion {QStringLiteral("lastReviewRequestAppVersion"), std::nullopt, &standard}
     , latestVersionUpdateNotified {QStringLiteral("latestVersionUpdateNotified"), std::nullopt, &standard}
+    , gridCellSize {QStringLiteral("gridCellSize"), defaultGridCellSize, &standard}
     , m_standard(standard)
     , m_suite(suite)
     , m_reviewPrompt(reviewPrompt)

@@ -15,6 +15,7 @@ class DataStore : public FavoritesStorage
 {
 public:
     static constexpr auto suiteName = "group.Com.DiruzavEDO.Zibbits";
+    static constexpr qint64 defaultGridCellSize = 120;
 
     // Without a review prompt of its own, the store asks the platform's at the time of asking.
     DataStore(PreferenceStore& standard, PreferenceStore& suite, ReviewPrompt* reviewPrompt,
@@ -34,6 +35,8 @@ public:
     UserDefaultsBacked<qint64> reviewWorthyActionCount;
     UserDefaultsBacked<std::optional<QString>> lastReviewRequestAppVersion;
     UserDefaultsBacked<std::optional<QString>> latestVersionUpdateNotified;
+    // The side of a desktop grid's cells in logical pixels, as the user last zoomed it.
+    UserDefaultsBacked<qint64> gridCellSize;
 
     PreferenceStore& standardStore() const { return m_standard; }
 

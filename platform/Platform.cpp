@@ -121,6 +121,12 @@ public:
     void reported() override { }
 };
 
+class HandsetChassis : public DeviceChassis
+{
+public:
+    FormFactor formFactor() const override { return FormFactor::handset; }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -218,4 +224,14 @@ VersionChecker& Platform::versionChecker()
 SharedSlot<VersionChecker>::Scope Platform::install(VersionChecker& checker)
 {
     return slot<VersionChecker, NoVersionChecker>().install(checker);
+}
+
+DeviceChassis& Platform::deviceChassis()
+{
+    return slot<DeviceChassis, HandsetChassis>().get();
+}
+
+SharedSlot<DeviceChassis>::Scope Platform::install(DeviceChassis& chassis)
+{
+    return slot<DeviceChassis, HandsetChassis>().install(chassis);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppBadge.h"
+#include "platform/DeviceChassis.h"
 #include "platform/HttpClient.h"
 #include "platform/Hud.h"
 #include "platform/ImageLoader.h"
@@ -15,7 +16,8 @@
 // installs the real ones; tests install fakes. Until something is installed the HUD shows nothing,
 // the image loader only keeps its coder list, the review prompt never shows, HTTP requests
 // fail at once, no URL can be opened, and selections give no tick. Notices are never allowed, the
-// badge shows nothing and the version checker finds no update.
+// badge shows nothing and the version checker finds no update. The chassis is a handset, whose
+// window's size picks the phone or the tablet layout.
 namespace Platform {
 Hud& hud();
 SharedSlot<Hud>::Scope install(Hud& hud);
@@ -35,4 +37,6 @@ AppBadge& appBadge();
 SharedSlot<AppBadge>::Scope install(AppBadge& badge);
 VersionChecker& versionChecker();
 SharedSlot<VersionChecker>::Scope install(VersionChecker& checker);
+DeviceChassis& deviceChassis();
+SharedSlot<DeviceChassis>::Scope install(DeviceChassis& chassis);
 } // namespace Platform

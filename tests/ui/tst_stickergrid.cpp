@@ -1,4 +1,6 @@
 #include "core/AppEvents.h"
+#include "core/DataStore.h"
+#include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
 #include "linux/CachingImageLoader.h"
 #include "linux/CurlHttpClient.h"
@@ -14,15 +16,51 @@
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/OverlayButton.h"
+#include "views/main/GridZoom.h"
 #include "views/main/TobblesCollectionViewCell.h"
 #include "views/main/TobblesCollectionViewController.h"
 
+#include <QDir>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
 namespace {
+using FormFactor = DeviceChassis::FormFactor;
+
+// A machine of a chosen kind.
+class FixedChassis : public DeviceChassis
+{
+public:
+    explicit FixedChassis(FormFactor formFactor)
+        : m_formFactor(formFactor)
+    {
+    }
+    FormFactor formFactor() const override { return m_formFactor; }
+
+private:
+    FormFactor m_formFactor;
+};
+
+// The settings in SQLite files that outlive one "launch" of the grid, and the zoom read from them.
+struct Launch
+{
+    explicit Launch(const QString& folder)
+        : standard(folder + u"/standard.sqlite")
+        , suite(folder + u"/suite.sqlite")
+        , store(standard, suite, nullptr, std::nullopt)
+        , zoom(store)
+    {
+    }
+    SqlitePreferenceStore standard;
+    SqlitePreferenceStore suite;
+    DataStore store;
+    GridZoom zoom;
+    SharedSlot<GridZoom>::Scope installedZoom = GridZoom::install(zoom);
+};
+
 // A page of the grid in a window of the given size, laid out and shown.
 struct Page
 {
@@ -103,6 +141,148 @@ private slots:
         const QRect first = page.cell(0)->geometry();
         const QRect second = page.cell(1)->geometry();
         QVERIFY(first.right() < view.viewport()->width() && second.left() > first.right());
+    }
+
+    // Rows for another scale than the run's are left to the run at that scale (QT_SCALE_FACTOR=2).
+    void cellsFollowTheChassisZoomAndScale_data()
+    {
+        QTest::addColumn<FormFactor>("chassis");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<AssetConfig>("variant");
+        const AssetConfig small = gridAnimationConfig;
+        const AssetConfig large = largeGridAnimationConfig;
+        QTest::newRow("handset") << FormFactor::handset << QSize(390, 844) << 1.0 << 120 << 118 << 3 << small;
+        QTest::newRow("tablet") << FormFactor::tablet << QSize(768, 1024) << 1.0 << 120 << 139 << 5 << small;
+        // A handset's big window is laid out as before: five across, large enough for the large loop.
+        QTest::newRow("handset, desktop-sized window")
+            << FormFactor::handset << QSize(1280, 800) << 1.0 << 120 << 242 << 5 << large;
+        QTest::newRow("desktop") << FormFactor::desktop << QSize(1280, 800) << 1.0 << 120 << 120 << 10 << small;
+        QTest::newRow("desktop, full HD")
+            << FormFactor::desktop << QSize(1920, 1080) << 1.0 << 120 << 120 << 15 << small;
+        QTest::newRow("desktop, narrow window")
+            << FormFactor::desktop << QSize(390, 844) << 1.0 << 120 << 120 << 3 << small;
+        QTest::newRow("desktop, smallest") << FormFactor::desktop << QSize(1280, 800) << 1.0 << 80 << 80 << 15 << small;
+        QTest::newRow("desktop, 200 px") << FormFactor::desktop << QSize(1280, 800) << 1.0 << 200 << 200 << 6 << small;
+        QTest::newRow("desktop, largest") << FormFactor::desktop << QSize(1280, 800) << 1.0 << 240 << 240 << 5 << large;
+        QTest::newRow("desktop, beyond the largest")
+            << FormFactor::desktop << QSize(1280, 800) << 1.0 << 999 << 240 << 5 << large;
+        QTest::newRow("desktop at 2x") << FormFactor::desktop << QSize(1280, 800) << 2.0 << 120 << 120 << 10 << large;
+        QTest::newRow("desktop at 2x, smallest")
+            << FormFactor::desktop << QSize(1280, 800) << 2.0 << 80 << 80 << 15 << small;
+        QTest::newRow("handset at 2x") << FormFactor::handset << QSize(390, 844) << 2.0 << 120 << 118 << 3 << large;
+    }
+
+    void cellsFollowTheChassisZoomAndScale()
+    {
+        QFETCH(FormFactor, chassis);
+        QFETCH(QSize, window);
+        QFETCH(qreal, scale);
+        QFETCH(int, zoom);
+        QFETCH(int, cell);
+        QFETCH(int, columns);
+        QFETCH(AssetConfig, variant);
+        ScreenEnvironment environment;
+        FixedChassis machine(chassis);
+        const auto installedChassis = Platform::install(machine);
+        DataStore::shared().gridCellSize.set(zoom);
+        GridZoom zoomed(DataStore::shared());
+        const auto installedZoom = GridZoom::install(zoomed);
+        Page page(1, window);
+        if (!qFuzzyCompare(page.page.devicePixelRatioF(), scale))
+            QSKIP("a row for another scale");
+        QCOMPARE(page.cell(0)->size(), QSize(cell, cell));
+        int inFirstRow = 0;
+        for (TobblesCollectionViewCell* shown : page.cells())
+            inFirstRow += shown->y() == page.cell(0)->y() ? 1 : 0;
+        QCOMPARE(inFirstRow, columns);
+        QCOMPARE(page.cell(0)->animationConfig(), variant);
+        if (chassis == FormFactor::desktop) // the block of columns sits in the middle
+            QVERIFY(qAbs(page.cell(0)->x()
+                        - (page.page.collectionView()->viewport()->width() - page.cell(columns - 1)->geometry().right()
+                            - 1))
+                <= 1);
+    }
+
+    void zoomByKeyboardAndWheelIsKeptAcrossARestart_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<int>("wheel");
+        QTest::addColumn<int>("to");
+        const QKeyCombination none;
+        QTest::newRow("Ctrl+plus") << 120 << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << 0 << 140;
+        QTest::newRow("Ctrl+=") << 120 << QKeyCombination(Qt::CTRL, Qt::Key_Equal) << 0 << 140;
+        QTest::newRow("Ctrl+minus") << 120 << QKeyCombination(Qt::CTRL, Qt::Key_Minus) << 0 << 100;
+        QTest::newRow("Ctrl+0") << 200 << QKeyCombination(Qt::CTRL, Qt::Key_0) << 0 << 120;
+        QTest::newRow("Ctrl+plus at the largest") << 240 << QKeyCombination(Qt::CTRL, Qt::Key_Plus) << 0 << 240;
+        QTest::newRow("Ctrl+minus at the smallest") << 80 << QKeyCombination(Qt::CTRL, Qt::Key_Minus) << 0 << 80;
+        QTest::newRow("Ctrl+wheel up a notch") << 120 << none << 120 << 140;
+        QTest::newRow("Ctrl+wheel down two notches") << 120 << none << -240 << 80;
+        QTest::newRow("Ctrl+wheel, half a notch") << 120 << none << 60 << 120;
+    }
+
+    void zoomByKeyboardAndWheelIsKeptAcrossARestart()
+    {
+        QFETCH(int, from);
+        QFETCH(QKeyCombination, key);
+        QFETCH(int, wheel);
+        QFETCH(int, to);
+        ScreenEnvironment environment;
+        FixedChassis desktop(FormFactor::desktop);
+        const auto installedChassis = Platform::install(desktop);
+        QTemporaryDir folder;
+        {
+            Launch first(folder.path());
+            first.store.gridCellSize.set(from);
+            Launch launched(folder.path());
+            Page page(1, {1280, 800});
+            page.page.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&page.page));
+            page.cell(0)->takeFocus();
+            if (wheel != 0) {
+                QWidget* viewport = page.page.collectionView()->viewport();
+                const QPointF at = viewport->rect().center();
+                QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, wheel}, Qt::NoButton, Qt::ControlModifier,
+                    Qt::NoScrollPhase, false);
+                QApplication::sendEvent(viewport, &event);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            }
+            QCOMPARE(page.cell(0)->size(), QSize(to, to)); // laid out again at once
+        }
+        Launch restarted(folder.path());
+        QCOMPARE(restarted.zoom.side(), to);
+    }
+
+    // Screenshots to look at: build/default/screenshots/grid-*.png.
+    void screenshots_data()
+    {
+        QTest::addColumn<FormFactor>("chassis");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("handset-390x844") << FormFactor::handset << QSize(390, 844);
+        QTest::newRow("desktop-1280x800") << FormFactor::desktop << QSize(1280, 800);
+        QTest::newRow("desktop-1920x1080") << FormFactor::desktop << QSize(1920, 1080);
+    }
+
+    void screenshots()
+    {
+        QFETCH(FormFactor, chassis);
+        QFETCH(QSize, window);
+        ScreenEnvironment environment;
+        FixedChassis machine(chassis);
+        const auto installedChassis = Platform::install(machine);
+        GridZoom zoom(DataStore::shared());
+        const auto installedZoom = GridZoom::install(zoom);
+        Page page(1, window);
+        QTRY_VERIFY(!page.cell(0)->animatedImageView()->placeholder().isNull());
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        const QString scale = page.page.devicePixelRatioF() > 1 ? u"@2x"_qs : QString();
+        QVERIFY(page.page.grab().save(
+            QStringLiteral(SCREENSHOT_DIR "/grid-") + QLatin1StringView(QTest::currentDataTag()) + scale + u".png"));
     }
 
     void aTapPublishesTheCellsTobbleOnce()

@@ -56,6 +56,12 @@ void AnimatedImageView::setPlaceholder(const QImage& image)
     update();
 }
 
+void AnimatedImageView::setBackdrop(const QColor& color)
+{
+    m_backdrop = color;
+    update();
+}
+
 void AnimatedImageView::setImageUrl(const QUrl& url)
 {
     // The address it already loads or plays, as a grid reloaded on every appearance gives again:
@@ -249,6 +255,8 @@ void AnimatedImageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QImage current = currentImage();
     const QImage& image = current.isNull() ? m_placeholder : current;
+    if (!current.isNull() && m_backdrop.isValid())
+        painter.fillRect(rect(), m_backdrop);
     if (!image.isNull()) {
         const QSize size = image.size().scaled(this->size(), Qt::KeepAspectRatio);
         painter.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), fitted(image, size));

@@ -2,6 +2,7 @@
 
 #include "platform/ImageCoder.h"
 
+#include <QColor>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -36,6 +37,8 @@ public:
     bool isAnimating() const { return m_playing; }
     bool showsPlaceholder() const { return currentImage().isNull(); }
     const QImage& placeholder() const { return m_placeholder; }
+    // A colour painted behind the animation's frames (not the placeholder); none by default.
+    void setBackdrop(const QColor& color);
     qsizetype bufferedBytes() const;
     QImage currentImage() const;
     // The shown frame's place in the loop; -1 for the placeholder.
@@ -66,6 +69,7 @@ private:
     AnimationClock& m_clock;
     FrameBudget& m_budget;
     QImage m_placeholder;
+    QColor m_backdrop;
     QUrl m_url;
     QByteArray m_data;
     std::shared_ptr<const ImageCoder> m_coder;

@@ -7,6 +7,7 @@
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
 #include "views/kit/OverlayButton.h"
+#include "views/main/SetMatte.h"
 
 TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -35,7 +36,29 @@ void TobblesCollectionViewCell::setAnimatedImageCloud()
         m_placeholderKey.clear();
     }
     requestPlaceholder();
-    const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
+    m_animationAddress.clear();
+    showAnimation();
+}
+
+// The small animation while the cell is at most its size in device pixels, the large one above,
+// so that neither is ever scaled up; the large one has no matte, so the cell paints the set's.
+AssetConfig TobblesCollectionViewCell::animationConfig() const
+{
+    const qreal pixels = qMax(width(), height()) * devicePixelRatioF();
+    return pixels > smallAnimationSide ? largeGridAnimationConfig : gridAnimationConfig;
+}
+
+void TobblesCollectionViewCell::showAnimation()
+{
+    if (!tobble)
+        return;
+    const AssetConfig config = animationConfig();
+    const QUrl address(Asset(tobble->name(), config).remoteURL());
+    if (address == m_animationAddress)
+        return;
+    m_animationAddress = address;
+    m_animatedImageView->setBackdrop(
+        config.type == AssetConfig::Type::alpha ? SetMatte::forTobble(tobble->name()) : QColor());
     m_animatedImageView->setImageUrl(address);
     log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
 }
@@ -44,7 +67,7 @@ void TobblesCollectionViewCell::buttonDidPress()
 {
     log().warning([&] { return tobble ? tobble->name() : QStringLiteral("nil"); });
     if (tobble)
-        log().warning([&] { return Asset(tobble->name(), gridAnimationConfig).remoteURL(); });
+        log().warning([&] { return Asset(tobble->name(), animationConfig()).remoteURL(); });
     if (tobble)
         AppEvents::publishTobbleSelected(*tobble);
 }
@@ -59,6 +82,8 @@ void TobblesCollectionViewCell::resizeEvent(QResizeEvent*)
     m_animatedImageView->setGeometry(rect());
     m_button->setGeometry(rect());
     requestPlaceholder();
+    if (testAttribute(Qt::WA_Resized))
+        showAnimation();
 }
 
 void TobblesCollectionViewCell::showEvent(QShowEvent*)

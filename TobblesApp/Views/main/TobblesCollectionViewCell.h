@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/AssetConfig.h"
 #include "core/Tobble.h"
 #include "views/kit/CollectionViewCell.h"
+
+#include <QUrl>
 
 #include <optional>
 
@@ -14,6 +17,8 @@ class TobblesCollectionViewCell : public CollectionViewCell
 {
     Q_OBJECT
 public:
+    static constexpr int smallAnimationSide = 200;
+
     explicit TobblesCollectionViewCell(QWidget* parent = nullptr);
 
     AnimatedImageView* animatedImageView() const { return m_animatedImageView; }
@@ -23,6 +28,8 @@ public:
     void setAnimatedImageCloud();
     void buttonDidPress();
     void takeFocus() override;
+    // The animation's variant for the cell's present size in device pixels.
+    AssetConfig animationConfig() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,9 +37,11 @@ protected:
 
 private:
     void requestPlaceholder();
+    void showAnimation();
 
     AnimatedImageView* m_animatedImageView;
     OverlayButton* m_button;
     QString m_placeholderTobble; // the tobble whose placeholder is shown or on its way
     QString m_placeholderKey; // the tobble and pixel size of the placeholder asked for last
+    QUrl m_animationAddress; // the animation shown, so a resize within its variant keeps it
 };

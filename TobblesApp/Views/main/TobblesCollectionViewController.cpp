@@ -2,12 +2,17 @@
 
 #include "core/Logger.h"
 #include "core/Tobbles.h"
+#include "platform/Platform.h"
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/DeviceInformation.h"
+#include "views/main/GridZoom.h"
 #include "views/main/TobblesCollectionViewCell.h"
 
+#include <QAction>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -43,6 +48,76 @@ TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_collectionView);
+    addZoomActions();
+    m_collectionView->viewport()->installEventFilter(this);
+    connect(&Platform::deviceChassis(), &DeviceChassis::formFactorChanged, this, [this] {
+        if (isVisible())
+            reloadGrid();
+    });
+    connect(&GridZoom::shared(), &GridZoom::changed, this, &TobblesCollectionViewController::zoomed);
+}
+
+// Ctrl+plus (or Ctrl+=), Ctrl+minus and Ctrl+0, as browsers zoom; named, so that screen readers
+// and automation find them too.
+void TobblesCollectionViewController::addZoomActions()
+{
+    const auto add = [this](const QString& name, const QString& text, const QList<QKeySequence>& keys, auto zoom) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, zoom] {
+            if (Platform::deviceChassis().isDesktop())
+                (GridZoom::shared().*zoom)();
+        });
+        addAction(action);
+    };
+    add(QStringLiteral("zoomInAction"), tr("Larger Stickers"),
+        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &GridZoom::zoomIn);
+    add(QStringLiteral("zoomOutAction"), tr("Smaller Stickers"), {QKeySequence::ZoomOut}, &GridZoom::zoomOut);
+    add(QStringLiteral("resetZoomAction"), tr("Sticker Size as at First"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+        &GridZoom::reset);
+}
+
+// Ctrl+wheel zooms a step for each notch (a touchpad's small deltas add up to one).
+bool TobblesCollectionViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Wheel || !Platform::deviceChassis().isDesktop())
+        return ViewController::eventFilter(watched, event);
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier))
+        return ViewController::eventFilter(watched, event);
+    m_wheelDelta += wheel->angleDelta().y();
+    for (; m_wheelDelta >= QWheelEvent::DefaultDeltasPerStep; m_wheelDelta -= QWheelEvent::DefaultDeltasPerStep)
+        GridZoom::shared().zoomIn();
+    for (; m_wheelDelta <= -QWheelEvent::DefaultDeltasPerStep; m_wheelDelta += QWheelEvent::DefaultDeltasPerStep)
+        GridZoom::shared().zoomOut();
+    return true;
+}
+
+// Laid out again at once, the first sticker in sight staying in sight.
+void TobblesCollectionViewController::zoomed()
+{
+    if (!isVisible() || !Platform::deviceChassis().isDesktop())
+        return;
+    const std::optional<IndexPath> first = firstVisibleItem();
+    reloadGrid();
+    if (!first)
+        return;
+    if (const auto frame = m_collectionView->collectionViewLayout().frameFor(*first))
+        m_collectionView->verticalScrollBar()->setValue(int(std::floor(frame->top() - gridInset.top())));
+}
+
+std::optional<IndexPath> TobblesCollectionViewController::firstVisibleItem() const
+{
+    std::optional<IndexPath> first;
+    const QRect sight = m_collectionView->viewport()->rect();
+    for (CollectionViewCell* cell : m_collectionView->visibleCells()) {
+        const std::optional<IndexPath> path = m_collectionView->indexPathForCell(cell);
+        if (path && sight.intersects(cell->geometry()) && (!first || path->row < first->row))
+            first = path;
+    }
+    return first;
 }
 
 void TobblesCollectionViewController::viewDidLoad()
@@ -109,7 +184,15 @@ CollectionViewCell* TobblesCollectionViewController::cellForItem(CollectionView&
 
 QSizeF TobblesCollectionViewController::sizeForItem(CollectionView&, CollectionViewFlowLayout& layout, const IndexPath&)
 {
+    if (Platform::deviceChassis().isDesktop())
+        return desktopCellSize();
     return DeviceInformation::isPad(*this) ? getIPadCellSize(&layout) : phoneCellSize;
+}
+
+QSizeF TobblesCollectionViewController::desktopCellSize()
+{
+    const qreal side = GridZoom::shared().side();
+    return {side, side};
 }
 
 QSizeF TobblesCollectionViewController::getIPadCellSize(CollectionViewFlowLayout* layout)
@@ -132,25 +215,32 @@ qreal TobblesCollectionViewController::minimumLineSpacing(CollectionView&, Colle
     return lineSpacing;
 }
 
-// On a phone the columns that fit are centred as one block, so both margins match: three columns
-// fit from 360 pixels.
+// On a phone and a desktop the columns that fit are centred as one block, so both margins match:
+// three columns fit from 360 pixels.
 QMarginsF TobblesCollectionViewController::insetForSection(
     CollectionView& view, CollectionViewFlowLayout& layout, qsizetype)
 {
-    if (DeviceInformation::isPad(*this))
+    const bool desktop = Platform::deviceChassis().isDesktop();
+    if (!desktop && DeviceInformation::isPad(*this))
         return layout.sectionInset;
     const qreal width = view.viewport()->width();
-    const qreal cell = phoneCellSize.width();
-    const int columns = qMax(1, int((width + interitemSpacing) / (cell + interitemSpacing)));
+    const qreal cell = desktop ? desktopCellSize().width() : phoneCellSize.width();
+    const int columns = columnsThatFit(width, cell);
     const qreal side = qMax(0.0, (width - columns * cell - (columns - 1) * interitemSpacing) / 2);
     return {side, gridInset.top(), side, gridInset.bottom()};
 }
 
-// A phone scrolls by touch and shows no scroll bar, which would cost it a column.
+int TobblesCollectionViewController::columnsThatFit(qreal width, qreal cell)
+{
+    return qMax(1, int((width + interitemSpacing) / (cell + interitemSpacing)));
+}
+
+// A phone scrolls by touch and shows no scroll bar, which would cost it a column; a desktop is
+// scrolled with a pointer too.
 void TobblesCollectionViewController::layoutSubviews()
 {
-    m_collectionView->setVerticalScrollBarPolicy(
-        DeviceInformation::isPad(*this) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const bool scrollBar = Platform::deviceChassis().isDesktop() || DeviceInformation::isPad(*this);
+    m_collectionView->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TobblesCollectionViewController::didSelectItem(CollectionView& view, const IndexPath& indexPath)

@@ -9,7 +9,8 @@
 class CollectionView;
 
 // One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells.
-// 118 × 118 cells on a phone, five across on a tablet.
+// 118 × 118 cells on a phone, five across on a tablet; on a desktop, cells of the size the user
+// zooms to, as many across as fit.
 class TobblesCollectionViewController : public ViewController,
                                         public CollectionViewDataSource,
                                         public CollectionViewDelegateFlowLayout
@@ -29,6 +30,9 @@ public:
     CollectionView* collectionView() const { return m_collectionView; }
     void reloadGrid();
     QSizeF getIPadCellSize(CollectionViewFlowLayout* layout);
+    static QSizeF desktopCellSize();
+    // The columns of cells of that width the grid puts in a row of that width.
+    static int columnsThatFit(qreal width, qreal cell);
 
     qsizetype numberOfSections(CollectionView& view) override;
     qsizetype numberOfItems(CollectionView& view, qsizetype section) override;
@@ -43,7 +47,13 @@ protected:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void layoutSubviews() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addZoomActions();
+    void zoomed();
+    std::optional<IndexPath> firstVisibleItem() const;
+
+    int m_wheelDelta = 0;
     CollectionView* m_collectionView;
 };
