@@ -17,6 +17,8 @@ namespace {
 // Beside the copies: the name of the one on the clipboard, so the next copy, perhaps made by
 // another process, removes that file and nothing else.
 constexpr auto recordName = ".on-clipboard";
+constexpr auto textMimeType = "text/plain";
+constexpr auto textFileName = "copied-text.txt";
 } // namespace
 
 ClipboardPasteboard::ClipboardPasteboard(QString folder)
@@ -55,6 +57,11 @@ bool ClipboardPasteboard::setFile(const QByteArray& data, const QString& mimeTyp
     return true;
 }
 
+bool ClipboardPasteboard::setText(const QString& text)
+{
+    return setFile(text.toUtf8(), QLatin1StringView(textMimeType), QLatin1StringView(textFileName));
+}
+
 std::optional<QString> ClipboardPasteboard::fileOnClipboard() const
 {
     QFile record(QDir(m_folder).filePath(QLatin1StringView(recordName)));
@@ -77,8 +84,12 @@ void ClipboardPasteboard::recordFileOnClipboard(const QString& fileName) const
 
 QMimeData* ClipboardPasteboard::mimeData(const QByteArray& data, const QString& mimeType, const QString& path)
 {
-    const QUrl url = QUrl::fromLocalFile(path);
     auto* mime = new QMimeData;
+    if (mimeType == QLatin1StringView(textMimeType)) {
+        mime->setText(QString::fromUtf8(data));
+        return mime;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
     mime->setData(mimeType, data);
     mime->setData(u"text/uri-list"_qs, url.toEncoded() + "\r\n");
     mime->setData(u"x-special/gnome-copied-files"_qs, "copy\n" + url.toEncoded());

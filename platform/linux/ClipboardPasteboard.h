@@ -18,10 +18,13 @@ public:
     explicit ClipboardPasteboard(QString folder);
 
     bool setFile(const QByteArray& data, const QString& mimeType, const QString& fileName) override;
+    // Kept as a file too, so the clipboard process can serve it after the app has ended.
+    bool setText(const QString& text) override;
 
     // A private folder for what the clipboard points at.
     static QString defaultFolder();
-    // What other applications find on the clipboard for the file at path.
+    // What other applications find on the clipboard for the file at path: plain text as text
+    // alone, any other type as its bytes and the file.
     static QMimeData* mimeData(const QByteArray& data, const QString& mimeType, const QString& path);
 
 protected:

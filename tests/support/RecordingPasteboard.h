@@ -19,6 +19,13 @@ public:
         return accepts;
     }
 
+    bool setText(const QString& text) override
+    {
+        m_journal.calls.append(u"pasteboard text " % text);
+        bytes = text.toUtf8();
+        return accepts;
+    }
+
     QByteArray bytes;
     bool accepts = true;
 

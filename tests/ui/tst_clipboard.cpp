@@ -62,6 +62,20 @@ private slots:
         QCOMPARE(file.readAll(), bytes);
     }
 
+    // Text (a link) is offered as text alone: no file for a file manager to paste.
+    void textIsOfferedAsTextAlone()
+    {
+        QTemporaryDir folder;
+        ClipboardPasteboard pasteboard(folder.filePath(u"clipboard"_qs));
+        QVERIFY(pasteboard.setText(u"https://zibbit.example.com/app"_qs));
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->formats(), QStringList {u"text/plain"_qs});
+        QCOMPARE(data->text(), u"https://zibbit.example.com/app"_qs);
+        QVERIFY(pasteboard.setFile("GIF89a", u"image/gif"_qs, u"a.gif"_qs));
+        QVERIFY(!QFile::exists(folder.filePath(u"clipboard/copied-text.txt"_qs))); // gone with its copy
+    }
+
     void theNextCopyReplacesTheFile()
     {
         QTemporaryDir folder;

@@ -5,6 +5,7 @@
 #include "media/MediaScreensModule.h"
 #include "media/PlayerViewController.h"
 #include "media/WebViewController.h"
+#include "support/FakeSystemScreens.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -17,14 +18,12 @@
 #include "views/options/OptionsRow.h"
 #include "views/options/OptionsViewController.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -343,14 +342,13 @@ private slots:
     void copyInviteLinkLeavesExactlyTheLinkAndNoNotice()
     {
         ScreenEnvironment environment;
+        FakeSystemScreens desktop;
         Host host;
-        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTest::mouseClick(host.find(QStringLiteral("options-invite-friends")), Qt::LeftButton);
         QTRY_VERIFY(host.screen()->inviteOptions());
         host.screen()->inviteOptions()->findChild<QAction*>(QStringLiteral("copyInviteLink"))->trigger();
-        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-        QCOMPARE(copied->formats(), QStringList {u"text/plain"_s});
-        QCOMPARE(copied->text(), u"https://" + QString::fromLatin1(ZibbitConfig::productHost));
+        QCOMPARE(desktop.journal.calls,
+            QStringList {u"pasteboard text https://" + QString::fromLatin1(ZibbitConfig::productHost)});
         QVERIFY(environment.hud.calls.isEmpty());
         QVERIFY(!host.screen()->alert());
     }

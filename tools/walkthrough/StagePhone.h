@@ -18,4 +18,5 @@ public:
     bool canSendMail() const override { return true; }
     // Taken and dropped, as a clipboard that accepted it.
     bool setFile(const QByteArray&, const QString&, const QString&) override { return true; }
+    bool setText(const QString&) override { return true; }
 };

@@ -17,9 +17,8 @@
 #include "views/options/SettingsViewController.h"
 #include "views/options/SkinToneViewController.h"
 #include "views/options/VideoPlayerScreen.h"
+#include "views/share/SystemScreens.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -331,7 +330,8 @@ void OptionsViewController::inviteViaIMessage()
 
 void OptionsViewController::copyInviteLink()
 {
-    QGuiApplication::clipboard()->setText(inviteLink());
+    // Through the desktop's pasteboard, so the link stays on the clipboard after the app ends.
+    SystemScreens::shared().pasteboard.setText(inviteLink());
 }
 
 void OptionsViewController::openReviewPage()

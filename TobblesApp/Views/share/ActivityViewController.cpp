@@ -160,7 +160,7 @@ void ActivityViewController::performWithText(const QString& activityType)
 {
     const QString text = itemsAsText(m_items);
     if (activityType == QLatin1StringView(copyToPasteboard))
-        m_screens.pasteboard.setFile(text.toUtf8(), plainText, QString());
+        m_screens.pasteboard.setText(text);
     else if (activityType == QLatin1StringView(mail))
         compose({std::nullopt, text, std::nullopt});
     else if (activityType == QLatin1StringView(postToFacebook))
