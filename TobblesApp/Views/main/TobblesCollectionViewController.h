@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Tobble.h"
 #include "views/kit/CollectionViewDataSource.h"
 #include "views/kit/CollectionViewDelegateFlowLayout.h"
 #include "views/kit/ViewController.h"
@@ -8,8 +9,8 @@
 
 class CollectionView;
 
-// One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells.
-// 118 × 118 cells on a phone, five across on a tablet.
+// One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells, toned
+// designs in the chosen skin tone only. 118 × 118 cells on a phone, five across on a tablet.
 class TobblesCollectionViewController : public ViewController,
                                         public CollectionViewDataSource,
                                         public CollectionViewDelegateFlowLayout
@@ -28,6 +29,8 @@ public:
 
     CollectionView* collectionView() const { return m_collectionView; }
     void reloadGrid();
+    // What the grid shows: the set, in the chosen skin tone.
+    QList<Tobble> shownTobbles() const;
     QSizeF getIPadCellSize(CollectionViewFlowLayout* layout);
 
     qsizetype numberOfSections(CollectionView& view) override;
@@ -45,5 +48,16 @@ protected:
     void layoutSubviews() override;
 
 private:
+    struct DesignInView
+    {
+        QString name;
+        qreal offset; // of its row below the top of the view
+    };
+
+    void showChosenTone();
+    std::optional<DesignInView> topDesign() const;
+    void scrollTo(const DesignInView& design);
+
     CollectionView* m_collectionView;
+    QList<Tobble> m_shown;
 };
