@@ -77,6 +77,25 @@ struct BusyWindow
     NavigationController* navigation = nullptr;
 };
 
+// The window at phone size with the share screen of the named tobble pushed, as a tap pushes it.
+struct ShareScreenOf
+{
+    explicit ShareScreenOf(const QString& name)
+    {
+        window.resize(390, 844);
+        window.show();
+        AppEvents::publishTobbleSelected(*tobbles().tobble(name));
+    }
+    ShareViewController* screen() const
+    {
+        auto* navigation = window.findChild<NavigationController*>();
+        if (!QTest::qWaitFor([&] { return !navigation->isTransitioning(); }))
+            return nullptr;
+        return qobject_cast<ShareViewController*>(navigation->topViewController());
+    }
+    SceneWindow window;
+};
+
 // A grid delegate whose shares stay under way until released, so a test sees taps overlap.
 class HeldDelegate : public QObject, public SharingServiceViewControllerDelegate
 {
@@ -481,13 +500,8 @@ private slots:
     {
         ScreenEnvironment environment;
         DataStore::shared().setSkinTone(1);
-        SceneWindow window;
-        window.resize(390, 844);
-        window.show();
-        AppEvents::publishTobbleSelected(*tobbles().tobble(u"love-kiss-peach"_qs));
-        auto* navigation = window.findChild<NavigationController*>();
-        QTRY_VERIFY(!navigation->isTransitioning());
-        auto* screen = qobject_cast<ShareViewController*>(navigation->topViewController());
+        const ShareScreenOf shown(u"love-kiss-peach"_qs);
+        ShareViewController* screen = shown.screen();
         QVERIFY(screen);
         const QList<SkinToneSwatch*> swatches = screen->toneRow->swatches();
         QStringList names;
@@ -512,13 +526,8 @@ private slots:
     void aTobbleWithoutTonesShowsNoSwatches()
     {
         ScreenEnvironment environment;
-        SceneWindow window;
-        window.resize(390, 844);
-        window.show();
-        AppEvents::publishTobbleSelected(*tobbles().tobble(u"animals-dog-pant"_qs));
-        auto* navigation = window.findChild<NavigationController*>();
-        QTRY_VERIFY(!navigation->isTransitioning());
-        auto* screen = qobject_cast<ShareViewController*>(navigation->topViewController());
+        const ShareScreenOf shown(u"animals-dog-pant"_qs);
+        ShareViewController* screen = shown.screen();
         QVERIFY(screen && screen->toneRow->swatches().isEmpty());
     }
 
