@@ -154,7 +154,7 @@ def showing_buttons(root, names):
 
 def choose_skin_tone_and_come_back(app, tone):
     press(find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
-    option = wait_for(f'"{tone}" option', lambda: find(app, tone, (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON)))
+    option = wait_for(f'"{tone}" option', lambda: find(app, tone, (pyatspi.ROLE_CHECK_BOX,)))  # checked when chosen
     press(option)
     wait_for(f'"{tone}" checked', lambda: option if option.getState().contains(pyatspi.STATE_CHECKED) else None)
     press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))

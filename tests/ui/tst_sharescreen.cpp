@@ -459,9 +459,11 @@ private slots:
         QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
         QCOMPARE(selected(picker), QList<int> {4});
         QCOMPARE(haptics.changes, 2);
+        picker->btnSkinToneOption2->toggle(); // an assistive tool's toggle action: no click
+        QCOMPARE(selected(picker), QList<int> {2});
         picker->btnSkinToneOption6->setFocus(Qt::TabFocusReason);
         QTest::keyClick(picker->btnSkinToneOption6.data(), Qt::Key_Space);
-        QCOMPARE(published, (QList<int> {4, 4, 6}));
+        QCOMPARE(published, (QList<int> {4, 4, 2, 6}));
         navigation.popViewController(false);
         QTRY_VERIFY(!navigation.isTransitioning());
         picker = open();

@@ -9,6 +9,7 @@
 #include "views/kit/SkinToneSwatch.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int optionSide = 64;
@@ -38,7 +39,9 @@ SkinToneViewController::SkinToneViewController(QWidget* parent)
         auto* button = new SkinToneSwatch(index, optionSide, this);
         button->setObjectName(QStringLiteral("btnSkinToneOption%1").arg(index));
         *outlets.at(size_t(index)) = button;
-        connect(button, &QPushButton::clicked, this, [this, index] { skinToneDidSelect(index); });
+        // Toggled, not clicked: an assistive tool's toggle action changes the state without a click.
+        // Choosing the chosen option unchecks it, and the choice checks it again.
+        connect(button, &QPushButton::toggled, this, [this, index] { skinToneDidSelect(index); });
     }
 }
 
@@ -81,6 +84,7 @@ void SkinToneViewController::toggleSkinToneButton(int index)
         return;
     }
     log().info([&] { return chosen->objectName(); });
+    const QSignalBlocker quiet(chosen); // showing a choice is no choice
     chosen->setChecked(true);
 }
 
@@ -89,6 +93,7 @@ void SkinToneViewController::deselectAllSkinToneButtons()
     for (QPushButton* button : buttons()) {
         if (!button)
             continue;
+        const QSignalBlocker quiet(button);
         button->setChecked(false);
         button->setDown(false);
     }

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
+#include "views/kit/SkinToneSwatch.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
 #include "views/main/AppViewController.h"
@@ -14,6 +15,8 @@
 #include "views/share/SkinToneRow.h"
 
 #include <QLabel>
+
+#include <utility>
 
 namespace {
 constexpr int largestAnimation = 320;
@@ -67,6 +70,10 @@ void ShareViewController::viewWillAppear(bool)
 {
     if (tobble)
         toneRow->setVariants(tobbles().toneVariants(*tobble), *tobble);
+    // Tab reaches the tones where they stand, between the animation and the services.
+    QWidget* previous = animatedImageView;
+    for (QWidget* swatch : toneRow->swatches())
+        setTabOrder(std::exchange(previous, swatch), swatch);
     setNeedsLayout();
     setAnimatedImageCloud();
     registerSharingDelegates();

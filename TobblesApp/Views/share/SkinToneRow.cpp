@@ -3,6 +3,8 @@
 #include "core/SkinTones.h"
 #include "views/kit/SkinToneSwatch.h"
 
+#include <QSignalBlocker>
+
 namespace {
 constexpr int spacing = 6;
 } // namespace
@@ -26,7 +28,8 @@ void SkinToneRow::setVariants(const QList<Tobble>& variants, const Tobble& shown
         auto* swatch = new SkinToneSwatch(*tone, swatchSide, this);
         swatch->setObjectName(QString(u"toneSwatch-" % QLatin1StringView(SkinTones::options().at(size_t(*tone)).key)));
         const Tobble chosen = variant;
-        connect(swatch, &SkinToneSwatch::clicked, this, [this, chosen] {
+        // Toggled, as on the skin tone screen: a toggle action of an assistive tool counts too.
+        connect(swatch, &SkinToneSwatch::toggled, this, [this, chosen] {
             check(chosen);
             emit variantChosen(chosen);
         });
@@ -45,8 +48,10 @@ int SkinToneRow::rowWidth() const
 
 void SkinToneRow::check(const Tobble& shown)
 {
-    for (qsizetype i = 0; i < m_swatches.size(); ++i)
+    for (qsizetype i = 0; i < m_swatches.size(); ++i) {
+        const QSignalBlocker quiet(m_swatches[i]);
         m_swatches[i]->setChecked(m_variants[i].name() == shown.name());
+    }
 }
 
 void SkinToneRow::resizeEvent(QResizeEvent*)
