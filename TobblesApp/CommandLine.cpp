@@ -5,6 +5,7 @@
 #include "core/DataStore.h"
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
+#include "core/SkinTones.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
@@ -34,6 +35,13 @@ Request parseList(const QStringList& arguments)
             if (!ok || set < 0)
                 return UsageError {u"not a set number: " % arguments[i]};
             list.set = set;
+        } else if (argument == u"--tone") {
+            const QString valid = u"one of " % SkinTones::keys().join(u", ");
+            if (i + 1 == arguments.size())
+                return UsageError {u"--tone needs a skin tone: " % valid};
+            list.tone = SkinTones::optionNamed(arguments[++i]);
+            if (!list.tone)
+                return UsageError {u"not a skin tone: " % arguments[i] % u" (" % valid % u')'};
         } else {
             return UsageError {u"unknown option for list: " % argument};
         }
@@ -132,12 +140,39 @@ void printLine(std::FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", qPrintable(text));
 }
 
+// The stored form with the design and the skin tone beside it (null for a design without tones).
+nlohmann::ordered_json tobbleAsJson(const Tobble& tobble)
+{
+    nlohmann::ordered_json json = tobble;
+    json["design"] = SkinTones::designOf(tobble).toStdString();
+    const auto tone = SkinTones::toneOf(tobble);
+    json["tone"] = tone ? nlohmann::ordered_json(SkinTones::options().at(size_t(*tone)).key) : nullptr;
+    return json;
+}
+
+nlohmann::ordered_json setAsJson(const QList<Tobble>& set)
+{
+    nlohmann::ordered_json array = nlohmann::ordered_json::array();
+    for (const Tobble& tobble : set)
+        array.push_back(tobbleAsJson(tobble));
+    return array;
+}
+
 std::string setsAsJson(const QList<QList<Tobble>>& sets)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const auto& set : sets)
-        array.push_back(set);
+        array.push_back(setAsJson(set));
     return array.dump(2);
+}
+
+// The sets as the grids show them with the tone chosen; the favorites as they are.
+QList<QList<Tobble>> shownSets(const QList<QList<Tobble>>& sets, int tone)
+{
+    QList<QList<Tobble>> shown;
+    for (qsizetype index = 0; index < sets.size(); ++index)
+        shown.append(index == 0 ? sets[index] : SkinTones::shown(sets[index], tone));
+    return shown;
 }
 
 // Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
@@ -183,14 +218,14 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
         printLine(err, usable.error().message);
         return failure;
     }
+    const QList<QList<Tobble>> sets = shownSets(catalog.tobbles(), list.tone.value_or(SkinTones::all));
     if (list.json) {
-        const std::string text
-            = list.set ? nlohmann::ordered_json(catalog.tobbles()[*list.set]).dump(2) : setsAsJson(catalog.tobbles());
+        const std::string text = list.set ? setAsJson(sets[*list.set]).dump(2) : setsAsJson(sets);
         std::fprintf(out, "%s\n", text.c_str());
     } else if (list.set) {
-        printTable(out, {catalog.tobbles()[*list.set]}, *list.set);
+        printTable(out, {sets[*list.set]}, *list.set);
     } else {
-        printTable(out, catalog.tobbles(), 0);
+        printTable(out, sets, 0);
     }
     return success;
 }
@@ -305,7 +340,7 @@ QString CommandLine::helpText()
 {
     return QStringLiteral(
         "Usage: zibbit [URL...]\n"
-        "       zibbit list [--set N] [--json]\n"
+        "       zibbit list [--set N] [--tone TONE] [--json]\n"
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
         "       zibbit send NAME --to SERVICE\n"
         "       zibbit --background-fetch\n"
@@ -316,7 +351,10 @@ QString CommandLine::helpText()
         "Commands:\n"
         "  list          the tobbles of every set; set 0 is the favorites set\n"
         "    --set N     only set N\n"
-        "    --json      as JSON: an array of sets, each an array of tobbles\n"
+        "    --tone TONE only this skin tone of each design with tones, as the grid shows\n"
+        "                it: all, yellow, light, medium-light, medium, medium-dark, dark\n"
+        "    --json      as JSON: an array of sets, each an array of tobbles with their\n"
+        "                design and skin tone\n"
         "  prefetch      download the files of a set (all sets by default) for use offline\n"
         "    --config    only this variant, for example gif,facebook,matted; by default the\n"
         "                variants the sharing services send\n"

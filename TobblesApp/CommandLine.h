@@ -31,6 +31,7 @@ struct List
 {
     std::optional<qsizetype> set;
     bool json = false;
+    std::optional<int> tone; // a SkinTones option: what the grid shows with it chosen
 };
 struct Prefetch
 {

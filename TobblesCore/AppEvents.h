@@ -26,10 +26,12 @@ public:
     static void publishTobbleSelected(const Tobble& tobble) { emit shared().tobbleSelected(tobble); }
     static void publishActiveTabChanged(int tab) { emit shared().activeTabChanged(tab); }
     static void publishTobbleShared(const Tobble& tobble) { emit shared().tobbleShared(tobble); }
+    static void publishSkinToneChanged(int option) { emit shared().skinToneChanged(option); }
 
 signals:
     void closeShareMenu();
     void tobbleSelected(const Tobble& tobble);
     void activeTabChanged(int tab);
     void tobbleShared(const Tobble& tobble);
+    void skinToneChanged(int option); // a SkinTones option, already stored
 };

@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "core/MemoryController.h"
 #include "core/PrintableText.h"
+#include "core/SkinTones.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
@@ -17,6 +18,7 @@ namespace {
 const QString activeTabKey = QStringLiteral("activeTab");
 const QString favoritesKey = QStringLiteral("app-favorites");
 const QString reduceInstallSizeKey = QStringLiteral("reduceInstallSize");
+const QString skinToneKey = QStringLiteral("skinTone");
 constexpr qint64 reviewWorthyActionsBeforePrompt = 3;
 
 // The files come first, so they outlive the data store built over them.
@@ -234,6 +236,19 @@ void DataStore::setReduceInstallSize(bool reduce)
 {
     m_suite.setValue(reduceInstallSizeKey, reduce);
     MemoryController::followReduceInstallSize(reduce);
+}
+
+// A stored value that names no option (another type, out of range) reads as "all".
+int DataStore::skinTone() const
+{
+    const auto stored = m_standard.value(skinToneKey);
+    const auto* option = stored ? std::get_if<qint64>(&*stored) : nullptr;
+    return option && SkinTones::isOption(*option) ? int(*option) : SkinTones::all;
+}
+
+void DataStore::setSkinTone(int option)
+{
+    m_standard.setValue(skinToneKey, qint64 {option});
 }
 
 void DataStore::recordReviewWorthyAction()

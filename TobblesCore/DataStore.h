@@ -30,6 +30,9 @@ public:
     bool reduceInstallSize() const;
     void setReduceInstallSize(bool reduce);
     bool useSmallHeadsInTray() const { return false; }
+    // The skin tone option the grids show (SkinTones), 0 ("all") until the user chooses one.
+    int skinTone() const;
+    void setSkinTone(int option);
     void recordReviewWorthyAction();
 
     UserDefaultsBacked<qint64> reviewWorthyActionCount;

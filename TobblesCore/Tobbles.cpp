@@ -8,6 +8,7 @@
 #include "core/Notices.h"
 #include "core/Plist.h"
 #include "core/PrintableText.h"
+#include "core/SkinTones.h"
 #include <QFileInfo>
 
 #include <algorithm>
@@ -200,6 +201,17 @@ std::optional<Tobble> Tobbles::tobble(const QString& name) const
         }
     }
     return match;
+}
+
+QList<Tobble> Tobbles::toneVariants(const Tobble& tobble) const
+{
+    const std::optional<Tobble> original = this->tobble(tobble.name());
+    if (!original || !original->tones)
+        return {};
+    for (const QList<Tobble>& set : m_tobbles.sliced(qMin<qsizetype>(1, m_tobbles.size())))
+        if (set.contains(*original))
+            return SkinTones::variants(set, *original);
+    return {};
 }
 
 void Tobbles::addFavorite(const Tobble& tobble)

@@ -36,6 +36,9 @@ public:
 
     std::optional<Tobble> tobbleFor(qsizetype set, const IndexPath& path) const;
     std::optional<Tobble> tobble(const QString& name) const;
+    // Every skin tone of the tobble's design, in the catalog's order (a favorite's too); empty for
+    // a design without tones or a name the catalog does not know.
+    QList<Tobble> toneVariants(const Tobble& tobble) const;
     // Moves the tobble to the front of the stored favorites list (another process may have added
     // to it since the load) and shows that list as set 0. When the list cannot be stored, set 0
     // still changes for this run, the error notice is shown and favoriteNotStored is emitted.

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: opens
-the "Privacy Policy" help page from the options and comes back, finds the "Love" tab and presses it, finds a sticker by its description and presses it, waits for the
+the "Privacy Policy" help page from the options and comes back, chooses the "Dark" skin tone and
+comes back, finds the "Love" tab and presses it, checks that its stickers are all dark, finds a
+sticker by its description and presses it, waits for the
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
 notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it),
 then presses "Copy Gif" and reads the GIF back from the clipboard after the app has ended: the
@@ -140,6 +142,30 @@ def mapped(pid, library):
 PAGE_ROLES = (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER, pyatspi.ROLE_DOCUMENT_WEB, pyatspi.ROLE_DOCUMENT_FRAME)
 
 
+def showing_buttons(root, names):
+    """The names of the showing push buttons that have one of the names."""
+    found = []
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        try:
+            if node.name in names and node.getRole() == pyatspi.ROLE_PUSH_BUTTON \
+                    and node.getState().contains(pyatspi.STATE_SHOWING):
+                found.append(node.name)
+            queue.extend(node.getChildAtIndex(i) for i in range(node.childCount))
+        except Exception:
+            continue
+    return found
+
+
+def choose_skin_tone_and_come_back(app, tone):
+    press(find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
+    option = wait_for(f'"{tone}" option', lambda: find(app, tone, (pyatspi.ROLE_CHECK_BOX,)))  # checked when chosen
+    press(option)
+    wait_for(f'"{tone}" checked', lambda: option if option.getState().contains(pyatspi.STATE_CHECKED) else None)
+    press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
+
+
 def open_help_page_and_come_back(app, pid):
     """The web engine and the media framework are loaded the first time a help page or the player
     is shown, not at start: they would take longer to load than the rest of the launch."""
@@ -176,7 +202,8 @@ def copy_gif(app, env):
 def main():
     executable = sys.argv[1]
     listed = subprocess.run([executable, "list", "--set", "1", "--json"], capture_output=True, text=True, check=True)
-    first = json.loads(listed.stdout)[0]  # the set's tobbles, in order
+    love = {tobble["localizedDescription"]: tobble for tobble in json.loads(listed.stdout)}  # every tone
+    first = next(tobble for tobble in love.values() if tobble["tone"] == "dark")  # the set's first dark one
     description = first["localizedDescription"]
     place_gif(first["_name"])
     pictures = tempfile.mkdtemp(prefix="zibbit-pictures-")
@@ -194,14 +221,19 @@ def main():
         wait_for("Options button", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
         wait_for("Skin Tones button", lambda: find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
         open_help_page_and_come_back(app, app_process.pid)
+        choose_skin_tone_and_come_back(app, "Dark")
         tabs = (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB)
-        love = wait_for('tab named "Love"', lambda: find(app, "Love", tabs))
+        love_tab = wait_for('tab named "Love"', lambda: find(app, "Love", tabs))
         angry = wait_for('tab named "Angry"', lambda: find(app, "Angry", tabs))
         press(angry)
         wait_for("Angry tab checked", lambda: angry if angry.getState().contains(pyatspi.STATE_CHECKED) else None)
-        press(love)
-        wait_for("Love tab checked", lambda: love if love.getState().contains(pyatspi.STATE_CHECKED) else None)
+        press(love_tab)
+        wait_for("Love tab checked", lambda: love_tab if love_tab.getState().contains(pyatspi.STATE_CHECKED) else None)
         cell = wait_for(f'sticker "{description}"', lambda: find(app, description, (pyatspi.ROLE_PUSH_BUTTON,)))
+        shown = showing_buttons(app, love)
+        others = [name for name in shown if not name.endswith(", dark skin tone")]
+        if len(shown) < 3 or others:
+            sys.exit(f"FAIL: the love set after choosing Dark shows {shown}")
         press(cell)
         wait_for("share screen", lambda: find(app, "Share", (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)))
         download = wait_for('"Download Gif" button', lambda: find(app, "Download Gif", (pyatspi.ROLE_PUSH_BUTTON,)))
@@ -218,9 +250,9 @@ def main():
         app_process.wait(timeout=10)
         if clipboard(env, "image/gif") != TINY_GIF:
             raise SystemExit("FAIL: the window's copy left the clipboard with the window")
-        print("PASS: help page (its web engine loaded then, not at start), tab, sticker, share screen and download "
-              "reached through the accessibility bus; notice announced; the copied GIF stayed on the clipboard "
-              "after the app ended")
+        print("PASS: help page (its web engine loaded then, not at start), skin tone, tab, sticker, share screen and "
+              "download reached through the accessibility bus; notice announced; the copied GIF stayed on the "
+              "clipboard after the app ended")
     finally:
         app_process.terminate()
         app_process.wait(timeout=10)

@@ -310,6 +310,51 @@ private slots:
         QVERIFY(lines[1].contains("love-heart-eyes") && lines[1].contains("Heart eyes"));
     }
 
+    // What the grid shows with that tone chosen, over the generated catalog; the favorites as sent.
+    void listShowsOneSkinTone_data()
+    {
+        QTest::addColumn<QString>("tone");
+        QTest::addColumn<int>("love");
+        QTest::addColumn<QString>("shownTone");
+        QTest::newRow("all") << u"all"_qs << 96 << QString();
+        QTest::newRow("medium, in capitals") << u"MEDIUM"_qs << 16 << u"medium"_qs;
+        QTest::newRow("medium-light") << u"medium-light"_qs << 16 << u"medium-light"_qs;
+        QTest::newRow("dark") << u"Dark"_qs << 16 << u"dark"_qs;
+    }
+
+    void listShowsOneSkinTone()
+    {
+        QFETCH(QString, tone);
+        QFETCH(int, love);
+        QFETCH(QString, shownTone);
+        const Run run = zibbit({u"list"_qs, u"--tone"_qs, tone, u"--json"_qs}, QStringLiteral(BUILT_BUNDLE_DIR));
+        QCOMPARE(run.status, 0);
+        const QJsonArray sets = QJsonDocument::fromJson(run.out).array();
+        QCOMPARE(sets.size(), 7);
+        QCOMPARE(sets[1].toArray().size(), love);
+        QCOMPARE(sets[5].toArray().size(), 20); // animals have no tones
+        QCOMPARE(sets[5].toArray()[0].toObject()[u"tone"_qs], QJsonValue(QJsonValue::Null));
+        for (const QJsonValue& each : sets[1].toArray()) {
+            const QJsonObject tobble = each.toObject();
+            QVERIFY(tobble[u"_name"_qs].toString().startsWith(tobble[u"design"_qs].toString()));
+            if (!shownTone.isEmpty())
+                QCOMPARE(tobble[u"tone"_qs].toString(), shownTone);
+        }
+        const QJsonObject first = sets[1].toArray()[0].toObject();
+        QCOMPARE(first.keys().size(), 7); // the stored form's five keys, then design and tone
+        QCOMPARE(first[u"design"_qs].toString(), u"love-heart-eyes"_qs);
+    }
+
+    void anUnknownToneListsTheValidOnes()
+    {
+        const Run run = zibbit({u"list"_qs, u"--tone"_qs, u"peach"_qs});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.out.isEmpty());
+        QVERIFY2(run.err.contains("zibbit: not a skin tone: peach (one of all, yellow, light, medium-light, medium, "
+                                  "medium-dark, dark)"),
+            run.err.constData());
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -326,6 +371,7 @@ private slots:
         QTest::newRow("set out of range")
             << QStringList {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("9")} << true << 1;
         QTest::newRow("no catalog") << QStringList {QStringLiteral("list")} << false << 1;
+        QTest::newRow("tone without name") << QStringList {u"list"_qs, u"--tone"_qs} << true << 2;
         const QString send = QStringLiteral("send");
         const QString to = QStringLiteral("--to");
         QTest::newRow("send without service") << QStringList {send, QStringLiteral("love-kiss")} << true << 2;
@@ -863,7 +909,7 @@ private slots:
     {
         const Run help = zibbit({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains("zibbit list [--set N] [--json]"));
+        QVERIFY(help.out.contains("zibbit list [--set N] [--tone TONE] [--json]"));
         const Run version = zibbit({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("zibbit "));

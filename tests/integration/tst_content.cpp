@@ -240,6 +240,27 @@ private slots:
             read(tree(u"webp/400x400-alpha"_qs, u"love-kiss"_qs, u"webp"_qs)));
     }
 
+    // Stored favorites and downloaded files are found by name: the tobbles that were there before the
+    // light and dark tones keep every byte of their files.
+    void theEarlierTobblesKeepTheirBytes()
+    {
+        QFile list(QStringLiteral(TEST_DATA_DIR "/existing-tobble-digests.sha256"));
+        QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+        const auto drawn = digests(m_first.path());
+        int checked = 0;
+        while (!list.atEnd()) {
+            const QString line = QString::fromLatin1(list.readLine()).trimmed();
+            if (line.startsWith(u'#'))
+                continue;
+            const QString digest = line.section(u' ', 0, 0);
+            const QString file = u'/' + line.section(u' ', -1);
+            QVERIFY2(drawn.contains(file), qPrintable(file));
+            QVERIFY2(drawn.value(file).toHex() == digest.toLatin1(), qPrintable(file));
+            ++checked;
+        }
+        QCOMPARE(checked, 292 + 5 * 7);
+    }
+
     void generatingAgainGivesTheSameBytes()
     {
         // One tobble is enough to show it; the bundle part is whole both times.
@@ -247,7 +268,7 @@ private slots:
             generate(m_second.filePath(u"bundle"_qs), m_second.filePath(u"tree"_qs), {u"happy-laugh-tears-brown"_qs}));
         const auto first = digests(m_first.path());
         const auto second = digests(m_second.path());
-        QCOMPARE(second.size(), 7 + 292 + 1); // the tree of one tobble, every placeholder, the catalog
+        QCOMPARE(second.size(), 7 + 420 + 1); // the tree of one tobble, every placeholder, the catalog
         for (const QString& file : second.keys())
             QVERIFY2(first.value(file) == second.value(file), qPrintable(file));
     }

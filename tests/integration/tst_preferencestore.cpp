@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -366,6 +367,27 @@ private slots:
             if (favorites)
                 QVERIFY(QJsonDocument::fromJson(std::get<QByteArray>(*favorites)).isArray());
         }
+    }
+
+    // The chosen skin tone is kept in the file under a key of its own, and read again after a restart.
+    void theSkinToneSurvivesARestart()
+    {
+        QTemporaryDir config;
+        const auto open = [&](const std::function<void(DataStore&)>& use) {
+            SqlitePreferenceStore standard(config.filePath(u"standard.sqlite"_qs));
+            SqlitePreferenceStore suite(config.filePath(u"suite.sqlite"_qs));
+            DataStore store(standard, suite, nullptr, std::nullopt);
+            use(store);
+        };
+        open([](DataStore& store) {
+            QCOMPARE(store.skinTone(), 0);
+            store.setSkinTone(4);
+        });
+        open([](DataStore& store) {
+            QCOMPARE(store.skinTone(), 4);
+            QCOMPARE(store.standardStore().value(u"skinTone"_qs), PreferenceValue(qint64 {4}));
+            QCOMPARE(store.previousTab(), 1); // nothing else written
+        });
     }
 
     void favoritesWrittenByOneProcessAreListedByTheNext()

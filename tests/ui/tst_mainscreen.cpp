@@ -14,6 +14,7 @@
 #include "views/main/AppViewController.h"
 #include "views/main/MainStoryboard.h"
 #include "views/main/SceneWindow.h"
+#include "views/main/SkinToneBarButton.h"
 #include "views/main/TabBar.h"
 #include "views/main/TabBarButton.h"
 #include "views/options/OptionsViewController.h"

@@ -1,4 +1,6 @@
 #include "core/AppEvents.h"
+#include "core/DataStore.h"
+#include "core/SkinToneChoice.h"
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
@@ -13,15 +15,18 @@
 #include "views/kit/DesignableView.h"
 #include "views/kit/NavigationController.h"
 #include "views/kit/SheetView.h"
+#include "views/kit/SkinToneSwatch.h"
 #include "views/kit/TintView.h"
 #include "views/main/AppViewController.h"
 #include "views/main/SceneWindow.h"
+#include "views/main/SkinToneBarButton.h"
 #include "views/options/SkinToneViewController.h"
 #include "views/share/ShareRequest.h"
 #include "views/share/ShareViewController.h"
 #include "views/share/SharingCollectionViewCell.h"
 #include "views/share/SharingCollectionViewController.h"
 #include "views/share/SharingCollectionViewHeader.h"
+#include "views/share/SkinToneRow.h"
 #include "views/share/SocialSelectorButton.h"
 
 #include <QDir>
@@ -70,6 +75,25 @@ struct BusyWindow
     }
     SceneWindow window;
     NavigationController* navigation = nullptr;
+};
+
+// The window at phone size with the share screen of the named tobble pushed, as a tap pushes it.
+struct ShareScreenOf
+{
+    explicit ShareScreenOf(const QString& name)
+    {
+        window.resize(390, 844);
+        window.show();
+        AppEvents::publishTobbleSelected(*tobbles().tobble(name));
+    }
+    ShareViewController* screen() const
+    {
+        auto* navigation = window.findChild<NavigationController*>();
+        if (!QTest::qWaitFor([&] { return !navigation->isTransitioning(); }))
+            return nullptr;
+        return qobject_cast<ShareViewController*>(navigation->topViewController());
+    }
+    SceneWindow window;
 };
 
 // A grid delegate whose shares stay under way until released, so a test sees taps overlap.
@@ -397,11 +421,16 @@ private slots:
         QVERIFY(screen.sharingServiceViewController->isVisible());
     }
 
-    void skinTonesStartAtZeroAndGiveOneHapticPerChoice()
+    // A new user starts at "All Tones"; a choice gives one haptic, is stored and published, and is
+    // what the screen and the main screen's tones button show from then on.
+    void aSkinToneChoiceIsKeptAndGivesOneHapticPerChoice()
     {
         ScreenEnvironment environment;
         FakeSelectionFeedback haptics;
         const auto installed = Platform::install(haptics);
+        QList<int> published;
+        QObject owner;
+        AppEvents::subscribe(&AppEvents::skinToneChanged, &owner, [&](int option) { published.append(option); });
         NavigationController navigation(new ViewController);
         navigation.resize(390, 844);
         navigation.show();
@@ -426,15 +455,82 @@ private slots:
         QVERIFY(!picker->btnSkinToneOption4->isDown());
         QCOMPARE(haptics.changes, 1);
         QVERIFY(recorder.messages().contains(u"toggleSkinToneButton:4"_qs));
+        QCOMPARE(DataStore::shared().skinTone(), 4);
         QTest::mouseClick(picker->btnSkinToneOption4.data(), Qt::LeftButton);
         QCOMPARE(selected(picker), QList<int> {4});
         QCOMPARE(haptics.changes, 2);
-        QTest::mouseClick(picker->btnSkinToneOption6.data(), Qt::LeftButton);
+        picker->btnSkinToneOption2->toggle(); // an assistive tool's toggle action: no click
+        QCOMPARE(selected(picker), QList<int> {2});
+        picker->btnSkinToneOption6->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker->btnSkinToneOption6.data(), Qt::Key_Space);
+        QCOMPARE(published, (QList<int> {4, 4, 2, 6}));
         navigation.popViewController(false);
         QTRY_VERIFY(!navigation.isTransitioning());
         picker = open();
         QVERIFY(picker);
-        QCOMPARE(selected(picker), QList<int> {0});
+        QCOMPARE(selected(picker), QList<int> {6});
+    }
+
+    void theOptionsAreNamedForTheirTones()
+    {
+        ScreenEnvironment environment;
+        SkinToneViewController picker;
+        QStringList names;
+        for (QPushButton* button : picker.buttons())
+            names.append(button->accessibleName());
+        QCOMPARE(names,
+            (QStringList {u"All Tones"_qs, u"Yellow"_qs, u"Light"_qs, u"Medium-Light"_qs, u"Medium"_qs,
+                u"Medium-Dark"_qs, u"Dark"_qs}));
+    }
+
+    void theTonesButtonSaysTheChosenTone()
+    {
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.show();
+        auto* screen = window.findChild<AppViewController*>();
+        QCOMPARE(screen->tonesButton->accessibleDescription(), u"Showing: All Tones"_qs);
+        chooseSkinTone(3);
+        QCOMPARE(screen->tonesButton->option(), 3);
+        QCOMPARE(screen->tonesButton->accessibleName(), u"Skin Tones"_qs);
+        QCOMPARE(screen->tonesButton->accessibleDescription(), u"Showing: Medium-Light"_qs);
+    }
+
+    // A toned tobble's share screen offers its six tones; one switches what is shown and sent, and
+    // leaves the stored choice alone.
+    void aSwatchSwitchesTheToneForOneSend()
+    {
+        ScreenEnvironment environment;
+        DataStore::shared().setSkinTone(1);
+        const ShareScreenOf shown(u"love-kiss-peach"_qs);
+        ShareViewController* screen = shown.screen();
+        QVERIFY(screen);
+        const QList<SkinToneSwatch*> swatches = screen->toneRow->swatches();
+        QStringList names;
+        for (SkinToneSwatch* swatch : swatches) {
+            names.append(swatch->accessibleName());
+            QVERIFY(swatch->isVisible());
+            QCOMPARE(swatch->size(), QSize(44, 44));
+            QCOMPARE(swatch->focusPolicy(), Qt::StrongFocus);
+        }
+        QCOMPARE(names,
+            (QStringList {u"Yellow"_qs, u"Light"_qs, u"Medium-Light"_qs, u"Medium"_qs, u"Medium-Dark"_qs, u"Dark"_qs}));
+        QVERIFY(swatches.at(2)->isChecked());
+        swatches.at(5)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(swatches.at(5), Qt::Key_Space);
+        QCOMPARE(screen->tobble->name(), u"love-kiss-dark"_qs);
+        QCOMPARE(screen->sharingServiceViewController->tobble->name(), u"love-kiss-dark"_qs);
+        QCOMPARE(screen->animatedImageView->accessibleName(), u"Blowing a kiss, dark skin tone"_qs);
+        QVERIFY(swatches.at(5)->isChecked() && !swatches.at(2)->isChecked());
+        QCOMPARE(DataStore::shared().skinTone(), 1);
+    }
+
+    void aTobbleWithoutTonesShowsNoSwatches()
+    {
+        ScreenEnvironment environment;
+        const ShareScreenOf shown(u"animals-dog-pant"_qs);
+        ShareViewController* screen = shown.screen();
+        QVERIFY(screen && screen->toneRow->swatches().isEmpty());
     }
 
     void aMissingOptionIsLoggedAndTheOthersStillClear()
@@ -453,26 +549,32 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("services");
-        QTest::addColumn<bool>("tones");
-        QTest::newRow("share-phone") << QSize(390, 844) << 13 << false;
-        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << false;
-        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << false;
-        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << true;
+        QTest::addColumn<QString>("screen"); // the share screen, the skin tones, or the main screen's grid
+        QTest::addColumn<int>("skinTone");
+        QTest::newRow("share-phone") << QSize(390, 844) << 13 << u"share"_qs << 0;
+        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << u"share"_qs << 0;
+        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << u"share"_qs << 0;
+        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << u"tones"_qs << 4;
+        QTest::newRow("tones-desktop") << QSize(1280, 800) << 5 << u"tones"_qs << 4;
+        QTest::newRow("love-medium-phone") << QSize(390, 844) << 5 << u"grid"_qs << 4;
+        QTest::newRow("love-medium-desktop") << QSize(1280, 800) << 5 << u"grid"_qs << 4;
     }
 
     void screenshotsAtPhoneAndDesktopSizes()
     {
         QFETCH(QSize, size);
         QFETCH(int, services);
-        QFETCH(bool, tones);
+        QFETCH(QString, screen);
+        QFETCH(int, skinTone);
         ScreenEnvironment environment(services);
+        DataStore::shared().setSkinTone(skinTone);
         SceneWindow window;
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (tones)
+        if (screen == u"tones")
             window.findChild<AppViewController*>()->presentTonesView();
-        else
+        else if (screen == u"share")
             AppEvents::publishTobbleSelected(firstTobble());
         auto* navigation = window.findChild<NavigationController*>();
         QTRY_VERIFY(!navigation->isTransitioning());

@@ -1,5 +1,7 @@
 #include "core/AppEvents.h"
 #include "core/DataStore.h"
+#include "core/SkinToneChoice.h"
+#include "core/SkinTones.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
 #include "linux/CachingImageLoader.h"
@@ -115,6 +117,80 @@ private slots:
         QCOMPARE(page.cell(0)->tobble->name(), set.at(0).name());
         QCOMPARE(page.cell(0)->button()->accessibleName(), set.at(0).localizedDescription);
         QCOMPARE(page.cell(0)->button()->accessibleDescription(), set.at(0).name());
+    }
+
+    // Each design with tones in the chosen tone alone, in catalog order; the others as they are; the
+    // favorites as the user sent them.
+    void aPageShowsTheChosenSkinTone_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<QString>("ending"); // of every name shown; empty for the plain names
+        QTest::newRow("love, all tones") << 1 << 0 << 96 << QString();
+        QTest::newRow("love, yellow") << 1 << 1 << 16 << QString();
+        QTest::newRow("love, medium") << 1 << 4 << 16 << u"-tan"_qs;
+        QTest::newRow("angry, light") << 2 << 2 << 16 << u"-light"_qs;
+        QTest::newRow("whoa, dark") << 4 << 6 << 16 << u"-dark"_qs;
+        QTest::newRow("animals, dark: no tones") << 5 << 6 << 20 << QString();
+        QTest::newRow("poo, medium-dark: no tones") << 6 << 5 << 16 << QString();
+    }
+
+    void aPageShowsTheChosenSkinTone()
+    {
+        QFETCH(int, set);
+        QFETCH(int, option);
+        QFETCH(int, cells);
+        QFETCH(QString, ending);
+        ScreenEnvironment environment;
+        DataStore::shared().setSkinTone(option);
+        Page page(set);
+        const QList<Tobble> shown = page.page.shownTobbles();
+        QCOMPARE(page.page.collectionView()->numberOfItems(0), cells);
+        QCOMPARE(shown.size(), cells);
+        qsizetype last = -1;
+        for (const Tobble& tobble : shown) {
+            QVERIFY2(option == SkinTones::all || !tobble.tones || SkinTones::toneOf(tobble) == option,
+                qPrintable(tobble.name()));
+            QVERIFY2(ending.isEmpty() ? option == 0 || SkinTones::toneOf(tobble).value_or(1) == 1
+                                      : tobble.name().endsWith(ending),
+                qPrintable(tobble.name()));
+            QVERIFY(tobble.row > last);
+            last = tobble.row;
+        }
+        QCOMPARE(page.cell(0)->tobble->name(), shown.front().name());
+    }
+
+    void theFavoritesShowEveryToneSent()
+    {
+        ScreenEnvironment environment;
+        AppEvents::publishTobbleShared(*tobbles().tobble(u"love-kiss-dark"_qs));
+        AppEvents::publishTobbleShared(*tobbles().tobble(u"love-kiss-light"_qs));
+        DataStore::shared().setSkinTone(4);
+        Page page(0);
+        QCOMPARE(page.page.shownTobbles(), tobbles().tobbles().at(0));
+        QCOMPARE(page.cell(0)->tobble->name(), u"love-kiss-light"_qs);
+        QCOMPARE(page.cell(1)->tobble->name(), u"love-kiss-dark"_qs);
+    }
+
+    // The design at the top stays there when the tone changes under it, and the cells follow at once.
+    void aNewToneKeepsTheDesignInView()
+    {
+        ScreenEnvironment environment;
+        Page page(1, {390, 400}); // short enough that a single tone scrolls too
+        CollectionView& view = *page.page.collectionView();
+        const QList<Tobble> all = page.page.shownTobbles();
+        const qsizetype row = all.indexOf(*tobbles().tobble(u"love-swoon-brown"_qs));
+        const QRectF frame = *view.collectionViewLayout().frameFor({0, row});
+        view.verticalScrollBar()->setValue(int(frame.top()) - 20);
+        view.layoutIfNeeded();
+        chooseSkinTone(6);
+        QCOMPARE(view.numberOfItems(0), 16);
+        const qsizetype top = page.page.shownTobbles().indexOf(*tobbles().tobble(u"love-swoon-dark"_qs));
+        QCOMPARE(view.collectionViewLayout().frameFor({0, top})->top() - view.verticalScrollBar()->value(), 20.0);
+        view.layoutIfNeeded();
+        QVERIFY(page.cell(top));
+        QCOMPARE(page.cell(top)->button()->accessibleName(), u"Swooning, dark skin tone"_qs);
     }
 
     void cellsAreSizedForPhonesAndTablets_data()

@@ -111,7 +111,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("skin tone button") << u"skin-tone-option-1"_s << 1.0;
+        QTest::newRow("tones bar button") << u"bar-button-tones"_s << 1.0;
         QTest::newRow("share service on a 2x screen") << u"share-icon-whatsapp"_s << 2.0;
     }
 

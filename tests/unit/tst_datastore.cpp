@@ -2,6 +2,7 @@
 #include "core/AppEvents.h"
 #include "core/DataStore.h"
 #include "core/Memoize.h"
+#include "core/SkinToneChoice.h"
 #include "support/FakeReviewPrompt.h"
 #include "support/MemoryPreferenceStore.h"
 #include "support/RecordingLogSink.h"
@@ -266,6 +267,40 @@ private slots:
         QVERIFY(m_suite->contains(QStringLiteral("reduceInstallSize")));
         QVERIFY(!m_standard->contains(QStringLiteral("reduceInstallSize")));
         QCOMPARE(m_store->reduceInstallSize(), false);
+    }
+
+    // Only a stored integer that names an option counts; anything else is "all", as on a fresh install.
+    void skinToneReadsOnlyAnOption_data()
+    {
+        QTest::addColumn<std::optional<PreferenceValue>>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("absent") << std::optional<PreferenceValue>() << 0;
+        QTest::newRow("medium") << std::optional(PreferenceValue(qint64 {4})) << 4;
+        QTest::newRow("the last option") << std::optional(PreferenceValue(qint64 {6})) << 6;
+        QTest::newRow("past the last") << std::optional(PreferenceValue(qint64 {7})) << 0;
+        QTest::newRow("negative") << std::optional(PreferenceValue(qint64 {-1})) << 0;
+        QTest::newRow("text") << std::optional(PreferenceValue(u"4"_qs)) << 0;
+    }
+
+    void skinToneReadsOnlyAnOption()
+    {
+        QFETCH(std::optional<PreferenceValue>, stored);
+        QFETCH(int, expected);
+        if (stored)
+            m_standard->setValue(u"skinTone"_qs, *stored);
+        QCOMPARE(m_store->skinTone(), expected);
+    }
+
+    void choosingASkinToneStoresAndPublishes()
+    {
+        AppEvents events;
+        const auto installed = AppEvents::install(events);
+        const auto store = DataStore::install(*m_store);
+        QList<int> published;
+        AppEvents::subscribe(&AppEvents::skinToneChanged, &events, [&](int option) { published.append(option); });
+        chooseSkinTone(5);
+        QCOMPARE(m_standard->value(u"skinTone"_qs), PreferenceValue(qint64 {5}));
+        QCOMPARE(published, QList<int> {5});
     }
 
     void userDefaultsBackedReadsOtherTypesAsDefault()

@@ -1,6 +1,8 @@
 #include "tobbleart/CatalogContent.h"
 #include "tobbleart/MediaWriter.h"
 
+#include "core/SkinTones.h"
+
 #include <QPainter>
 #include <QSet>
 #include <QTest>
@@ -75,8 +77,9 @@ private slots:
         QVERIFY(species.size() >= 16);
     }
 
-    // The skin tone picker's promise: a design with tones comes in all four, and they differ in the
-    // skin alone (with hands and cheeks that take its colour).
+    // The skin tone picker's promise: a design with tones comes in all six, named and described as
+    // the picker names them, and they differ in the skin alone (with hands and cheeks that take its
+    // colour).
     void toneVariantsAreTheSameDesign()
     {
         QMap<QString, QList<TobbleDesign>> variants;
@@ -84,9 +87,16 @@ private slots:
             variants[design.design].append(design);
         for (const auto& tones : variants) {
             const TobbleDesign& first = tones.front();
-            QCOMPARE(tones.size(), first.tones ? 4 : 1);
+            QCOMPARE(tones.size(), first.tones ? SkinTones::count - 1 : 1);
             QSet<QRgb> skins;
             for (const TobbleDesign& tone : tones) {
+                const auto option
+                    = SkinTones::toneOf({tone.name, tone.description, tone.fileSet, tone.row, tone.tones});
+                const QString words
+                    = option ? QLatin1StringView(SkinTones::options().at(size_t(*option)).words) : QString();
+                QVERIFY2(words.isEmpty() ? !tone.description.endsWith(u"skin tone"_qs)
+                                         : tone.description.endsWith(u", " + words),
+                    qPrintable(tone.description));
                 QVERIFY2(tone.tones == first.tones && tone.face == first.face && tone.eyes == first.eyes
                         && tone.brows == first.brows && tone.mouth == first.mouth && tone.prop == first.prop
                         && tone.motion == first.motion && tone.tint == first.tint && tone.matte == first.matte
@@ -114,8 +124,9 @@ private slots:
                     pair = all[i].name + u" and " + all[j].name;
                 }
             }
-        QVERIFY2(
-            closest >= 16, qPrintable(u"closest pair: "_qs + pair + u", " + QString::number(closest) + u" bits apart"));
+        const QString closestPair = u"closest pair: "_qs + pair + u", " + QString::number(closest) + u" bits apart";
+        qInfo("%s", qPrintable(closestPair));
+        QVERIFY2(closest >= 16, qPrintable(closestPair));
     }
 
     // At grid size, over the head's area: a blink or a falling tear alone moves only a cell or two.

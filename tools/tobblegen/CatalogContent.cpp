@@ -1,5 +1,7 @@
 #include "CatalogContent.h"
 
+#include "core/SkinTones.h"
+
 #include <QSet>
 
 #include <array>
@@ -27,20 +29,11 @@ struct Theme
     std::span<const Look> looks;
 };
 
-struct Tone
+// Human heads come in every tone the picker offers but "all"; yellow keeps the plain name.
+std::span<const SkinTones::Option> humanTones()
 {
-    const char* suffix; // empty for the first, whose name stays plain
-    const char* words;
-    QColor colour;
-};
-
-// Human heads come in four tones; the first keeps the plain name.
-const std::array<Tone, 4> humanTones {{
-    {"", "yellow", QColor(0xffcd3c)},
-    {"peach", "peach", QColor(0xf6c7a1)},
-    {"tan", "tan", QColor(0xc98e5b)},
-    {"brown", "brown", QColor(0x8a5a3b)},
-}};
+    return std::span(SkinTones::options()).subspan(1);
+}
 
 using E = Eyes;
 using B = Brows;
@@ -224,13 +217,13 @@ QList<TobbleDesign> CatalogContent::themedSets()
         int row = 0;
         for (const Look& look : theme.looks) {
             const QString plain = QLatin1StringView(theme.name) % u'-' % QLatin1StringView(look.slug);
-            for (const Tone& tone : humanTones) {
+            for (const SkinTones::Option& tone : humanTones()) {
                 TobbleDesign design = designFrom(look);
                 design.name = plain;
                 design.description = QLatin1StringView(look.description);
                 if (*tone.suffix != '\0') {
                     design.name += u'-' % QLatin1StringView(tone.suffix);
-                    design.description += u", " % QLatin1StringView(tone.words) % u" face";
+                    design.description += u", " % QLatin1StringView(tone.words);
                 }
                 design.design = plain;
                 design.fileSet = fileSet;

@@ -17,6 +17,7 @@
 #include "views/kit/StoryboardSegue.h"
 #include "views/kit/TintView.h"
 #include "views/main/MainStoryboard.h"
+#include "views/main/SkinToneBarButton.h"
 #include "views/main/TabBar.h"
 #include "views/options/OptionsViewController.h"
 #include "views/options/SkinToneViewController.h"
@@ -83,7 +84,7 @@ void AppViewController::buildViews()
         connect(constraint, &LayoutConstraint::constantChanged, this, &AppViewController::placeMenuView);
     connect(tabBarConstraintBottom, &LayoutConstraint::constantChanged, this, [this] { setNeedsLayout(); });
 
-    tonesButton = new BarButtonItem(QStringLiteral("bar-button-tones"), tr("Skin Tones"));
+    tonesButton = new SkinToneBarButton;
     tonesButton->setObjectName(QStringLiteral("tonesButton"));
     gearButton = new BarButtonItem(QStringLiteral("bar-button-gear"), tr("Options"));
     gearButton->setObjectName(QStringLiteral("gearButton"));
@@ -102,6 +103,7 @@ void AppViewController::viewDidLoad()
     });
     AppEvents::subscribe(
         &AppEvents::tobbleSelected, this, [this](const Tobble& tobble) { handleSelectedTobble(tobble); });
+    AppEvents::subscribe(&AppEvents::skinToneChanged, this, [this](int option) { tonesButton->setOption(option); });
     tintView->hide();
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
 }
@@ -109,6 +111,7 @@ void AppViewController::viewDidLoad()
 void AppViewController::viewWillAppear(bool)
 {
     setActiveTab(int(DataStore::shared().previousTab()));
+    tonesButton->setOption(DataStore::shared().skinTone());
     registerSharingDelegates();
     if (navigationController())
         addStatusBarBackground(colorFromHex(QString::fromLatin1(statusBarColor)));

@@ -12,6 +12,7 @@
 class DesignableView;
 class LayoutConstraint;
 class BarButtonItem;
+class SkinToneBarButton;
 class OverlayButton;
 class TabBar;
 class TintView;
@@ -51,7 +52,7 @@ public:
     QPointer<OverlayButton> tintViewButton;
     QPointer<TintView> tintView;
     QPointer<BarButtonItem> gearButton;
-    QPointer<BarButtonItem> tonesButton;
+    QPointer<SkinToneBarButton> tonesButton;
     QPointer<LayoutConstraint> menuViewContraintBottom;
     qreal menuViewContraintBottomOpenConstant = 0;
     qreal menuViewContraintBottomClosedConstant = 0;

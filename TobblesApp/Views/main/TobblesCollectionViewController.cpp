@@ -1,6 +1,9 @@
 #include "views/main/TobblesCollectionViewController.h"
 
+#include "core/AppEvents.h"
+#include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/SkinTones.h"
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
 #include "views/kit/CollectionView.h"
@@ -123,6 +126,56 @@ std::optional<IndexPath> TobblesCollectionViewController::firstVisibleItem() con
 void TobblesCollectionViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
+    AppEvents::subscribe(&AppEvents::skinToneChanged, this, [this](int) { showChosenTone(); });
+}
+
+// The favorites show what the user sent, in every tone.
+QList<Tobble> TobblesCollectionViewController::shownTobbles() const
+{
+    const auto& sets = tobbles().tobbles();
+    if (!activeSet || *activeSet < 0 || *activeSet >= sets.size())
+        return {};
+    const QList<Tobble>& set = sets.at(*activeSet);
+    return *activeSet == 0 ? set : SkinTones::shown(set, DataStore::shared().skinTone());
+}
+
+// Reloads in the chosen tone, keeping the design at the top of the view where it was.
+void TobblesCollectionViewController::showChosenTone()
+{
+    if (activeSet == 0 || m_shown.isEmpty())
+        return; // the favorites keep every tone; a page never laid out takes the tone when it appears
+    const std::optional<DesignInView> top = topDesign();
+    reloadGrid();
+    if (top)
+        scrollTo(*top);
+}
+
+// The design of the first item at least half in view, and how far below the top its row starts.
+std::optional<TobblesCollectionViewController::DesignInView> TobblesCollectionViewController::topDesign() const
+{
+    const int scrolled = m_collectionView->verticalScrollBar()->value();
+    const CollectionViewFlowLayout& layout = m_collectionView->collectionViewLayout();
+    std::optional<DesignInView> top;
+    qsizetype first = m_shown.size();
+    for (const IndexPath& path : m_collectionView->indexPathsForVisibleItems()) {
+        const auto frame = layout.frameFor(path);
+        if (frame && frame->center().y() > scrolled && path.row < first) {
+            first = path.row;
+            top = DesignInView {SkinTones::designOf(m_shown.at(first)), frame->top() - scrolled};
+        }
+    }
+    return top;
+}
+
+void TobblesCollectionViewController::scrollTo(const DesignInView& design)
+{
+    for (qsizetype row = 0; row < m_shown.size(); ++row) {
+        if (SkinTones::designOf(m_shown.at(row)) != design.name)
+            continue;
+        if (const auto frame = m_collectionView->collectionViewLayout().frameFor({0, row}))
+            m_collectionView->verticalScrollBar()->setValue(int(std::lround(frame->top() - design.offset)));
+        return;
+    }
 }
 
 void TobblesCollectionViewController::viewDidAppear(bool)
@@ -156,10 +209,9 @@ qsizetype TobblesCollectionViewController::numberOfSections(CollectionView&)
 
 qsizetype TobblesCollectionViewController::numberOfItems(CollectionView&, qsizetype)
 {
-    if (!activeSet)
-        return 0;
-    const auto& sets = tobbles().tobbles();
-    return *activeSet >= 0 && *activeSet < sets.size() ? sets.at(*activeSet).size() : 0;
+    // The view asks for the count first on every reload: the shown list is taken afresh then.
+    m_shown = shownTobbles();
+    return m_shown.size();
 }
 
 CollectionViewCell* TobblesCollectionViewController::cellForItem(CollectionView& view, const IndexPath& indexPath)
@@ -167,12 +219,10 @@ CollectionViewCell* TobblesCollectionViewController::cellForItem(CollectionView&
     auto* cell = qobject_cast<TobblesCollectionViewCell*>(view.dequeueReusableCell(reuseIdentifier, indexPath));
     if (!cell)
         qFatal("TobblesCollectionViewController:collectionView(cellForItemAt:): ERROR!!");
-    if (activeSet) {
-        if (auto tobble = tobbles().tobbleFor(*activeSet, indexPath)) {
-            cell->tobble = std::move(tobble);
-            cell->setAnimatedImageCloud();
-            return cell;
-        }
+    if (indexPath.row >= 0 && indexPath.row < m_shown.size()) {
+        cell->tobble = m_shown.at(indexPath.row);
+        cell->setAnimatedImageCloud();
+        return cell;
     }
     log().error(
         [] { return QStringLiteral("TobblesCollectionViewController:collectionView(cellForItemAt:): ERROR!!"); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Tobble.h"
 #include "views/kit/CollectionViewDataSource.h"
 #include "views/kit/CollectionViewDelegateFlowLayout.h"
 #include "views/kit/ViewController.h"
@@ -8,9 +9,9 @@
 
 class CollectionView;
 
-// One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells.
-// 118 × 118 cells on a phone, five across on a tablet; on a desktop, cells of the size the user
-// zooms to, as many across as fit.
+// One page of the catalog: the tobbles of set activeSet as a scrolling grid of animated cells, toned
+// designs in the chosen skin tone only. 118 × 118 cells on a phone, five across on a tablet; on a
+// desktop, cells of the size the user zooms to, as many across as fit.
 class TobblesCollectionViewController : public ViewController,
                                         public CollectionViewDataSource,
                                         public CollectionViewDelegateFlowLayout
@@ -29,6 +30,8 @@ public:
 
     CollectionView* collectionView() const { return m_collectionView; }
     void reloadGrid();
+    // What the grid shows: the set, in the chosen skin tone.
+    QList<Tobble> shownTobbles() const;
     QSizeF getIPadCellSize(CollectionViewFlowLayout* layout);
     static QSizeF desktopCellSize();
     // The columns of cells of that width the grid puts in a row of that width.
@@ -50,10 +53,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct DesignInView
+    {
+        QString name;
+        qreal offset; // of its row below the top of the view
+    };
+
     void addZoomActions();
     void zoomed();
     std::optional<IndexPath> firstVisibleItem() const;
+    void showChosenTone();
+    std::optional<DesignInView> topDesign() const;
+    void scrollTo(const DesignInView& design);
 
-    int m_wheelDelta = 0;
     CollectionView* m_collectionView;
+    QList<Tobble> m_shown;
+    int m_wheelDelta = 0;
 };

@@ -1,64 +1,20 @@
 #include "views/options/SkinToneViewController.h"
 
+#include "core/DataStore.h"
 #include "core/Logger.h"
+#include "core/SkinToneChoice.h"
+#include "core/SkinTones.h"
 #include "platform/Platform.h"
 #include "platform/SelectionFeedback.h"
-#include "views/kit/FocusRing.h"
-#include "views/kit/NamedImage.h"
+#include "views/kit/SkinToneSwatch.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
-#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 constexpr int optionSide = 64;
 constexpr int optionSpacing = 12;
 constexpr int headingHeight = 32;
-constexpr QColor selectedRing {0x2d, 0x8c, 0xff};
-
-constexpr std::array<const char*, SkinToneViewController::optionCount> optionNames {
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Default skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Light skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Medium-light skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Medium skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Medium-dark skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Dark skin tone"),
-    QT_TRANSLATE_NOOP("SkinToneViewController", "Deepest skin tone"),
-};
-
-// One option: its face, a ring while selected, the focus ring while focused.
-class SkinToneButton : public QPushButton
-{
-public:
-    SkinToneButton(int index, QWidget* parent)
-        : QPushButton(parent)
-    {
-        setCheckable(true);
-        setAutoExclusive(false);
-        setFlat(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(optionSide, optionSide);
-        setObjectName(QStringLiteral("btnSkinToneOption%1").arg(index));
-        setAccessibleName(QCoreApplication::translate("SkinToneViewController", optionNames.at(size_t(index))));
-        setIcon(NamedImage::icon(QStringLiteral("skin-tone-option-%1").arg(index)));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        icon().paint(&painter, rect().adjusted(6, 6, -6, -6));
-        if (isChecked()) {
-            painter.setPen(QPen(selectedRing, 3));
-            painter.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
-        }
-        if (hasFocus())
-            FocusRing::paint(painter, rect());
-    }
-};
 } // namespace
 
 SkinToneViewController::SkinToneViewController(QWidget* parent)
@@ -80,9 +36,12 @@ SkinToneViewController::SkinToneViewController(QWidget* parent)
     std::array<QPointer<QPushButton>*, optionCount> outlets {&btnSkinToneOption0, &btnSkinToneOption1,
         &btnSkinToneOption2, &btnSkinToneOption3, &btnSkinToneOption4, &btnSkinToneOption5, &btnSkinToneOption6};
     for (int index = 0; index < optionCount; ++index) {
-        auto* button = new SkinToneButton(index, this);
+        auto* button = new SkinToneSwatch(index, optionSide, this);
+        button->setObjectName(QStringLiteral("btnSkinToneOption%1").arg(index));
         *outlets.at(size_t(index)) = button;
-        connect(button, &QPushButton::clicked, this, [this, index] { skinToneDidSelect(index); });
+        // Toggled, not clicked: an assistive tool's toggle action changes the state without a click.
+        // Choosing the chosen option unchecks it, and the choice checks it again.
+        connect(button, &QPushButton::toggled, this, [this, index] { skinToneDidSelect(index); });
     }
 }
 
@@ -99,14 +58,17 @@ void SkinToneViewController::viewDidLoad()
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
 }
 
+// Shows the stored choice, which the grids show too.
 void SkinToneViewController::viewWillAppear(bool)
 {
-    toggleSkinToneButton(0);
+    toggleSkinToneButton(DataStore::shared().skinTone());
 }
 
 void SkinToneViewController::skinToneDidSelect(int index)
 {
     toggleSkinToneButton(index);
+    if (SkinTones::isOption(index))
+        chooseSkinTone(index);
     if (feedbackGenerator)
         feedbackGenerator->selectionChanged();
 }
@@ -122,6 +84,7 @@ void SkinToneViewController::toggleSkinToneButton(int index)
         return;
     }
     log().info([&] { return chosen->objectName(); });
+    const QSignalBlocker quiet(chosen); // showing a choice is no choice
     chosen->setChecked(true);
 }
 
@@ -130,6 +93,7 @@ void SkinToneViewController::deselectAllSkinToneButtons()
     for (QPushButton* button : buttons()) {
         if (!button)
             continue;
+        const QSignalBlocker quiet(button);
         button->setChecked(false);
         button->setDown(false);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SkinTones.h"
 #include "views/kit/ViewController.h"
 
 #include <QPointer>
@@ -10,13 +11,13 @@ class QLabel;
 class QPushButton;
 class SelectionFeedback;
 
-// The skin tone picker: seven options, one shown as selected. The choice lasts only while the
-// screen is shown; every appearance starts at option 0.
+// The skin tone picker: seven options (SkinTones), the stored one shown as selected. Choosing one
+// stores it and tells the grids, which then show that tone alone.
 class SkinToneViewController : public ViewController
 {
     Q_OBJECT
 public:
-    static constexpr int optionCount = 7;
+    static constexpr int optionCount = SkinTones::count;
 
     explicit SkinToneViewController(QWidget* parent = nullptr);
 

@@ -2,16 +2,21 @@
 
 #include "core/Asset.h"
 #include "core/Logger.h"
+#include "core/Tobbles.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
+#include "views/kit/SkinToneSwatch.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
 #include "views/main/AppViewController.h"
 #include "views/main/MainStoryboard.h"
 #include "views/share/SharingCollectionViewController.h"
+#include "views/share/SkinToneRow.h"
 
 #include <QLabel>
+
+#include <utility>
 
 namespace {
 constexpr int largestAnimation = 320;
@@ -25,6 +30,7 @@ ShareViewController::ShareViewController(QWidget* parent)
     : ShareDelegateViewController(parent)
     , animatedImageView(new AnimatedImageView(Platform::imageLoader(), this))
     , menuView(new QWidget(this))
+    , toneRow(new SkinToneRow(this))
     , m_nameLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("shareViewController"));
@@ -41,6 +47,7 @@ ShareViewController::ShareViewController(QWidget* parent)
     QFont font = m_nameLabel->font();
     font.setPixelSize(18);
     m_nameLabel->setFont(font);
+    connect(toneRow, &SkinToneRow::variantChosen, this, &ShareViewController::showVariant);
 }
 
 void ShareViewController::viewDidLoad()
@@ -61,6 +68,13 @@ void ShareViewController::prepareForSegue(StoryboardSegue& segue, QObject*)
 
 void ShareViewController::viewWillAppear(bool)
 {
+    if (tobble)
+        toneRow->setVariants(tobbles().toneVariants(*tobble), *tobble);
+    // Tab reaches the tones where they stand, between the animation and the services.
+    QWidget* previous = animatedImageView;
+    for (QWidget* swatch : toneRow->swatches())
+        setTabOrder(std::exchange(previous, swatch), swatch);
+    setNeedsLayout();
     setAnimatedImageCloud();
     registerSharingDelegates();
 }
@@ -80,6 +94,14 @@ void ShareViewController::setAnimatedImageCloud()
     log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
 }
 
+void ShareViewController::showVariant(const Tobble& variant)
+{
+    tobble = variant;
+    if (sharingServiceViewController)
+        sharingServiceViewController->tobble = variant;
+    setAnimatedImageCloud();
+}
+
 void ShareViewController::registerSharingDelegates()
 {
     registerAsSharingDelegate();
@@ -87,18 +109,20 @@ void ShareViewController::registerSharingDelegates()
         sharingServiceViewController->delegate.set(this);
 }
 
-// The animation square on top, as large as leaves the grid room, its name under it, the grid below;
-// where the window is taller than all of it, the whole stands in the middle.
+// The animation square on top, as large as leaves the grid room, its name and its tones under it,
+// the grid below; where the window is taller than all of it, the whole stands in the middle.
 void ShareViewController::layoutSubviews()
 {
     constexpr int margin = 16;
-    const int room = height() - gridMinimumHeight - nameHeight - 2 * margin;
+    const int tones = toneRow->swatches().isEmpty() ? 0 : SkinToneRow::swatchSide;
+    const int room = height() - gridMinimumHeight - nameHeight - tones - 2 * margin;
     const int side = qBound(smallestAnimation, qMin(room, width() - 2 * margin), largestAnimation);
-    const int block = side + nameHeight + margin / 2 + gridHeight(width());
+    const int block = side + nameHeight + tones + margin / 2 + gridHeight(width());
     const int top = qMax(margin, (height() - block) / 2);
     animatedImageView->setGeometry((width() - side) / 2, top, side, side);
     m_nameLabel->setGeometry(0, top + side, width(), nameHeight);
-    const int gridTop = top + side + nameHeight + margin / 2;
+    toneRow->setGeometry(0, top + side + nameHeight, width(), tones);
+    const int gridTop = top + side + nameHeight + tones + margin / 2;
     menuView->setGeometry(0, gridTop, width(), qMax(0, height() - gridTop));
 }
 

@@ -10,9 +10,10 @@
 class AnimatedImageView;
 class QLabel;
 class SharingCollectionViewController;
+class SkinToneRow;
 
-// The screen of one tobble, pushed when it is tapped: its animation large, and below it the grid
-// of the services it can be sent to.
+// The screen of one tobble, pushed when it is tapped: its animation large, its skin tones (for a
+// design with tones) to send another, and below them the grid of the services it can be sent to.
 class ShareViewController : public ShareDelegateViewController
 {
     Q_OBJECT
@@ -24,9 +25,12 @@ public:
     QPointer<AnimatedImageView> animatedImageView;
     QPointer<QWidget> menuView;
     QPointer<SharingCollectionViewController> sharingServiceViewController;
+    QPointer<SkinToneRow> toneRow;
     std::optional<Tobble> tobble; // set before the screen is pushed
 
     void setAnimatedImageCloud();
+    // Shows and sends that variant instead; the stored skin tone stays.
+    void showVariant(const Tobble& variant);
     void registerSharingDelegates();
     void prepareForSegue(StoryboardSegue& segue, QObject* sender) override;
 
