@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/FirstPaintFile.h"
 #include "app/MediaModule.h"
 #include "app/SceneDelegate.h"
 #include "core/AppEvents.h"
@@ -33,6 +34,7 @@
 #include "views/images/FittedImageCache.h"
 #include "views/images/FrameBudget.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/main/FirstGridPage.h"
 #include "views/main/SceneWindow.h"
 #include "views/notices/HudOverlay.h"
 #include "views/share/ShareRequest.h"
@@ -162,6 +164,9 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     QApplication app(argc, argv);
     setApplicationNames();
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
+    FirstGridPage firstPage;
+    app.installEventFilter(&firstPage);
+    FirstPaintFile::writeWhenPainted(firstPage);
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     if (!instance.claim())
