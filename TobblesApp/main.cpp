@@ -159,8 +159,7 @@ int forwardLinks(const SingleInstance& instance, const QList<QUrl>& urls)
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
-    // The help pages' web engine shares the window's OpenGL contexts; it asks before the app exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL at start: the media module makes the help pages' shared context when it loads.
     QApplication app(argc, argv);
     setApplicationNames();
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
