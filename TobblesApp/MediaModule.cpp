@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QOpenGLContext>
 #include <QStringBuilder>
 
 namespace {
@@ -17,6 +18,35 @@ constexpr auto entryPoint = "zibbitMediaScreens";
 using Entry = MediaScreens* (*)();
 
 const LogSite site("MediaModule::loaded()");
+
+} // namespace
+
+// Qt's own, which Qt WebEngine declares the same way.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+QT_END_NAMESPACE
+
+namespace {
+// Qt WebEngine draws through a global OpenGL context that it expects QGuiApplication to have made
+// (Qt::AA_ShareOpenGLContexts set before the app exists). Made at start, that context cost every
+// launch Mesa and LLVM for pages that open rarely, so it is made here, just before the module loads
+// the web engine, as QGuiApplication would have; our widgets draw no OpenGL, so none needs to share
+// with it.
+void makeSharedOpenGLContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto* context = new QOpenGLContext;
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (!context->create())
+        log().warning([] { return std::string("No OpenGL context: the help pages draw without one."); }, site);
+    qt_gl_set_global_share_context(context);
+    qAddPostRoutine([] {
+        delete qt_gl_global_share_context();
+        qt_gl_set_global_share_context(nullptr);
+    });
+}
 
 // Where the module is looked for, in order.
 QStringList candidates()
@@ -29,6 +59,7 @@ QStringList candidates()
 
 std::expected<MediaScreens*, MediaScreensError> load(const QString& path)
 {
+    makeSharedOpenGLContext();
     QLibrary library(path);
     // Every symbol now: a module from another build fails here, not in the middle of a screen.
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);

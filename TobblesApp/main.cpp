@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/FirstPaintFile.h"
 #include "app/MediaModule.h"
 #include "app/SceneDelegate.h"
 #include "core/AppEvents.h"
@@ -34,6 +35,7 @@
 #include "views/images/FittedImageCache.h"
 #include "views/images/FrameBudget.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/main/FirstGridPage.h"
 #include "views/main/SceneWindow.h"
 #include "views/notices/HudOverlay.h"
 #include "views/share/ShareRequest.h"
@@ -161,11 +163,13 @@ int forwardLinks(const SingleInstance& instance, const QList<QUrl>& urls)
 
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
-    // The help pages' web engine shares the window's OpenGL contexts; it asks before the app exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No OpenGL at start: the media module makes the help pages' shared context when it loads.
     QApplication app(argc, argv);
     setApplicationNames();
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
+    FirstGridPage firstPage;
+    app.installEventFilter(&firstPage);
+    FirstPaintFile::writeWhenPainted(firstPage);
 
     SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
     if (!instance.claim())

@@ -92,18 +92,24 @@ int findTable(sqlite3* db)
 
 int setUpSchema(sqlite3* db)
 {
-    if (const int code = execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"); code != SQLITE_OK)
-        return code;
     // A store set up before needs no write lock: it can be read while another process writes, or
     // when it is read-only.
-    if (const int found = findTable(db); found != SQLITE_DONE)
-        return found == SQLITE_ROW ? SQLITE_OK : found;
-    // A write transaction from the start, so the table is never created from a stale read.
+    const int found = findTable(db);
+    if (found == SQLITE_ROW)
+        return execute(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+    if (found != SQLITE_DONE)
+        return found;
+    // A store being made holds nothing yet, so making it waits for no disk sync (tens of
+    // milliseconds of a first launch): a file left half made is found corrupt on the next open and
+    // made again. A write transaction from the start, so the table is never created from a stale read.
+    if (const int code = execute(db, "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL"); code != SQLITE_OK)
+        return code;
     return execute(db,
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS preferences("
         " key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
-        "COMMIT");
+        "COMMIT;"
+        "PRAGMA synchronous=NORMAL");
 }
 
 // SQLITE_ROW with the check's first line in verdict, or the error code.

@@ -7,14 +7,12 @@
 //   bench_launch grid|cold-grid    one launch of that kind (what the driver spawns)
 #include "support/PaintedReport.h"
 #include "support/ScreenEnvironment.h"
-#include "views/images/AnimatedImageView.h"
 #include "views/images/FittedImageCache.h"
+#include "views/main/FirstGridPage.h"
 #include "views/main/SceneWindow.h"
-#include "views/main/TobblesCollectionViewCell.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QSet>
 #include <QWidget>
 
 #include <QDir>
@@ -25,51 +23,12 @@
 namespace {
 constexpr int runs = 7;
 
-// A grid page is done when every tobble in sight has painted over its placeholder: what a user
-// sees as the page, not the first cell's blank frame.
-class FirstGridPage : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || m_done)
-            return false;
-        auto* view = qobject_cast<AnimatedImageView*>(watched);
-        if (!view || view->placeholder().isNull())
-            return false;
-        m_painted.insert(view);
-        if (pageIsPainted()) {
-            m_done = true;
-            reportPaintedAndQuit();
-        }
-        return false;
-    }
-
-private:
-    bool pageIsPainted() const
-    {
-        int inSight = 0;
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            for (auto* cell : window->findChildren<TobblesCollectionViewCell*>()) {
-                if (!cell->isVisible() || cell->visibleRegion().isEmpty())
-                    continue;
-                if (!m_painted.contains(cell->animatedImageView()))
-                    return false;
-                ++inSight;
-            }
-        }
-        return inSight > 0;
-    }
-
-    QSet<const QObject*> m_painted;
-    bool m_done = false;
-};
-
 int launchOnce(int argc, char** argv, const char* kind)
 {
     QApplication app(argc, argv);
     FirstGridPage firstPage;
     app.installEventFilter(&firstPage);
+    QObject::connect(&firstPage, &FirstGridPage::painted, &reportPaintedAndQuit);
     ScreenEnvironment environment; // stores in memory; the bundled catalog
     if (qstrcmp(kind, "cold-grid") == 0)
         FittedImageCache::shared().clear();

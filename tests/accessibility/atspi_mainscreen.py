@@ -168,8 +168,13 @@ def choose_skin_tone_and_come_back(app, tone):
 
 def open_help_page_and_come_back(app, pid):
     """The web engine and the media framework are loaded the first time a help page or the player
-    is shown, not at start: they would take longer to load than the rest of the launch."""
-    for library in ("libQt6WebEngineCore", "libQt6Multimedia"):
+    is shown, not at start: they would take longer to load than the rest of the launch. On X nothing
+    draws with OpenGL before then either (Mesa's driver brings LLVM); on Wayland the window's EGL
+    may load the driver."""
+    deferred = ["libQt6WebEngineCore", "libQt6Multimedia"]
+    if "WAYLAND_DISPLAY" not in os.environ:
+        deferred.append("_dri.so")
+    for library in deferred:
         if mapped(pid, library):
             raise SystemExit(f"FAIL: {library} was loaded at start")
     press(find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
