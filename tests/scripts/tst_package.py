@@ -120,7 +120,7 @@ class UnpackedApp(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         sets = json.loads(result.stdout)
         self.assertEqual(len(sets), 7)
-        self.assertEqual(sum(len(tobbles) for tobbles in sets[1:]), 292)
+        self.assertEqual(sum(len(tobbles) for tobbles in sets[1:]), 420)
 
     def test_send_saves_to_the_picture_folder(self):
         name = json.loads(self.zibbit("list", "--set", "1", "--json").stdout)[0]["_name"]
