@@ -130,7 +130,7 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     UpdateNoticeServices updateNotices(http);
     // A command's copy is served on after the command ends.
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
-    SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
+    SingleInstance instance {QLatin1StringView(ZibbitConfig::appId)};
     RunningAppLauncher window(instance, QCoreApplication::applicationFilePath());
     // The shared catalog, so that a send's favorite reaches it as in the app.
     Tobbles catalog(DataStore::shared());
@@ -171,7 +171,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     app.installEventFilter(&firstPage);
     FirstPaintFile::writeWhenPainted(firstPage);
 
-    SingleInstance instance(QLatin1StringView(ZibbitConfig::appId));
+    SingleInstance instance {QLatin1StringView(ZibbitConfig::appId)};
     if (!instance.claim())
         return forwardLinks(instance, start.urls);
 
