@@ -6,6 +6,7 @@
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
 #include "core/SkinTones.h"
+#include "core/TobbleDescriptions.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
 #include "platform/Platform.h"
@@ -192,7 +193,7 @@ void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firs
         for (const Tobble& tobble : sets[index]) {
             printLine(out,
                 tableRow(QString::number(firstSet + index), QString::number(tobble.row),
-                    PrintableText::escaped(tobble.name()), PrintableText::escaped(tobble.localizedDescription),
+                    PrintableText::escaped(tobble.name()), PrintableText::escaped(TobbleDescriptions::of(tobble)),
                     tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
         }
     }

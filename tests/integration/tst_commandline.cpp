@@ -310,6 +310,24 @@ private slots:
         QVERIFY(lines[1].contains("love-heart-eyes") && lines[1].contains("Heart eyes"));
     }
 
+    // The table is for people, in their language; JSON is for programs, in the catalog's English.
+    void listSpeaksThePersonsLanguage()
+    {
+        const QTemporaryDir home;
+        QProcessEnvironment environment = localEnvironment(home, QStringLiteral(BUILT_BUNDLE_DIR));
+        for (const auto* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1StringView(name));
+        environment.insert(u"LANG"_qs, u"de_DE.UTF-8"_qs);
+        const Run table = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs});
+        QCOMPARE(table.status, 0);
+        const QList<QByteArray> lines = table.out.split('\n');
+        QVERIFY2(lines.value(2).contains("Schnaubt vor Wut, helle Hautfarbe"), table.out.constData());
+        const Run json = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs, u"--json"_qs});
+        QCOMPARE(json.status, 0);
+        const QJsonObject second = QJsonDocument::fromJson(json.out).array().at(1).toObject();
+        QCOMPARE(second[u"localizedDescription"_qs].toString(), u"Fuming with steam, light skin tone"_qs);
+    }
+
     // What the grid shows with that tone chosen, over the generated catalog; the favorites as sent.
     void listShowsOneSkinTone_data()
     {

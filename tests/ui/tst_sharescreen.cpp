@@ -4,6 +4,7 @@
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
+#include "support/DefaultLocale.h"
 #include "support/FakeSelectionFeedback.h"
 #include "support/FakeSystemScreens.h"
 #include "support/RecordingLogSink.h"
@@ -523,6 +524,20 @@ private slots:
         QCOMPARE(screen->animatedImageView->accessibleName(), u"Blowing a kiss, dark skin tone"_qs);
         QVERIFY(swatches.at(5)->isChecked() && !swatches.at(2)->isChecked());
         QCOMPARE(DataStore::shared().skinTone(), 1);
+    }
+
+    // The name under the animation and what a screen reader hears, in the person's language.
+    void theTobbleIsDescribedInThePersonsLanguage()
+    {
+        ScreenEnvironment environment;
+        const DefaultLocale inGerman(QLocale(u"de_DE"_qs));
+        const ShareScreenOf shown(u"love-kiss-peach"_qs);
+        ShareViewController* screen = shown.screen();
+        QVERIFY(screen);
+        const QString german = u"Wirft einen Kuss zu, mittelhelle Hautfarbe"_qs;
+        QCOMPARE(screen->findChild<QLabel*>(u"tobbleNameLabel"_qs)->text(), german);
+        QCOMPARE(screen->animatedImageView->accessibleName(), german);
+        QCOMPARE(screen->tobble->localizedDescription, u"Blowing a kiss, medium-light skin tone"_qs);
     }
 
     void aTobbleWithoutTonesShowsNoSwatches()

@@ -8,6 +8,7 @@
 #include "linux/CurlHttpClient.h"
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
+#include "support/DefaultLocale.h"
 #include "support/HttpsTestServer.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -117,6 +118,16 @@ private slots:
         QCOMPARE(page.cell(0)->tobble->name(), set.at(0).name());
         QCOMPARE(page.cell(0)->button()->accessibleName(), set.at(0).localizedDescription);
         QCOMPARE(page.cell(0)->button()->accessibleDescription(), set.at(0).name());
+    }
+
+    void aCellIsNamedInThePersonsLanguage()
+    {
+        ScreenEnvironment environment;
+        const DefaultLocale german(QLocale(u"de_DE"_qs));
+        Page page(2);
+        QVERIFY(!page.cells().isEmpty());
+        QCOMPARE(tobbles().tobbles().at(2).at(1).localizedDescription, u"Fuming with steam, light skin tone"_qs);
+        QCOMPARE(page.cell(1)->button()->accessibleName(), u"Schnaubt vor Wut, helle Hautfarbe"_qs);
     }
 
     // Each design with tones in the chosen tone alone, in catalog order; the others as they are; the

@@ -3,6 +3,7 @@
 #include "core/AppEvents.h"
 #include "core/Asset.h"
 #include "core/Logger.h"
+#include "core/TobbleDescriptions.h"
 #include "platform/Platform.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
@@ -25,9 +26,10 @@ void TobblesCollectionViewCell::setAnimatedImageCloud()
         log().error([] { return QStringLiteral("problem with tobble or tobble assets"); });
         return;
     }
-    m_button->setAccessibleName(tobble->localizedDescription);
+    const QString description = TobbleDescriptions::of(*tobble);
+    m_button->setAccessibleName(description);
     m_button->setAccessibleDescription(tobble->name());
-    m_button->setToolTip(tobble->localizedDescription);
+    m_button->setToolTip(description);
     // A cell given back the tobble it shows (a reload) keeps its placeholder; another tobble's
     // must not show while this one's comes.
     if (m_placeholderTobble != tobble->name()) {

@@ -2,6 +2,7 @@
 
 #include "core/Asset.h"
 #include "core/Logger.h"
+#include "core/TobbleDescriptions.h"
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
@@ -85,9 +86,10 @@ void ShareViewController::setAnimatedImageCloud()
         log().error([] { return QStringLiteral("problem with tobble or tobble assets"); });
         return;
     }
-    m_nameLabel->setText(tobble->localizedDescription);
-    animatedImageView->setAccessibleName(tobble->localizedDescription);
-    animatedImageView->setToolTip(tobble->localizedDescription);
+    const QString description = TobbleDescriptions::of(*tobble);
+    m_nameLabel->setText(description);
+    animatedImageView->setAccessibleName(description);
+    animatedImageView->setToolTip(description);
     animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     animatedImageView->setImageUrl(address);
