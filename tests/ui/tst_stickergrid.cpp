@@ -123,11 +123,11 @@ private slots:
     void aCellIsNamedInThePersonsLanguage()
     {
         ScreenEnvironment environment;
-        const DefaultLocale german(QLocale(u"de_DE"_qs));
+        const DefaultLocale japanese(QLocale(u"ja_JP"_qs));
         Page page(2);
         QVERIFY(!page.cells().isEmpty());
         QCOMPARE(tobbles().tobbles().at(2).at(1).localizedDescription, u"Fuming with steam, light skin tone"_qs);
-        QCOMPARE(page.cell(1)->button()->accessibleName(), u"Schnaubt vor Wut, helle Hautfarbe"_qs);
+        QCOMPARE(page.cell(1)->button()->accessibleName(), u"湯気が出るほど激怒（明るい肌色）"_qs);
     }
 
     // Each design with tones in the chosen tone alone, in catalog order; the others as they are; the

@@ -60,7 +60,7 @@ QHash<QString, QSet<QString>> neededSources()
     return needed;
 }
 
-const QStringList languages {u"de"_s};
+const QStringList languages {u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"ja"_s, u"ar"_s};
 
 } // namespace
 
@@ -116,6 +116,24 @@ private slots:
         QTest::newRow("Austrian German takes German") << "de_AT"
                                                       << "Sly fox"
                                                       << "Schlauer Fuchs";
+        QTest::newRow("French") << "fr_FR"
+                                << "Party poo"
+                                << "Crotte en fête";
+        QTest::newRow("Spanish with a tone") << "es_MX"
+                                             << "Winking, dark skin tone"
+                                             << "Guiñando un ojo, tono de piel oscuro";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Mooing cow"
+                                              << "Vaca mugindo";
+        QTest::newRow("Portugal's Portuguese takes Brazil's") << "pt_PT"
+                                                              << "Mooing cow"
+                                                              << "Vaca mugindo";
+        QTest::newRow("Japanese joins in brackets") << "ja_JP"
+                                                    << "Heart eyes, dark skin tone"
+                                                    << "ハートの目（濃い肌色）";
+        QTest::newRow("Arabic joins with its comma") << "ar_EG"
+                                                     << "Heart eyes, light skin tone"
+                                                     << "عيون على شكل قلب، بشرة فاتحة";
         QTest::newRow("English") << "en_US"
                                  << "Heart eyes"
                                  << "Heart eyes";
@@ -150,10 +168,10 @@ private slots:
     {
         const Tobble tobble {u"happy-wink-tan"_s, u"Winking, medium skin tone"_s, 4, 2, true};
         {
-            const DefaultLocale swiss(QLocale(u"de_CH"_s));
-            QCOMPARE(TobbleDescriptions::of(tobble), u"Zwinkert, mittlere Hautfarbe"_s);
+            const DefaultLocale french(QLocale(u"fr_CA"_s));
+            QCOMPARE(TobbleDescriptions::of(tobble), u"Fait un clin d'œil, peau légèrement mate"_s);
         }
-        QCOMPARE(TobbleDescriptions::of(tobble, QLocale(u"sv"_s)), u"Winking, medium skin tone"_s);
+        QCOMPARE(TobbleDescriptions::of(tobble, QLocale(u"ja"_s)), u"ウインク（中間の肌色）"_s);
     }
 
     void aBrokenTranslationFileKeepsEnglishAndSaysSo()
