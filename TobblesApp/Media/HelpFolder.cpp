@@ -1,6 +1,8 @@
 #include "media/HelpFolder.h"
 
 #include "core/Bundle.h"
+#include "core/FileNames.h"
+#include "core/LanguageMatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,9 +20,22 @@ HelpFolder::HelpFolder(const QString& path)
 {
 }
 
-QUrl HelpFolder::baseUrl() const
+QUrl HelpFolder::pageUrl(const QString& page) const
 {
-    return QUrl::fromLocalFile(m_path + u'/');
+    return QUrl::fromLocalFile(m_path + u'/' + page);
+}
+
+QString HelpFolder::localizedPage(const QString& name, const QLocale& locale) const
+{
+    // Only a plain page name has translations: "../x" must not land elsewhere by way of "de/".
+    if (!FileNames::isPlainComponent(name))
+        return name;
+    const QStringList languages = QDir(m_path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const std::optional<QString> language = LanguageMatch::best(locale, languages);
+    if (!language)
+        return name;
+    const QString translated = *language + u'/' + name;
+    return containsFile(QDir(m_path).filePath(translated)) ? translated : name;
 }
 
 bool HelpFolder::contains(const QUrl& url) const

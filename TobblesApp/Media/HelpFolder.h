@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QUrl>
 
@@ -30,8 +31,12 @@ public:
     static HelpFolder bundled();
     explicit HelpFolder(const QString& path);
 
-    // The folder, as the base address of its pages.
-    QUrl baseUrl() const;
+    // The address a page's links resolve against: its own, so that a page in a language folder
+    // reaches the shared style sheet as "../style.css".
+    QUrl pageUrl(const QString& page) const;
+    // Which file shows the page of that name in the locale's language: "{language}/{name}" when
+    // a language folder ("de", "pt_BR") has it, else the name itself, the English page.
+    QString localizedPage(const QString& name, const QLocale& locale) const;
     // True for a file: address of an existing file inside the folder.
     bool contains(const QUrl& url) const;
     // The text of the page of that name inside the folder, read as UTF-8; else why it cannot be.

@@ -97,10 +97,11 @@ void WebViewController::loadPage()
 {
     loadViewIfNeeded();
     const HelpFolder folder = HelpFolder::bundled();
-    const std::expected<QString, HelpPageError> text = folder.readPage(url);
+    const QString page = folder.localizedPage(url, QLocale());
+    const std::expected<QString, HelpPageError> text = folder.readPage(page);
     if (!text)
         log().error([&] { return text.error().message; }, LogSite("loadPage()"));
-    webView->setHtml(text.value_or(QString::fromLatin1(unavailablePage)), folder.baseUrl());
+    webView->setHtml(text.value_or(QString::fromLatin1(unavailablePage)), folder.pageUrl(text ? page : QString()));
 }
 
 void WebViewController::showWebPage(const QString& named, bool hideNavigationBar)

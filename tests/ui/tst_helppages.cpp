@@ -5,6 +5,7 @@
 #include "media/PlayerViewController.h"
 #include "media/WebViewController.h"
 #include "platform/Platform.h"
+#include "support/DefaultLocale.h"
 #include "support/FakeUrlOpener.h"
 #include "support/MediaFixtures.h"
 #include "support/RecordingLogSink.h"
@@ -57,12 +58,14 @@ public:
     TestBundle()
     {
         QDir(m_root.path()).mkpath(u"www/sub"_s);
+        QDir(m_root.path()).mkpath(u"www/de"_s);
         QDir(m_root.path()).mkpath(u"www2"_s);
         write(u"secret.txt"_s, QString::fromLatin1(secret));
         write(u"outside.html"_s, u"<p>outside marker "_s + QLatin1StringView(secret) + u"</p>");
         write(u"www2/look-alike.html"_s, u"<p>look-alike marker</p>"_s);
         write(u"www/inside.html"_s, u"<p>inside marker</p>"_s);
         write(u"www/sub/inside.html"_s, u"<p>sub marker</p>"_s);
+        write(u"www/de/page.html"_s, u"<p>German marker</p>"_s);
         write(u"www/privacy.html"_s, u"<p>privacy marker</p>"_s);
         write(u"www/terms.html"_s, u"<p>terms marker</p>"_s);
         QFile::link(path(u"outside.html"_s), path(u"www/link-out.html"_s));
@@ -343,6 +346,9 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         QTest::newRow("a page inside") << "file://{root}/www/inside.html" << true;
         QTest::newRow("a page in a subfolder") << "file://{root}/www/sub/inside.html" << true;
         QTest::newRow("a detour that stays inside") << "file://{root}/www/sub/../inside.html" << true;
+        QTest::newRow("a page in a language folder") << "file://{root}/www/de/page.html" << true;
+        QTest::newRow("the shared style sheet from a language folder") << "file://{root}/www/de/../inside.html" << true;
+        QTest::newRow("out of a language folder") << "file://{root}/www/de/../../secret.txt" << false;
         QTest::newRow("data") << "data:text/html,<p>hi</p>" << true;
         QTest::newRow("a missing file inside") << "file://{root}/www/missing.html" << false;
         QTest::newRow("the folder itself") << "file://{root}/www/" << false;
@@ -363,6 +369,108 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         TestBundle bundle;
         const HelpPageRequestInterceptor interceptor(HelpFolder::bundled());
         QCOMPARE(interceptor.allows(QUrl(address.replace(u"{root}"_s, bundle.path(QString())))), allowed);
+    }
+
+    void theLocaleChoosesThePagesLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("served");
+        QTest::newRow("German") << "de_DE"
+                                << "privacy.html"
+                                << "de/privacy.html";
+        QTest::newRow("Austrian German takes German") << "de_AT"
+                                                      << "privacy.html"
+                                                      << "de/privacy.html";
+        QTest::newRow("Portugal's Portuguese takes Brazil's") << "pt_PT"
+                                                              << "privacy.html"
+                                                              << "pt_BR/privacy.html";
+        QTest::newRow("Arabic") << "ar_EG"
+                                << "privacy.html"
+                                << "ar/privacy.html";
+        QTest::newRow("a page the language's folder lacks") << "de_DE"
+                                                            << "terms.html"
+                                                            << "terms.html";
+        QTest::newRow("a language folder without pages") << "es_ES"
+                                                         << "privacy.html"
+                                                         << "privacy.html";
+        QTest::newRow("a language without a folder") << "sv_SE"
+                                                     << "privacy.html"
+                                                     << "privacy.html";
+        QTest::newRow("English") << "en_US"
+                                 << "privacy.html"
+                                 << "privacy.html";
+        QTest::newRow("the C locale") << "C"
+                                      << "privacy.html"
+                                      << "privacy.html";
+        QTest::newRow("a language folder that is a symlink out") << "fr_FR"
+                                                                 << "privacy.html"
+                                                                 << "privacy.html";
+        QTest::newRow("a name leaving the folder") << "de_DE"
+                                                   << "../outside.html"
+                                                   << "../outside.html";
+        QTest::newRow("a name in a subfolder") << "de_DE"
+                                               << "sub/inside.html"
+                                               << "sub/inside.html";
+        QTest::newRow("a page missing everywhere") << "de_DE"
+                                                   << "missing.html"
+                                                   << "missing.html";
+    }
+
+    void theLocaleChoosesThePagesLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(QString, served);
+        TestBundle bundle;
+        for (const QString& language : {u"de"_s, u"pt_BR"_s, u"ar"_s, u"es"_s}) {
+            QVERIFY(QDir(bundle.path(u"www"_s)).mkpath(language));
+            if (language != u"es")
+                bundle.write(u"www/"_s + language + u"/privacy.html", language + u" privacy"_s);
+        }
+        bundle.write(u"outside.html"_s, u"<p>outside</p>"_s);
+        QVERIFY(QDir(bundle.path(QString())).mkpath(u"french"_s));
+        bundle.write(u"french/privacy.html"_s, u"<p>fr privacy</p>"_s);
+        QVERIFY(QFile::link(bundle.path(u"french"_s), bundle.path(u"www/fr"_s)));
+        QVERIFY(QDir(bundle.path(u"www/de"_s)).mkpath(u"sub"_s));
+        bundle.write(u"www/de/sub/inside.html"_s, u"<p>German sub</p>"_s);
+        QCOMPARE(HelpFolder::bundled().localizedPage(name, QLocale(locale)), served);
+    }
+
+    // Each language's folder has the pages the English one has, in its language and direction.
+    void everyLanguageHasEveryPage()
+    {
+        const QDir www(Bundle::root() + u"/www"_s);
+        const QStringList english = www.entryList({u"*.html"_s}, QDir::Files, QDir::Name);
+        const QStringList languages = www.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(languages, (QStringList {u"de"_s}));
+        for (const QString& language : languages) {
+            const QDir folder(www.filePath(language));
+            QCOMPARE(folder.entryList({u"*.html"_s}, QDir::Files, QDir::Name), english);
+            const QString direction = language == u"ar" ? u" dir=\"rtl\""_s : QString();
+            const QString opening
+                = u"<html lang=\""_s + QString(language).replace(u'_', u'-') + u'"' + direction + u'>';
+            for (const QString& page : english) {
+                QFile file(folder.filePath(page));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(QString::fromUtf8(file.readAll()).contains(opening), qPrintable(language + u'/' + page));
+            }
+        }
+    }
+
+    // A German page in the real engine: its title, and the script and style sheet it shares with
+    // the English pages one folder up.
+    void aGermanPageShowsInGerman()
+    {
+        const DefaultLocale german(QLocale(u"de_DE"_s));
+        Host host;
+        WebViewController* screen = host.open(u"install-ios17.html"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->webView->title(), u"Wo sind die Sticker?"_s, 15000);
+        QTRY_COMPARE(screen->webView->accessibleName(), u"Wo sind die Sticker?"_s);
+        QTRY_COMPARE(evaluate(screen->webView->page(), u"document.documentElement.classList.contains('in-app')"_s),
+            QVariant(true));
+        QCOMPARE(evaluate(screen->webView->page(), u"getComputedStyle(document.body).backgroundColor"_s),
+            QVariant(u"rgb(242, 242, 247)"_s));
     }
 
     void aPageOutsideTheFolderOrUnreadableIsRefused_data()
@@ -535,15 +643,19 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("help-install-phone") << "install-ios17.html" << QSize(390, 844);
-        QTest::newRow("help-install-desktop") << "install-ios17.html" << QSize(1280, 800);
-        QTest::newRow("help-privacy-phone") << "privacy.html" << QSize(390, 844);
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("help-install-phone") << "install-ios17.html" << QSize(390, 844) << "C";
+        QTest::newRow("help-install-desktop") << "install-ios17.html" << QSize(1280, 800) << "C";
+        QTest::newRow("help-privacy-phone") << "privacy.html" << QSize(390, 844) << "C";
+        QTest::newRow("help-install-phone-de") << "install-ios17.html" << QSize(390, 844) << "de_DE";
     }
 
     void screenshotsOfTheBundledPages()
     {
         QFETCH(QString, page);
         QFETCH(QSize, size);
+        QFETCH(QString, locale);
+        const DefaultLocale shown {QLocale(locale)};
         Host host;
         host.navigation.resize(size);
         WebViewController* screen = host.open(page);
