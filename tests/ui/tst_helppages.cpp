@@ -443,7 +443,7 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         const QDir www(Bundle::root() + u"/www"_s);
         const QStringList english = www.entryList({u"*.html"_s}, QDir::Files, QDir::Name);
         const QStringList languages = www.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        QCOMPARE(languages, (QStringList {u"de"_s}));
+        QCOMPARE(languages, (QStringList {u"ar"_s, u"de"_s, u"es"_s, u"fr"_s, u"ja"_s, u"pt_BR"_s}));
         for (const QString& language : languages) {
             const QDir folder(www.filePath(language));
             QCOMPARE(folder.entryList({u"*.html"_s}, QDir::Files, QDir::Name), english);
@@ -648,6 +648,10 @@ connection.createOffer().then(function (offer) { return connection.setLocalDescr
         QTest::newRow("help-install-desktop") << "install-ios17.html" << QSize(1280, 800) << "C";
         QTest::newRow("help-privacy-phone") << "privacy.html" << QSize(390, 844) << "C";
         QTest::newRow("help-install-phone-de") << "install-ios17.html" << QSize(390, 844) << "de_DE";
+        QTest::newRow("help-install-phone-ar") << "install-ios17.html" << QSize(390, 844) << "ar_EG";
+        QTest::newRow("help-privacy-phone-ar") << "privacy.html" << QSize(390, 844) << "ar_EG";
+        QTest::newRow("help-privacy-phone-ja") << "privacy.html" << QSize(390, 844) << "ja_JP";
+        QTest::newRow("help-terms-desktop-ar") << "terms.html" << QSize(1280, 800) << "ar_EG";
     }
 
     void screenshotsOfTheBundledPages()
