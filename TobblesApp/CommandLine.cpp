@@ -181,7 +181,7 @@ QString tableRow(
     const QString& set, const QString& row, const QString& name, const QString& description, const QString& tones)
 {
     return set.leftJustified(3) % u"  " % row.rightJustified(4) % u"  " % name.leftJustified(28) % u"  "
-        % description.leftJustified(32) % u"  " % tones;
+        % PrintableText::padded(description, 32) % u"  " % tones;
 }
 
 void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)

@@ -8,4 +8,8 @@ namespace PrintableText {
 // characters, line and paragraph separators, bidirectional controls) written as \uXXXX.
 QString escaped(const QString& text);
 
+// The text followed by spaces to fill that many terminal columns, counting what a terminal
+// shows: East Asian wide characters take two columns, combining marks none.
+QString padded(const QString& text, qsizetype columns);
+
 } // namespace PrintableText

@@ -310,22 +310,36 @@ private slots:
         QVERIFY(lines[1].contains("love-heart-eyes") && lines[1].contains("Heart eyes"));
     }
 
-    // The table is for people, in their language; JSON is for programs, in the catalog's English.
+    // The table is for people, in their language, its columns lined up on screen however wide
+    // the script; JSON is for programs, in the catalog's English.
+    void listSpeaksThePersonsLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("padding"); // the spaces that fill the description's 32 columns
+        QTest::newRow("German") << u"de_DE.UTF-8"_qs << u"Schnaubt vor Wut"_qs << 16;
+        QTest::newRow("Japanese, two columns a character") << u"ja_JP.UTF-8"_qs << u"湯気が出るほど激怒"_qs << 14;
+        QTest::newRow("Arabic, its vowel marks take none") << u"ar_EG.UTF-8"_qs << u"يغلي غضبًا والبخار يتصاعد"_qs << 8;
+    }
+
     void listSpeaksThePersonsLanguage()
     {
+        QFETCH(QString, lang);
+        QFETCH(QString, description);
+        QFETCH(int, padding);
         const QTemporaryDir home;
         QProcessEnvironment environment = localEnvironment(home, QStringLiteral(BUILT_BUNDLE_DIR));
         for (const auto* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QLatin1StringView(name));
-        environment.insert(u"LANG"_qs, u"de_DE.UTF-8"_qs);
+        environment.insert(u"LANG"_qs, lang);
         const Run table = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs});
         QCOMPARE(table.status, 0);
-        const QList<QByteArray> lines = table.out.split('\n');
-        QVERIFY2(lines.value(2).contains("Schnaubt vor Wut, helle Hautfarbe"), table.out.constData());
+        const QString steam = QString::fromUtf8(table.out.split('\n').value(1));
+        QCOMPARE(steam.mid(41), description + QString(padding + 2, u' ') + u"yes");
         const Run json = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs, u"--json"_qs});
         QCOMPARE(json.status, 0);
-        const QJsonObject second = QJsonDocument::fromJson(json.out).array().at(1).toObject();
-        QCOMPARE(second[u"localizedDescription"_qs].toString(), u"Fuming with steam, light skin tone"_qs);
+        const QJsonObject first = QJsonDocument::fromJson(json.out).array().at(0).toObject();
+        QCOMPARE(first[u"localizedDescription"_qs].toString(), u"Fuming with steam"_qs);
     }
 
     // What the grid shows with that tone chosen, over the generated catalog; the favorites as sent.

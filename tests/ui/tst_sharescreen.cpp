@@ -526,18 +526,45 @@ private slots:
         QCOMPARE(DataStore::shared().skinTone(), 1);
     }
 
-    // The name under the animation and what a screen reader hears, in the person's language.
+    // The name under the animation and what a screen reader hears, in the person's language; a
+    // name longer than the window is wide ends in "…" and is whole where it is read out.
+    void theTobbleIsDescribedInThePersonsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("German") << u"de_DE"_qs << u"love-kiss-peach"_qs << 390
+                                << u"Wirft einen Kuss zu, mittelhelle Hautfarbe"_qs << false;
+        QTest::newRow("too long for the narrowest window")
+            << u"es_ES"_qs << u"angry-hot-head-brown"_qs << 360
+            << u"Cabeza caliente, pelo en llamas, tono de piel oscuro medio"_qs << true;
+        QTest::newRow("the same on a desktop")
+            << u"es_ES"_qs << u"angry-hot-head-brown"_qs << 1280
+            << u"Cabeza caliente, pelo en llamas, tono de piel oscuro medio"_qs << false;
+    }
+
     void theTobbleIsDescribedInThePersonsLanguage()
     {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(QString, description);
+        QFETCH(bool, cut);
         ScreenEnvironment environment;
-        const DefaultLocale inGerman(QLocale(u"de_DE"_qs));
-        const ShareScreenOf shown(u"love-kiss-peach"_qs);
+        const DefaultLocale shownIn {QLocale(locale)};
+        const ShareScreenOf shown(name);
         ShareViewController* screen = shown.screen();
         QVERIFY(screen);
-        const QString german = u"Wirft einen Kuss zu, mittelhelle Hautfarbe"_qs;
-        QCOMPARE(screen->findChild<QLabel*>(u"tobbleNameLabel"_qs)->text(), german);
-        QCOMPARE(screen->animatedImageView->accessibleName(), german);
-        QCOMPARE(screen->tobble->localizedDescription, u"Blowing a kiss, medium-light skin tone"_qs);
+        screen->window()->resize(width, 844);
+        const auto* label = screen->findChild<QLabel*>(u"tobbleNameLabel"_qs);
+        QTRY_COMPARE(label->width(), width);
+        QCOMPARE(label->text().endsWith(u'…'), cut);
+        QVERIFY(description.startsWith(cut ? label->text().chopped(1) : label->text()));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+        QCOMPARE(screen->animatedImageView->accessibleName(), description);
+        QVERIFY(screen->tobble->localizedDescription != description); // the catalog keeps its English
     }
 
     void aTobbleWithoutTonesShowsNoSwatches()
@@ -566,13 +593,16 @@ private slots:
         QTest::addColumn<int>("services");
         QTest::addColumn<QString>("screen"); // the share screen, the skin tones, or the main screen's grid
         QTest::addColumn<int>("skinTone");
-        QTest::newRow("share-phone") << QSize(390, 844) << 13 << u"share"_qs << 0;
-        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << u"share"_qs << 0;
-        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << u"share"_qs << 0;
-        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << u"tones"_qs << 4;
-        QTest::newRow("tones-desktop") << QSize(1280, 800) << 5 << u"tones"_qs << 4;
-        QTest::newRow("love-medium-phone") << QSize(390, 844) << 5 << u"grid"_qs << 4;
-        QTest::newRow("love-medium-desktop") << QSize(1280, 800) << 5 << u"grid"_qs << 4;
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("share-phone") << QSize(390, 844) << 13 << u"share"_qs << 0 << u"C"_qs;
+        QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << u"share"_qs << 0 << u"C"_qs;
+        QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << u"share"_qs << 0 << u"C"_qs;
+        QTest::newRow("tones-phone") << QSize(390, 844) << 5 << u"tones"_qs << 4 << u"C"_qs;
+        QTest::newRow("tones-desktop") << QSize(1280, 800) << 5 << u"tones"_qs << 4 << u"C"_qs;
+        QTest::newRow("love-medium-phone") << QSize(390, 844) << 5 << u"grid"_qs << 4 << u"C"_qs;
+        QTest::newRow("love-medium-desktop") << QSize(1280, 800) << 5 << u"grid"_qs << 4 << u"C"_qs;
+        QTest::newRow("share-phone-de") << QSize(390, 844) << 13 << u"share"_qs << 0 << u"de_DE"_qs;
+        QTest::newRow("share-desktop-ar") << QSize(1280, 800) << 13 << u"share"_qs << 0 << u"ar_EG"_qs;
     }
 
     void screenshotsAtPhoneAndDesktopSizes()
@@ -581,6 +611,8 @@ private slots:
         QFETCH(int, services);
         QFETCH(QString, screen);
         QFETCH(int, skinTone);
+        QFETCH(QString, locale);
+        const DefaultLocale shown {QLocale(locale)};
         ScreenEnvironment environment(services);
         DataStore::shared().setSkinTone(skinTone);
         SceneWindow window;

@@ -23,6 +23,7 @@ namespace {
 constexpr int largestAnimation = 320;
 constexpr int smallestAnimation = 120;
 constexpr int nameHeight = 28;
+constexpr int margin = 16;
 // The grid keeps at least two rows of services in view; the animation takes what is left.
 constexpr int gridMinimumHeight = 50 + 2 * 85 + 12;
 } // namespace
@@ -86,10 +87,10 @@ void ShareViewController::setAnimatedImageCloud()
         log().error([] { return QStringLiteral("problem with tobble or tobble assets"); });
         return;
     }
-    const QString description = TobbleDescriptions::of(*tobble);
-    m_nameLabel->setText(description);
-    animatedImageView->setAccessibleName(description);
-    animatedImageView->setToolTip(description);
+    m_description = TobbleDescriptions::of(*tobble);
+    showName();
+    animatedImageView->setAccessibleName(m_description);
+    animatedImageView->setToolTip(m_description);
     animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     animatedImageView->setImageUrl(address);
@@ -115,7 +116,6 @@ void ShareViewController::registerSharingDelegates()
 // the grid below; where the window is taller than all of it, the whole stands in the middle.
 void ShareViewController::layoutSubviews()
 {
-    constexpr int margin = 16;
     const int tones = toneRow->swatches().isEmpty() ? 0 : SkinToneRow::swatchSide;
     const int room = height() - gridMinimumHeight - nameHeight - tones - 2 * margin;
     const int side = qBound(smallestAnimation, qMin(room, width() - 2 * margin), largestAnimation);
@@ -123,9 +123,18 @@ void ShareViewController::layoutSubviews()
     const int top = qMax(margin, (height() - block) / 2);
     animatedImageView->setGeometry((width() - side) / 2, top, side, side);
     m_nameLabel->setGeometry(0, top + side, width(), nameHeight);
+    showName();
     toneRow->setGeometry(0, top + side + nameHeight, width(), tones);
     const int gridTop = top + side + nameHeight + tones + margin / 2;
     menuView->setGeometry(0, gridTop, width(), qMax(0, height() - gridTop));
+}
+
+// A description longer than the screen is wide (some languages say more) ends in "…"; the whole
+// is the animation's tooltip and accessible name.
+void ShareViewController::showName()
+{
+    const int room = qMax(0, m_nameLabel->width() - 2 * margin);
+    m_nameLabel->setText(m_nameLabel->fontMetrics().elidedText(m_description, Qt::ElideRight, room));
 }
 
 // The height of the header and every row of services at that width.

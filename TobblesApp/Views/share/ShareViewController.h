@@ -41,6 +41,8 @@ protected:
 
 private:
     static int gridHeight(int width);
+    void showName();
 
     QLabel* m_nameLabel;
+    QString m_description; // the tobble's, in the person's language
 };
