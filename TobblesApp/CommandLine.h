@@ -32,6 +32,7 @@ struct List
     std::optional<qsizetype> set;
     bool json = false;
     std::optional<int> tone; // a SkinTones option: what the grid shows with it chosen
+    std::optional<QString> search; // the words to look for, as the search field finds them
 };
 struct Prefetch
 {
