@@ -376,6 +376,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parsePrefetch(arguments);
     if (first == u"send")
         return parseSend(arguments);
+    if (first == u"pick")
+        return arguments.size() == 1 ? Request(Pick {})
+                                     : Request(UsageError {QStringLiteral("pick takes no arguments")});
     if (first == u"--background-fetch")
         return arguments.size() == 1 ? Request(BackgroundFetch {})
                                      : Request(UsageError {QStringLiteral("--background-fetch takes no arguments")});
@@ -393,6 +396,7 @@ QString CommandLine::helpText()
         "       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]\n"
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
         "       zibbit send NAME --to SERVICE\n"
+        "       zibbit pick\n"
         "       zibbit --background-fetch\n"
         "       zibbit --help | --version\n"
         "\n"
@@ -416,6 +420,8 @@ QString CommandLine::helpText()
         "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
         "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
         "                which Zibbit's window shows (Zibbit is started when needed)\n"
+        "  pick          a small window to find a tobble by a word and copy it as a GIF\n"
+        "                with Enter (the running Zibbit shows it, when one runs)\n"
         "  --background-fetch  check the store for a newer version once; a desktop notice\n"
         "                and the launcher badge tell about one\n"
         "\n"

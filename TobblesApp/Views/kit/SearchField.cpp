@@ -1,6 +1,8 @@
 #include "views/kit/SearchField.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 
 SearchField::SearchField(QWidget* parent)
     : QLineEdit(parent)
@@ -11,6 +13,20 @@ SearchField::SearchField(QWidget* parent)
     setClearButtonEnabled(true);
     setMinimumHeight(height);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QString SearchField::foundText(qsizetype found, const QString& query)
+{
+    if (found == 0)
+        return tr("No tobble matches “%1”.").arg(query.trimmed());
+    return found == 1 ? tr("1 tobble found") : tr("%1 tobbles found").arg(found);
+}
+
+void SearchField::showStatus(QLabel& label, const QString& status)
+{
+    label.setText(status);
+    QAccessibleEvent changed(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 // Escape belongs to the field while it has the keyboard, before any Escape shortcut of the window.

@@ -4,9 +4,9 @@
 #include "core/CatalogSearch.h"
 #include "core/DataStore.h"
 #include "views/kit/CollectionView.h"
+#include "views/kit/SearchField.h"
 #include "views/main/TobblesCollectionViewController.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -47,20 +47,14 @@ void SearchResultsViewController::showResults()
     m_found = *found;
     m_grid->showFound(m_found);
     m_grid->setVisible(!m_found.isEmpty());
-    if (m_found.isEmpty())
-        return setStatus(tr("No tobble matches “%1”.").arg(m_query.trimmed()));
-    setStatus(m_found.size() == 1 ? tr("1 tobble found") : tr("%1 tobbles found").arg(m_found.size()));
+    setStatus(SearchField::foundText(m_found.size(), m_query));
 }
 
-// The label's new text is its new name on the accessibility bus, and a screen reader hears of it
-// only through the event (Qt 6.4 has no announcements).
 void SearchResultsViewController::setStatus(const QString& status)
 {
     if (status == m_status->text())
         return;
-    m_status->setText(status);
-    QAccessibleEvent changed(m_status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    SearchField::showStatus(*m_status, status);
     emit statusChanged(status);
 }
 
