@@ -46,6 +46,12 @@ void PickerWindow::present()
     activateWindow();
 }
 
+void PickerWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit cancelled();
+}
+
 QCoro::Task<> PickerWindow::copy(Tobble tobble)
 {
     hide();

@@ -29,6 +29,10 @@ signals:
     // Escape: nothing was picked.
     void cancelled();
 
+protected:
+    // Closed by the window's own button: nothing was picked.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QCoro::Task<> copy(Tobble tobble);
 

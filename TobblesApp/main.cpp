@@ -186,6 +186,8 @@ int runPicker(int argc, char** argv)
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
     SharingManager sharing(desktop.kits(), AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
+    // The window hides as soon as a tobble is picked, and the copy is made after that.
+    QApplication::setQuitOnLastWindowClosed(false);
     PickerWindow picker;
     QObject::connect(&picker, &PickerWindow::cancelled, &app, [] { QCoreApplication::exit(CommandLine::failure); });
     QObject::connect(&picker, &PickerWindow::finished, &app, [](bool sent) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Finds the fox and copies it by keyboard alone, as a person does, in an X server of its own, and
 checks through the accessibility bus what a screen reader hears: in the window, Ctrl+F, "fox",
-Enter on the first result, then Tab to "Copy Gif" and Enter; with `zibbit pick`, "fox" and Enter,
+Enter on the first result, then Tab to "Copy Gif" and Enter; with `zibbit pick`, Escape (nothing
+copied), then "fox" and Enter,
 once with no Zibbit running (the picker runs alone) and once with one (the running app shows the
 picker). Each time another program reads the GIF from the clipboard, after the picker has gone.
 Usage: atspi_pick.py ZIBBIT_EXECUTABLE, inside a private D-Bus session (dbus-run-session -- ...)."""
@@ -105,10 +106,29 @@ def pick(executable, env, heard):
             command.wait(timeout=10)
 
 
-def picked(command, env, heard):
+def picker_window():
     window_roles = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_FILLER)
-    picker = wait_for('"Pick a Tobble" window', lambda: find(pyatspi.Registry.getDesktop(0), "Pick a Tobble",
-                                                             window_roles))
+    return wait_for('"Pick a Tobble" window', lambda: find(pyatspi.Registry.getDesktop(0), "Pick a Tobble",
+                                                           window_roles))
+
+
+def escape_picks_nothing(executable, env):
+    command = subprocess.Popen([executable, "pick"], env=env)
+    try:
+        picker_window()
+        keys(env, "key", "Escape")
+        if command.wait(timeout=30) != 1:
+            raise SystemExit("FAIL: zibbit pick closed with Escape did not end with status 1")
+    finally:
+        if command.poll() is None:
+            command.kill()
+            command.wait(timeout=10)
+    if b"image/gif" in clipboard(env).split():
+        raise SystemExit("FAIL: a picker closed with Escape copied something")
+
+
+def picked(command, env, heard):
+    picker = picker_window()
     wait_for('"Search Tobbles" focused in the picker',
              lambda: (lambda node: node if node is not None and node.name == "Search Tobbles" else None)(
                  focused(picker)))
@@ -127,6 +147,7 @@ def main():
     app_process = None
     try:
         heard = Heard()
+        escape_picks_nothing(executable, env)
         if pick(executable, env, heard)[0] != 0:
             raise SystemExit("FAIL: zibbit pick without a running app did not copy")
         wait_for("the fox on the clipboard after the picker ended", lambda: fox_on_clipboard(env))
