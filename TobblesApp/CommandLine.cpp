@@ -5,6 +5,7 @@
 #include "core/DataStore.h"
 #include "core/NotificationController.h"
 #include "core/PrintableText.h"
+#include "core/SearchIndex.h"
 #include "core/SkinTones.h"
 #include "core/TobbleDescriptions.h"
 #include "core/Tobbles.h"
@@ -43,10 +44,16 @@ Request parseList(const QStringList& arguments)
             list.tone = SkinTones::optionNamed(arguments[++i]);
             if (!list.tone)
                 return UsageError {u"not a skin tone: " % arguments[i] % u" (" % valid % u')'};
+        } else if (argument == u"--search") {
+            if (i + 1 == arguments.size())
+                return UsageError {QStringLiteral("--search needs the words to look for")};
+            list.search = arguments[++i];
         } else {
             return UsageError {u"unknown option for list: " % argument};
         }
     }
+    if (list.set && list.search)
+        return UsageError {QStringLiteral("--set and --search exclude each other: search looks in every set")};
     return list;
 }
 
@@ -184,19 +191,41 @@ QString tableRow(
         % PrintableText::padded(description, 32) % u"  " % tones;
 }
 
-void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
+void printHeader(std::FILE* out)
 {
     printLine(out,
         tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
             QStringLiteral("TONES")));
+}
+
+void printRow(std::FILE* out, qsizetype set, const Tobble& tobble)
+{
+    printLine(out,
+        tableRow(QString::number(set), QString::number(tobble.row), PrintableText::escaped(tobble.name()),
+            PrintableText::escaped(TobbleDescriptions::of(tobble)),
+            tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
+}
+
+void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
+{
+    printHeader(out);
     for (qsizetype index = 0; index < sets.size(); ++index) {
-        for (const Tobble& tobble : sets[index]) {
-            printLine(out,
-                tableRow(QString::number(firstSet + index), QString::number(tobble.row),
-                    PrintableText::escaped(tobble.name()), PrintableText::escaped(TobbleDescriptions::of(tobble)),
-                    tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
-        }
+        for (const Tobble& tobble : sets[index])
+            printRow(out, firstSet + index, tobble);
     }
+}
+
+// Search results in their order, each with the set that holds it (not the favorites).
+void printFound(std::FILE* out, const QList<Tobble>& found, const QList<QList<Tobble>>& sets)
+{
+    QHash<QString, qsizetype> setOf;
+    for (qsizetype index = 1; index < sets.size(); ++index) {
+        for (const Tobble& tobble : sets[index])
+            setOf.insert(tobble.name(), index);
+    }
+    printHeader(out);
+    for (const Tobble& tobble : found)
+        printRow(out, setOf.value(tobble.name()), tobble);
 }
 
 // Whether a command can use the loaded catalog (the set asked for included), and why not.
@@ -213,12 +242,33 @@ std::expected<void, CatalogError> usableCatalog(const Tobbles& catalog, const st
     return {};
 }
 
+// The tobbles that match, best first, as the search field shows them; status 1 when none does.
+int runSearch(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE* err)
+{
+    auto synonyms = SearchSynonyms::load();
+    if (!synonyms) {
+        printLine(err, u"zibbit: searching without synonyms: " % synonyms.error().message);
+        synonyms = SearchSynonyms();
+    }
+    const SearchIndex index(catalog.tobbles(), *synonyms);
+    const QList<Tobble> found = index.find(*list.search, list.tone.value_or(SkinTones::all));
+    if (list.json)
+        std::fprintf(out, "%s\n", setAsJson(found).dump(2).c_str());
+    else if (found.isEmpty())
+        printLine(err, u"zibbit: no tobble matches " % PrintableText::escaped(*list.search));
+    else
+        printFound(out, found, catalog.tobbles());
+    return found.isEmpty() ? failure : success;
+}
+
 int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE* err)
 {
     if (const auto usable = usableCatalog(catalog, list.set); !usable) {
         printLine(err, usable.error().message);
         return failure;
     }
+    if (list.search)
+        return runSearch(catalog, list, out, err);
     const QList<QList<Tobble>> sets = shownSets(catalog.tobbles(), list.tone.value_or(SkinTones::all));
     if (list.json) {
         const std::string text = list.set ? setAsJson(sets[*list.set]).dump(2) : setsAsJson(sets);
@@ -327,6 +377,9 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parsePrefetch(arguments);
     if (first == u"send")
         return parseSend(arguments);
+    if (first == u"pick")
+        return arguments.size() == 1 ? Request(Pick {})
+                                     : Request(UsageError {QStringLiteral("pick takes no arguments")});
     if (first == u"--background-fetch")
         return arguments.size() == 1 ? Request(BackgroundFetch {})
                                      : Request(UsageError {QStringLiteral("--background-fetch takes no arguments")});
@@ -341,9 +394,10 @@ QString CommandLine::helpText()
 {
     return QStringLiteral(
         "Usage: zibbit [URL...]\n"
-        "       zibbit list [--set N] [--tone TONE] [--json]\n"
+        "       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]\n"
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
         "       zibbit send NAME --to SERVICE\n"
+        "       zibbit pick\n"
         "       zibbit --background-fetch\n"
         "       zibbit --help | --version\n"
         "\n"
@@ -352,6 +406,8 @@ QString CommandLine::helpText()
         "Commands:\n"
         "  list          the tobbles of every set; set 0 is the favorites set\n"
         "    --set N     only set N\n"
+        "    --search WORDS  the tobbles of every set that match, best first, as the\n"
+        "                search field finds them; status 1 when none does\n"
         "    --tone TONE only this skin tone of each design with tones, as the grid shows\n"
         "                it: all, yellow, light, medium-light, medium, medium-dark, dark\n"
         "    --json      as JSON: an array of sets, each an array of tobbles with their\n"
@@ -365,6 +421,8 @@ QString CommandLine::helpText()
         "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
         "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
         "                which Zibbit's window shows (Zibbit is started when needed)\n"
+        "  pick          a small window to find a tobble by a word and copy it as a GIF\n"
+        "                with Enter (the running Zibbit shows it, when one runs)\n"
         "  --background-fetch  check the store for a newer version once; a desktop notice\n"
         "                and the launcher badge tell about one\n"
         "\n"

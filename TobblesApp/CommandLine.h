@@ -32,6 +32,7 @@ struct List
     std::optional<qsizetype> set;
     bool json = false;
     std::optional<int> tone; // a SkinTones option: what the grid shows with it chosen
+    std::optional<QString> search; // the words to look for, as the search field finds them
 };
 struct Prefetch
 {
@@ -42,6 +43,10 @@ struct Send
 {
     QString name;
     SharingService service;
+};
+// The quick picker: shown by the running app, or in a process of its own when none runs.
+struct Pick
+{
 };
 // Checks the store for a newer version once, as a systemd user timer asks.
 struct BackgroundFetch
@@ -67,8 +72,8 @@ struct UsageError
     QString message;
 };
 
-using Request
-    = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, BackgroundFetch, ServeClipboard, UsageError>;
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, Pick, BackgroundFetch,
+    ServeClipboard, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };
 

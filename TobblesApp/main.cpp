@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/FirstPaintFile.h"
 #include "app/MediaModule.h"
+#include "app/PickerWindow.h"
 #include "app/SceneDelegate.h"
 #include "core/AppEvents.h"
 #include "core/AssetDownloader.h"
@@ -161,6 +162,43 @@ int forwardLinks(const SingleInstance& instance, const QList<QUrl>& urls)
     return CommandLine::success;
 }
 
+// `zibbit pick`: the running app shows its picker at once. Without one, the picker runs in this
+// process, and its copy is served on after it ends, as a command's is.
+int runPicker(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setApplicationNames();
+    QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
+    SingleInstance instance {QLatin1StringView(ZibbitConfig::appId)};
+    const auto forwarded = instance.forward(PickerWindow::link());
+    if (forwarded)
+        return CommandLine::success;
+    if (forwarded.error().code != SingleInstance::ForwardError::Code::noAnswer) {
+        std::fprintf(stderr, "zibbit: %s\n", qPrintable(forwarded.error().message));
+        return CommandLine::failure;
+    }
+    AppEvents events;
+    const auto installedEvents = AppEvents::install(events);
+    TerminalHud hud;
+    CurlHttpClient http;
+    const auto installedHud = Platform::install(hud);
+    const auto installedHttp = Platform::install(http);
+    LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
+    SharingManager sharing(desktop.kits(), AssetDownloader::shared());
+    const auto installedSharing = SharingManager::install(sharing);
+    // The window hides as soon as a tobble is picked, and the copy is made after that.
+    QApplication::setQuitOnLastWindowClosed(false);
+    PickerWindow picker;
+    QObject::connect(&picker, &PickerWindow::cancelled, &app, [] { QCoreApplication::exit(CommandLine::failure); });
+    QObject::connect(&picker, &PickerWindow::finished, &app, [](bool sent) {
+        if (!sent)
+            std::fprintf(stderr, "zibbit: the tobble was not copied (ZIBBIT_LOG_LEVEL=error shows why)\n");
+        QCoreApplication::exit(sent ? CommandLine::success : CommandLine::failure);
+    });
+    picker.present();
+    return QApplication::exec();
+}
+
 int runApp(int argc, char** argv, const CommandLine::StartApp& start)
 {
     // No OpenGL at start: the media module makes the help pages' shared context when it loads.
@@ -224,7 +262,14 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         window.raise();
         window.activateWindow();
     };
+    std::unique_ptr<PickerWindow> picker; // made when first asked for
     QObject::connect(&instance, &SingleInstance::urlReceived, &window, [&](const QUrl& url) {
+        if (url == PickerWindow::link()) {
+            if (!picker)
+                picker = std::make_unique<PickerWindow>();
+            picker->present();
+            return;
+        }
         bringToFront();
         sceneDelegate.route(url);
     });
@@ -265,6 +310,8 @@ int main(int argc, char** argv)
     const CommandLine::Request request = CommandLine::parse(arguments(argc, argv));
     if (const auto* start = std::get_if<CommandLine::StartApp>(&request))
         return runApp(argc, argv, *start);
+    if (std::holds_alternative<CommandLine::Pick>(request))
+        return runPicker(argc, argv);
     // Before any application object: the server detaches itself first.
     if (const auto* serve = std::get_if<CommandLine::ServeClipboard>(&request))
         return ClipboardServer::detachAndServe(argc, argv, serve->mimeType, serve->path);

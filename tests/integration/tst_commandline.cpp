@@ -377,6 +377,62 @@ private slots:
         QCOMPARE(first[u"design"_qs].toString(), u"love-heart-eyes"_qs);
     }
 
+    // The search field's query over the generated catalog and its synonym table.
+    void listSearchFindsTheBestFirst_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("first");
+        QTest::newRow("a word") << QStringList {u"fox"_qs} << QStringList {u"animals-fox-wink"_qs};
+        QTest::newRow("a typo") << QStringList {u"fxo"_qs} << QStringList {u"animals-fox-wink"_qs};
+        QTest::newRow("a synonym, one tone")
+            << QStringList {u"lol"_qs, u"--tone"_qs, u"dark"_qs}
+            << QStringList {u"happy-laugh-tears-dark"_qs, u"happy-rofl-dark"_qs, u"animals-monkey-laugh"_qs};
+        QTest::newRow("two words") << QStringList {u"heart eyes"_qs, u"--tone"_qs, u"yellow"_qs}
+                                   << QStringList {u"love-heart-eyes"_qs};
+    }
+
+    void listSearchFindsTheBestFirst()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, first);
+        const QStringList command = QStringList {u"list"_qs, u"--search"_qs} + arguments + QStringList {u"--json"_qs};
+        const Run run = zibbit(command, QStringLiteral(BUILT_BUNDLE_DIR));
+        QCOMPARE(run.status, 0);
+        QVERIFY2(!run.err.contains("without synonyms"), run.err.constData());
+        QStringList names;
+        for (const QJsonValue& each : QJsonDocument::fromJson(run.out).array())
+            names.append(each.toObject()[u"_name"_qs].toString());
+        QCOMPARE(names.mid(0, first.size()), first);
+
+        const Run table = zibbit(command.mid(0, command.size() - 1), QStringLiteral(BUILT_BUNDLE_DIR));
+        QCOMPARE(table.status, 0);
+        const QList<QByteArray> lines = table.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), names.size() + 1);
+        QVERIFY(lines[1].contains(first[0].toUtf8()));
+    }
+
+    void listSearchSaysWhenNothingMatches()
+    {
+        const Run table = zibbit({u"list"_qs, u"--search"_qs, u"zebra"_qs}, QStringLiteral(BUILT_BUNDLE_DIR));
+        QCOMPARE(table.status, 1);
+        QVERIFY(table.out.isEmpty());
+        QVERIFY2(table.err.endsWith("\nzibbit: no tobble matches zebra\n"), table.err.constData());
+        const Run json
+            = zibbit({u"list"_qs, u"--search"_qs, u"zebra"_qs, u"--json"_qs}, QStringLiteral(BUILT_BUNDLE_DIR));
+        QCOMPARE(json.status, 1);
+        QCOMPARE(json.out, QByteArray("[]\n"));
+    }
+
+    // The test bundle has a catalog and no synonym table: search still answers, and says what is missing.
+    void listSearchWithoutSynonymsSaysSo()
+    {
+        const Run run = zibbit({u"list"_qs, u"--search"_qs, u"kiss"_qs, u"--json"_qs});
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains("\nzibbit: searching without synonyms: there is no plist/tobbles-synonyms.json"),
+            run.err.constData());
+        QCOMPARE(QJsonDocument::fromJson(run.out).array().size(), 1);
+    }
+
     void anUnknownToneListsTheValidOnes()
     {
         const Run run = zibbit({u"list"_qs, u"--tone"_qs, u"peach"_qs});
@@ -404,6 +460,11 @@ private slots:
             << QStringList {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("9")} << true << 1;
         QTest::newRow("no catalog") << QStringList {QStringLiteral("list")} << false << 1;
         QTest::newRow("tone without name") << QStringList {u"list"_qs, u"--tone"_qs} << true << 2;
+        QTest::newRow("search without words") << QStringList {u"list"_qs, u"--search"_qs} << true << 2;
+        QTest::newRow("search in one set")
+            << QStringList {u"list"_qs, u"--set"_qs, u"1"_qs, u"--search"_qs, u"kiss"_qs} << true << 2;
+        QTest::newRow("search that finds nothing")
+            << QStringList {u"list"_qs, u"--search"_qs, u"zebra"_qs} << true << 1;
         const QString send = QStringLiteral("send");
         const QString to = QStringLiteral("--to");
         QTest::newRow("send without service") << QStringList {send, QStringLiteral("love-kiss")} << true << 2;
@@ -941,7 +1002,7 @@ private slots:
     {
         const Run help = zibbit({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        QVERIFY(help.out.contains("zibbit list [--set N] [--tone TONE] [--json]"));
+        QVERIFY(help.out.contains("zibbit list [--set N | --search WORDS] [--tone TONE] [--json]"));
         const Run version = zibbit({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QVERIFY(version.out.startsWith("zibbit "));

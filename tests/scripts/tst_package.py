@@ -45,6 +45,7 @@ class Contents(unittest.TestCase):
     def test_each_file_is_in_its_package_at_the_distributions_place(self):
         expected = {
             "zibbit": ["/usr/bin/zibbit", "/usr/share/zibbit/plist/tobbles-ZIBBIT.plist",
+                       "/usr/share/zibbit/plist/tobbles-synonyms.json",
                        "/usr/share/zibbit/images/app-icon.svg", "/usr/share/zibbit/walkthroughpiece23.mp4",
                        "/usr/share/zibbit/descriptions/descriptions_de.qm",
                        f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
@@ -122,6 +123,12 @@ class UnpackedApp(unittest.TestCase):
         sets = json.loads(result.stdout)
         self.assertEqual(len(sets), 7)
         self.assertEqual(sum(len(tobbles) for tobbles in sets[1:]), 420)
+
+    def test_search_reads_the_installed_synonyms(self):
+        result = self.zibbit("list", "--search", "lol", "--tone", "yellow", "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, "")
+        self.assertIn("happy-laugh-tears", [tobble["_name"] for tobble in json.loads(result.stdout)])
 
     def test_send_saves_to_the_picture_folder(self):
         name = json.loads(self.zibbit("list", "--set", "1", "--json").stdout)[0]["_name"]

@@ -177,7 +177,8 @@ private slots:
         QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
     }
 
-    // Tab visits the bar buttons, the grid (one stop, on its current sticker) and the active tab.
+    // Tab visits the bar buttons, the search field, the grid (one stop, on its current sticker) and
+    // the active tab.
     void tabWalksTheBarButtonsTheGridAndTheTabBar()
     {
         ScreenEnvironment environment;
@@ -192,11 +193,12 @@ private slots:
         auto* screen = window.findChild<AppViewController*>();
         QTRY_VERIFY(screen->tabBar && !screen->tabBar->buttons().isEmpty());
         const QString firstSticker = tobbles().tobbles().at(1).first().localizedDescription;
-        const QStringList expected {u"Skin Tones"_qs, u"Options"_qs, firstSticker, u"Love"_qs, u"Skin Tones"_qs};
+        const QStringList expected {
+            u"Skin Tones"_qs, u"Options"_qs, u"Search Tobbles"_qs, firstSticker, u"Love"_qs, u"Skin Tones"_qs};
         const auto walk = [&] {
             screen->tonesButton->setFocus(Qt::TabFocusReason);
             QStringList visited;
-            for (int step = 0; step < 5; ++step) {
+            for (qsizetype step = 0; step < expected.size(); ++step) {
                 QWidget* focused = QApplication::focusWidget();
                 visited.append(focused->accessibleName());
                 QTest::keyClick(focused, Qt::Key_Tab);

@@ -1,10 +1,11 @@
-// tobblegen: draws every tobble and writes the catalog, the bundled placeholders and the asset
+// tobblegen: draws every tobble and writes the catalog, its synonyms, the bundled placeholders and the asset
 // tree the server serves. The same inputs always give the same bytes.
 #include "CatalogContent.h"
 #include "CatalogWriter.h"
 #include "ContactSheet.h"
 #include "Fingerprint.h"
 #include "MediaWriter.h"
+#include "SynonymTable.h"
 #include "VideoWriter.h"
 
 #include "common/Progress.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(u"Draws the tobbles and writes the catalog and their media."_qs);
     parser.addHelpOption();
     const QCommandLineOption bundleOption(
-        u"bundle"_qs, u"Write the catalog and placeholders into <dir>."_qs, u"dir"_qs);
+        u"bundle"_qs, u"Write the catalog, its synonym table and placeholders into <dir>."_qs, u"dir"_qs);
     const QCommandLineOption assetsOption(u"assets"_qs, u"Write the served asset tree into <dir>."_qs, u"dir"_qs);
     const QCommandLineOption onlyOption(
         u"only"_qs, u"Only these tobbles (comma-separated) in the tree."_qs, u"names"_qs);
@@ -198,6 +199,9 @@ int main(int argc, char** argv)
             = CatalogWriter::write(CatalogContent::defaultFavorites(themed) + themed, catalogSets, catalog);
         if (!error.isEmpty())
             errors.append(error);
+        const QString synonyms = SynonymTable::write(QDir(bundle).filePath(u"plist/tobbles-synonyms.json"_qs));
+        if (!synonyms.isEmpty())
+            errors.append(synonyms);
         errors += runParallel(themed.size(), jobs, [&](qsizetype i) {
             const QString failed = MediaWriter::writePng(still(themed[i]), placeholderPath(bundle, themed[i].name));
             return failed.isEmpty() ? QStringList() : QStringList {failed};

@@ -5,22 +5,94 @@
 #include "core/Logger.h"
 #include "core/PrintableText.h"
 #include "core/Tobbles.h"
+#include "views/kit/CollectionView.h"
+#include "views/kit/SearchField.h"
 #include "views/kit/Storyboard.h"
 #include "views/main/MainStoryboard.h"
+#include "views/main/SearchResultsViewController.h"
 #include "views/main/TobblesCollectionViewController.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int searchMargin = 6;
+} // namespace
+
 TabBarController::TabBarController(QWidget* parent)
     : ViewController(parent)
-    , m_stack(new QStackedWidget(this))
+    , m_searchField(new SearchField(this))
+    , m_view(new QStackedWidget(this))
+    , m_results(new SearchResultsViewController(m_view))
+    , m_stack(new QStackedWidget(m_view))
 {
     setObjectName(QStringLiteral("tabBarController"));
+    m_view->addWidget(m_stack);
+    m_view->addWidget(m_results);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
+    layout->setSpacing(0);
+    auto* field = new QVBoxLayout;
+    field->setContentsMargins(searchMargin, searchMargin, searchMargin, searchMargin);
+    field->addWidget(m_searchField);
+    layout->addLayout(field);
+    layout->addWidget(m_view, 1);
+    addSearch();
+}
+
+void TabBarController::addSearch()
+{
+    auto* find = new QAction(tr("Search Tobbles"), this);
+    find->setObjectName(QStringLiteral("findAction"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, this, [this] {
+        m_searchField->setFocus(Qt::ShortcutFocusReason);
+        m_searchField->selectAll();
+    });
+    addAction(find);
+    connect(m_searchField, &QLineEdit::textChanged, this, &TabBarController::searchChanged);
+    connect(m_searchField, &SearchField::escaped, this, &TabBarController::leaveSearch);
+    connect(m_searchField, &SearchField::downPressed, m_results, &SearchResultsViewController::focusResults);
+    connect(m_searchField, &QLineEdit::returnPressed, m_results, &SearchResultsViewController::openFirst);
+    // The field's description follows the status line, and a screen reader speaks a change to the
+    // description of what has the focus.
+    connect(m_results, &SearchResultsViewController::statusChanged, m_searchField,
+        [this](const QString& status) { m_searchField->setAccessibleDescription(status); });
+}
+
+void TabBarController::searchChanged(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        m_view->setCurrentWidget(m_stack);
+        m_searchField->setAccessibleDescription({});
+        return;
+    }
+    m_results->search(text);
+    m_view->setCurrentWidget(m_results);
+}
+
+// Back to the page shown before, its grid taking the keyboard.
+void TabBarController::leaveSearch()
+{
+    m_searchField->clear();
+    if (auto* grid = qobject_cast<TobblesCollectionViewController*>(m_stack->currentWidget()))
+        grid->collectionView()->setFocus(Qt::OtherFocusReason);
+}
+
+// Keys a grid leaves alone come up here: a letter typed on a grid starts a search.
+void TabBarController::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.front().isPrint() && !text.front().isSpace()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed)
+        return ViewController::keyPressEvent(event);
+    m_searchField->setFocus(Qt::OtherFocusReason);
+    m_searchField->insert(text);
 }
 
 int TabBarController::selectedIndex() const
@@ -78,5 +150,7 @@ void TabBarController::showUnusableCatalog(const CatalogError& error)
 void TabBarController::shouldTransitionToTab(int id)
 {
     log().debug([&] { return QStringLiteral("should transition to %1").arg(id); });
+    if (id != selectedIndex())
+        m_searchField->clear(); // another tab chosen while searching shows that tab
     setSelectedIndex(id);
 }

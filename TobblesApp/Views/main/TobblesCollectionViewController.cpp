@@ -132,6 +132,8 @@ void TobblesCollectionViewController::viewDidLoad()
 // The favorites show what the user sent, in every tone.
 QList<Tobble> TobblesCollectionViewController::shownTobbles() const
 {
+    if (m_found)
+        return *m_found;
     const auto& sets = tobbles().tobbles();
     if (!activeSet || *activeSet < 0 || *activeSet >= sets.size())
         return {};
@@ -140,9 +142,16 @@ QList<Tobble> TobblesCollectionViewController::shownTobbles() const
 }
 
 // Reloads in the chosen tone, keeping the design at the top of the view where it was.
+void TobblesCollectionViewController::showFound(const QList<Tobble>& found)
+{
+    m_found = found;
+    reloadGrid();
+    m_collectionView->verticalScrollBar()->setValue(0);
+}
+
 void TobblesCollectionViewController::showChosenTone()
 {
-    if (activeSet == 0 || m_shown.isEmpty())
+    if (activeSet == 0 || m_found || m_shown.isEmpty())
         return; // the favorites keep every tone; a page never laid out takes the tone when it appears
     const std::optional<DesignInView> top = topDesign();
     reloadGrid();

@@ -30,8 +30,11 @@ public:
 
     CollectionView* collectionView() const { return m_collectionView; }
     void reloadGrid();
-    // What the grid shows: the set, in the chosen skin tone.
+    // What the grid shows: the set, in the chosen skin tone, or the search results it was given.
     QList<Tobble> shownTobbles() const;
+    // Shows these tobbles, as they are, in place of a set: search results, which their owner finds
+    // again in a newly chosen tone.
+    void showFound(const QList<Tobble>& found);
     QSizeF getIPadCellSize(CollectionViewFlowLayout* layout);
     static QSizeF desktopCellSize();
     // The columns of cells of that width the grid puts in a row of that width.
@@ -67,6 +70,7 @@ private:
     void scrollTo(const DesignInView& design);
 
     CollectionView* m_collectionView;
+    std::optional<QList<Tobble>> m_found;
     QList<Tobble> m_shown;
     int m_wheelDelta = 0;
 };

@@ -1,0 +1,64 @@
+#include "app/PickerWindow.h"
+
+#include "core/AppEvents.h"
+#include "core/Asset.h"
+#include "sharing/SharingManager.h"
+#include "views/pick/PickerViewController.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QSize windowSize {400, 480};
+} // namespace
+
+QUrl PickerWindow::link()
+{
+    return QUrl(QStringLiteral("zibbit:pick"));
+}
+
+PickerWindow::PickerWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_picker(new PickerViewController(this))
+{
+    setObjectName(QStringLiteral("pickerWindow"));
+    setWindowTitle(tr("Pick a Tobble"));
+    resize(windowSize);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_picker);
+    connect(m_picker, &PickerViewController::cancelled, this, [this] {
+        hide();
+        emit cancelled();
+    });
+    // Not awaited: the copy ends after the window is gone, and says how through finished().
+    connect(m_picker, &PickerViewController::picked, this, [this](const Tobble& tobble) { copy(tobble); });
+}
+
+void PickerWindow::present()
+{
+    m_picker->reset();
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void PickerWindow::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit cancelled();
+}
+
+QCoro::Task<> PickerWindow::copy(Tobble tobble)
+{
+    hide();
+    AppEvents::publishTobbleShared(tobble);
+    const Asset asset(tobble.name(), SharingServices::assetConfig(SharingService::copyGif));
+    const QPointer self(this);
+    const bool sent = co_await sharingManager().share(asset, SharingService::copyGif);
+    if (self)
+        emit self->finished(sent);
+}
