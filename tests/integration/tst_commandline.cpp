@@ -411,6 +411,30 @@ private slots:
         QVERIFY(lines[1].contains(first[0].toUtf8()));
     }
 
+    // A German speaker finds the tobble by its German description, and by its English one still.
+    void listSearchReadsThePersonsLanguage_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::newRow("German") << u"Herzaugen"_qs;
+        QTest::newRow("English") << u"heart eyes"_qs;
+    }
+
+    void listSearchReadsThePersonsLanguage()
+    {
+        QFETCH(QString, words);
+        const QTemporaryDir home;
+        QProcessEnvironment environment = localEnvironment(home, QStringLiteral(BUILT_BUNDLE_DIR));
+        for (const auto* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QLatin1StringView(name));
+        environment.insert(u"LANG"_qs, u"de_DE.UTF-8"_qs);
+        const Run run
+            = zibbitBeside(environment, {u"list"_qs, u"--search"_qs, words, u"--tone"_qs, u"yellow"_qs, u"--json"_qs});
+        QCOMPARE(run.status, 0);
+        const QJsonArray found = QJsonDocument::fromJson(run.out).array();
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(found[0].toObject()[u"_name"_qs].toString(), u"love-heart-eyes"_qs);
+    }
+
     void listSearchSaysWhenNothingMatches()
     {
         const Run table = zibbit({u"list"_qs, u"--search"_qs, u"zebra"_qs}, QStringLiteral(BUILT_BUNDLE_DIR));
