@@ -46,6 +46,7 @@ class Contents(unittest.TestCase):
         expected = {
             "zibbit": ["/usr/bin/zibbit", "/usr/share/zibbit/plist/tobbles-ZIBBIT.plist",
                        "/usr/share/zibbit/images/app-icon.svg", "/usr/share/zibbit/walkthroughpiece23.mp4",
+                       "/usr/share/zibbit/translations/zibbit_de.qm",
                        f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
                        f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg", "/usr/share/man/man1/zibbit.1.gz",
                        "/usr/share/doc/zibbit/copyright"],
