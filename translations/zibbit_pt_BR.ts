@@ -5,162 +5,162 @@
     <name>ActivityViewController</name>
     <message>
         <source>Sent using Zibbit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado com o Zibbit!</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no %1</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Save to Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar em Imagens</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Post to Facebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicar no Facebook</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not prepare the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar o arquivo</translation>
     </message>
     <message>
         <source>The pictures folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta de imagens</translation>
     </message>
     <message>
         <source>Saved to Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo em Imagens</translation>
     </message>
 </context>
 <context>
     <name>AlertController</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Your settings could not be opened and will not be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir suas configurações, e elas não serão mantidas</translation>
     </message>
 </context>
 <context>
     <name>AppViewController</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
 </context>
 <context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao baixar</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>--set needs a set number</source>
-        <translation type="unfinished"></translation>
+        <translation>--set precisa de um número de coleção</translation>
     </message>
     <message>
         <source>not a set number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um número de coleção: %1</translation>
     </message>
     <message>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um de %1</translation>
     </message>
     <message>
         <source>--tone needs a skin tone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--tone precisa de um tom de pele: %1</translation>
     </message>
     <message>
         <source>not a skin tone: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um tom de pele: %1 (%2)</translation>
     </message>
     <message>
         <source>unknown option for list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida para list: %1</translation>
     </message>
     <message>
         <source>not a configuration (FILETYPE,SIZE,TYPE): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma configuração (TIPOARQUIVO,TAMANHO,ESTILO): %1</translation>
     </message>
     <message>
         <source>unknown or incomplete option for prefetch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida ou incompleta para prefetch: %1</translation>
     </message>
     <message>
         <source>--set and --all exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--set e --all se excluem</translation>
     </message>
     <message>
         <source>send takes a tobble name and --to SERVICE</source>
-        <translation type="unfinished"></translation>
+        <translation>send precisa de um nome de tobble e --to SERVIÇO</translation>
     </message>
     <message>
         <source>not a sharing service: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um serviço de compartilhamento: %1</translation>
     </message>
     <message>
         <source>unknown command: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconhecido: %1</translation>
     </message>
     <message>
         <source>not a URL: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma URL: %1</translation>
     </message>
     <message>
         <source>serve-clipboard takes --type MIME FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>serve-clipboard precisa de --type MIME ARQUIVO</translation>
     </message>
     <message>
         <source>zibbit: the catalog could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: não foi possível ler o catálogo: %1</translation>
     </message>
     <message>
         <source>zibbit: there is no set %1; the catalog has sets 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: não existe a coleção %1; o catálogo tem as coleções 0 a %2</translation>
     </message>
     <message>
         <source>zibbit: there is no tobble named %1 (zibbit list shows them)</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: não existe tobble chamado %1 (zibbit list mostra todos)</translation>
     </message>
     <message>
         <source>--background-fetch takes no arguments</source>
-        <translation type="unfinished"></translation>
+        <translation>--background-fetch não aceita argumentos</translation>
     </message>
     <message>
         <source>unknown option: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida: %1</translation>
     </message>
     <message>
         <source>Usage: zibbit [URL...]
@@ -197,425 +197,462 @@ Environment:
   ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: zibbit [URL...]
+     zibbit list [--set N] [--tone TOM] [--json]
+     zibbit prefetch [--set N | --all] [--config TIPOARQUIVO,TAMANHO,ESTILO]
+     zibbit send NOME --to SERVIÇO
+     zibbit --background-fetch
+     zibbit --help | --version
+
+Sem comando, abre o Zibbit (ou passa cada URL, em ordem, ao Zibbit que já está aberto).
+
+Comandos:
+  list          os tobbles de cada coleção; a coleção 0 é a dos favoritos
+    --set N     só a coleção N
+    --tone TOM  só este tom de pele de cada desenho que tem tons, como a grade o
+                mostra: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      como JSON: uma lista de coleções, cada uma uma lista de tobbles com
+                seu desenho e tom de pele
+  prefetch      baixar os arquivos de uma coleção (de todas por padrão) para usar
+                sem internet
+    --config    só esta variante, por exemplo gif,facebook,matted; por padrão as
+                variantes que os serviços de compartilhamento enviam
+  send          enviar um tobble como um toque num serviço de compartilhamento faz
+                (baixando-o antes se preciso) e torná-lo o primeiro favorito.
+                SERVIÇO é um de copyGif, copyVideo, downloadGif, downloadVideo (na
+                pasta de imagens), facebook, snapchat, instagram, tiktok; ou um de
+                ios (o menu de compartilhar), iMessage, messenger, whatsapp, email,
+                que a janela do Zibbit mostra (o Zibbit é aberto se preciso)
+  --background-fetch  procurar uma vez na loja uma versão mais nova; um aviso da
+                área de trabalho e o selo do lançador avisam dela
+
+Ambiente:
+  ZIBBIT_BUNDLE_DIR   outra pasta de recursos incluídos
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error ou severe (o padrão)
+  ZIBBIT_ASSET_HOST   outro servidor de arquivos, por exemplo localhost:8443
+  ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
+</translation>
     </message>
     <message>
         <source>zibbit: %1 (see zibbit --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: %1 (veja zibbit --help)</translation>
     </message>
     <message>
         <source>zibbit: this request needs the app window</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: este pedido precisa da janela do app</translation>
     </message>
     <message>
         <source>zibbit: the settings cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: não é possível ler as configurações: %1</translation>
     </message>
 </context>
 <context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>LinuxFacebookKit</name>
     <message>
         <source>Only secure web links can be shared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só links seguros da web podem ser compartilhados.</translation>
     </message>
     <message>
         <source>No web browser could be started to share the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum navegador pôde ser aberto para compartilhar o link.</translation>
     </message>
 </context>
 <context>
     <name>LinuxReviewPrompt</name>
     <message>
         <source>Enjoying Zibbit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Está gostando do Zibbit?</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaliar</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
 </context>
 <context>
     <name>LinuxSnapchatKit</name>
     <message>
         <source>Snapchat is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Snapchat não está instalado.</translation>
     </message>
     <message>
         <source>Snapchat could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o Snapchat.</translation>
     </message>
 </context>
 <context>
     <name>LinuxTikTokKit</name>
     <message>
         <source>The TikTok app could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o app do TikTok.</translation>
     </message>
     <message>
         <source>The TikTok app is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O app do TikTok não está instalado.</translation>
     </message>
 </context>
 <context>
     <name>MediaModule</name>
     <message>
         <source>The help pages and the demo video could not be loaded (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar as páginas de ajuda e o vídeo de demonstração (%1).</translation>
     </message>
     <message>
         <source>The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to use them.</source>
-        <translation type="unfinished"></translation>
+        <translation>As páginas de ajuda e o vídeo de demonstração não estão instalados (%1 não está em %2). Instale o pacote zibbit-help para usá-los.</translation>
     </message>
 </context>
 <context>
     <name>NavigationController</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Navigation bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de navegação</translation>
     </message>
 </context>
 <context>
     <name>NotificationController</name>
     <message>
         <source>Zibbit Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do Zibbit disponível!</translation>
     </message>
     <message>
         <source>Get ready! New Zibbit update is now available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare-se! Uma nova atualização do Zibbit já está disponível!</translation>
     </message>
 </context>
 <context>
     <name>OpenInMenu</name>
     <message>
         <source>Open “%1” in</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir “%1” no</translation>
     </message>
     <message>
         <source>No application on this computer opens this file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo deste computador abre este arquivo.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>OptionsViewController</name>
     <message>
         <source>Where Are The iMessage Stickers?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadê as figurinhas do iMessage?</translation>
     </message>
     <message>
         <source>How Do I Stick Them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como eu uso as figurinhas?</translation>
     </message>
     <message>
         <source>Invite Friends</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar amigos</translation>
     </message>
     <message>
         <source> Share Zibbit</source>
-        <translation type="unfinished"></translation>
+        <translation> Compartilhar o Zibbit</translation>
     </message>
     <message>
         <source>Rate Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Avalie-nos</translation>
     </message>
     <message>
         <source>Minimize Install Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir o tamanho da instalação</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidade</translation>
     </message>
     <message>
         <source>Terms</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Zibbit Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte do Zibbit</translation>
     </message>
     <message>
         <source>Send us your issue!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conte-nos o seu problema!</translation>
     </message>
     <message>
         <source>Invite via Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar por e-mail</translation>
     </message>
     <message>
         <source>Invite via iMessage</source>
-        <translation type="unfinished"></translation>
+        <translation>Convidar pelo iMessage</translation>
     </message>
     <message>
         <source>Copy Invite Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar link de convite</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Check out Zibbit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Conheça o Zibbit!</translation>
     </message>
     <message>
         <source>Hey - Check out Zibbit
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oi! Conheça o Zibbit
+
+%1</translation>
     </message>
     <message>
         <source>Check out Zibbit! %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Conheça o Zibbit! %1</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Cache Cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache limpo</translation>
     </message>
     <message>
         <source>Your cache has been cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu cache foi limpo</translation>
     </message>
 </context>
 <context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
-        <translation type="unfinished"></translation>
+        <translation>Player de vídeo</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>PrefetchCommand</name>
     <message>
         <source>already local</source>
-        <translation type="unfinished"></translation>
+        <translation>já local</translation>
     </message>
     <message>
         <source>downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>baixado</translation>
     </message>
     <message>
         <source>failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falhou: %1</translation>
     </message>
     <message>
         <source>%1 downloaded, %2 already local, %3 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baixados, %2 já locais, %3 falharam</translation>
     </message>
     <message>
         <source>zibbit: %1 of %2 files could not be downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>zibbit: não foi possível baixar %1 de %2 arquivos</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>The file could not be prepared for sending.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível preparar o arquivo para envio.</translation>
     </message>
 </context>
 <context>
     <name>SendCommand</name>
     <message>
         <source>cannot send to %1: no application on this desktop takes it (none opens %2 links)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível enviar para %1: nenhum aplicativo desta área de trabalho o aceita (nenhum abre links %2)</translation>
     </message>
 </context>
 <context>
     <name>SettingsViewController</name>
     <message>
         <source>Sticker Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho das figurinhas</translation>
     </message>
     <message>
         <source>Three stickers across</source>
-        <translation type="unfinished"></translation>
+        <translation>Três figurinhas por linha</translation>
     </message>
     <message>
         <source>Four stickers across</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro figurinhas por linha</translation>
     </message>
 </context>
 <context>
     <name>ShareDelegateViewController</name>
     <message>
         <source>Add the tobble to your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione o tobble à sua mensagem</translation>
     </message>
     <message>
         <source>The message app cannot receive files from Zibbit. The tobble is saved as:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O app de mensagens não pode receber arquivos do Zibbit. O tobble foi salvo como:
+%1</translation>
     </message>
     <message>
         <source>Mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>The mail program could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o programa de e-mail.</translation>
     </message>
     <message>
         <source>Sent using Zibbit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado com o Zibbit!</translation>
     </message>
 </context>
 <context>
     <name>ShareRequest</name>
     <message>
         <source>Zibbit offers no %1 on this desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zibbit não oferece %1 nesta área de trabalho</translation>
     </message>
     <message>
         <source>there is no tobble named %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe tobble chamado %1</translation>
     </message>
     <message>
         <source>Zibbit could not show the share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zibbit não conseguiu mostrar a tela de compartilhar</translation>
     </message>
     <message>
         <source>Zibbit shows the share screen of %1 and chooses %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zibbit mostra a tela de compartilhar de %1 e escolhe %2</translation>
     </message>
 </context>
 <context>
     <name>ShareViewController</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
 </context>
 <context>
     <name>SharingCollectionViewController</name>
     <message>
         <source>Sharing services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços de compartilhamento</translation>
     </message>
 </context>
 <context>
     <name>SharingCollectionViewHeader</name>
     <message>
         <source>Send it to</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>SharingManager</name>
     <message>
         <source>Snapchat Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no Snapchat</translation>
     </message>
     <message>
         <source>Facebook Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no Facebook</translation>
     </message>
     <message>
         <source>GIF Downloaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF baixado!</translation>
     </message>
     <message>
         <source>Video Downloaded!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo baixado!</translation>
     </message>
     <message>
         <source>Zibbit Saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zibbit salvo!</translation>
     </message>
     <message>
         <source>GIF Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF copiado!</translation>
     </message>
     <message>
         <source>Video Copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo copiado!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not copy to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar para a área de transferência</translation>
     </message>
     <message>
         <source>Zibbit requires access to your Photo Library to save</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zibbit precisa de acesso às suas imagens para salvar</translation>
     </message>
     <message>
         <source>TikTok Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro no TikTok</translation>
     </message>
 </context>
 <context>
@@ -623,222 +660,236 @@ Environment:
     <message>
         <source>Copy
 Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar
+GIF</translation>
     </message>
     <message>
         <source>Copy
 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar
+vídeo</translation>
     </message>
     <message>
         <source>Download
 Gif</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar
+GIF</translation>
     </message>
     <message>
         <source>Download
 Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar
+vídeo</translation>
     </message>
     <message>
         <source>Share
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar
+</translation>
     </message>
     <message>
         <source>Snapchat
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Snapchat
+</translation>
     </message>
     <message>
         <source>Messages
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens
+</translation>
     </message>
     <message>
         <source>Facebook
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook
+</translation>
     </message>
     <message>
         <source>Messenger
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Messenger
+</translation>
     </message>
     <message>
         <source>Instagram
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram
+</translation>
     </message>
     <message>
         <source>WhatsApp
 </source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp
+</translation>
     </message>
     <message>
         <source>Email
 </source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail
+</translation>
     </message>
     <message>
         <source>Twitter
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter
+</translation>
     </message>
     <message>
         <source>TikTok
 </source>
-        <translation type="unfinished"></translation>
+        <translation>TikTok
+</translation>
     </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de pele</translation>
     </message>
     <message>
         <source>Showing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando: %1</translation>
     </message>
 </context>
 <context>
     <name>SkinToneRow</name>
     <message>
         <source>Skin tone of this tobble</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom de pele deste tobble</translation>
     </message>
 </context>
 <context>
     <name>SkinToneViewController</name>
     <message>
         <source>Choose a skin tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um tom de pele</translation>
     </message>
     <message>
         <source>Skin Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons de pele</translation>
     </message>
 </context>
 <context>
     <name>SkinTones</name>
     <message>
         <source>All Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Medium-Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio-claro</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Medium-Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio-escuro</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuro</translation>
     </message>
 </context>
 <context>
     <name>TabBar</name>
     <message>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleções</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Amor</translation>
     </message>
     <message>
         <source>Angry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo</translation>
     </message>
     <message>
         <source>Happy</source>
-        <translation type="unfinished"></translation>
+        <translation>Feliz</translation>
     </message>
     <message>
         <source>Whoa</source>
-        <translation type="unfinished"></translation>
+        <translation>Uau</translation>
     </message>
     <message>
         <source>Animals</source>
-        <translation type="unfinished"></translation>
+        <translation>Animais</translation>
     </message>
     <message>
         <source>Poo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cocô</translation>
     </message>
     <message>
         <source>Set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coleção %1</translation>
     </message>
 </context>
 <context>
     <name>TabBarController</name>
     <message>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Zibbit não consegue mostrar suas figurinhas: não foi possível ler o catálogo.</translation>
     </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>Tobbles</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Your favorites could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar seus favoritos</translation>
     </message>
 </context>
 <context>
     <name>TobblesCollectionViewController</name>
     <message>
         <source>Tobbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tobbles</translation>
     </message>
     <message>
         <source>Larger Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas maiores</translation>
     </message>
     <message>
         <source>Smaller Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas menores</translation>
     </message>
     <message>
         <source>Sticker Size as at First</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original das figurinhas</translation>
     </message>
 </context>
 <context>
     <name>WebViewController</name>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ajuda</translation>
     </message>
 </context>
 </TS>
