@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -15,6 +16,13 @@ std::optional<QLocale> localeNamed(QString name)
     if (name.isEmpty() || name == u"C" || name == u"POSIX")
         return std::nullopt;
     return QLocale(name);
+}
+
+// Right to left for Arabic, whether or not Qt's own translation, which says so too, is installed.
+void setLayoutDirection(QCoreApplication& app, Qt::LayoutDirection direction)
+{
+    if (qobject_cast<QGuiApplication*>(&app))
+        QGuiApplication::setLayoutDirection(direction);
 }
 
 bool loadInto(QCoreApplication& app, const QLocale& locale, const QString& catalog, const QString& folder)
@@ -68,8 +76,10 @@ void Translations::install(QCoreApplication& app, const QProcessEnvironment& env
             continue;
         loadInto(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QLocale::setDefault(locale);
+        setLayoutDirection(app, locale.textDirection());
         return;
     }
     // In English, the user's locale still formats numbers and dates and names the language wanted.
     QLocale::setDefault(locales.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : locales.first());
+    setLayoutDirection(app, Qt::LeftToRight);
 }
