@@ -132,6 +132,12 @@ private slots:
         QCOMPARE(favoritesOnTheRight, direction == Qt::RightToLeft);
         if (language == QLocale::German || language == QLocale::Arabic || language == QLocale::Japanese)
             saveScreenshot(window, shotName("main"));
+        if (language == QLocale::Arabic) {
+            window.resize(1280, 800);
+            QTRY_COMPARE(window.findChild<TabBar*>(u"tabBar"_qs)->width(), 1280);
+            saveScreenshot(window, u"language-ar-main-desktop"_qs);
+            window.resize(390, 844);
+        }
 
         // The share screen's services under their translated titles.
         AppEvents::publishTobbleSelected(tobbles().tobbles().value(1).value(0));
