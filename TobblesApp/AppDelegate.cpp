@@ -24,7 +24,8 @@ bool AppDelegate::didFinishLaunching(const QVariantMap& launchOptions)
     tobbles(); // the catalog is read before the first screen shows
     // The app goes on with what it can read; why the settings cannot be opened is in the log.
     if (!DataStore::shared().opened())
-        showError(QStringLiteral("Error"), QStringLiteral("Your settings could not be opened and will not be kept"));
+        showError(QCoreApplication::translate("AppDelegate", "Error"),
+            QCoreApplication::translate("AppDelegate", "Your settings could not be opened and will not be kept"));
     if (window) {
         window->show();
         window->activateWindow();

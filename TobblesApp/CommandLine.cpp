@@ -31,29 +31,34 @@ Request parseList(const QStringList& arguments)
             list.json = true;
         } else if (argument == u"--set") {
             if (i + 1 == arguments.size())
-                return UsageError {QStringLiteral("--set needs a set number")};
+                return UsageError {QCoreApplication::translate("CommandLine", "--set needs a set number")};
             bool ok = false;
             const qsizetype set = arguments[++i].toLongLong(&ok);
             if (!ok || set < 0)
-                return UsageError {u"not a set number: " % arguments[i]};
+                return UsageError {
+                    QCoreApplication::translate("CommandLine", "not a set number: %1").arg(arguments[i])};
             list.set = set;
         } else if (argument == u"--tone") {
-            const QString valid = u"one of " % SkinTones::keys().join(u", ");
+            const QString valid
+                = QCoreApplication::translate("CommandLine", "one of %1").arg(SkinTones::keys().join(u", "));
             if (i + 1 == arguments.size())
-                return UsageError {u"--tone needs a skin tone: " % valid};
+                return UsageError {
+                    QCoreApplication::translate("CommandLine", "--tone needs a skin tone: %1").arg(valid)};
             list.tone = SkinTones::optionNamed(arguments[++i]);
             if (!list.tone)
-                return UsageError {u"not a skin tone: " % arguments[i] % u" (" % valid % u')'};
+                return UsageError {
+                    QCoreApplication::translate("CommandLine", "not a skin tone: %1 (%2)").arg(arguments[i], valid)};
         } else if (argument == u"--search") {
             if (i + 1 == arguments.size())
-                return UsageError {QStringLiteral("--search needs the words to look for")};
+                return UsageError {QCoreApplication::translate("CommandLine", "--search needs the words to look for")};
             list.search = arguments[++i];
         } else {
-            return UsageError {u"unknown option for list: " % argument};
+            return UsageError {QCoreApplication::translate("CommandLine", "unknown option for list: %1").arg(argument)};
         }
     }
     if (list.set && list.search)
-        return UsageError {QStringLiteral("--set and --search exclude each other: search looks in every set")};
+        return UsageError {QCoreApplication::translate(
+            "CommandLine", "--set and --search exclude each other: search looks in every set")};
     return list;
 }
 
@@ -90,27 +95,32 @@ Request parsePrefetch(const QStringList& arguments)
         } else if (argument == u"--set" && hasValue) {
             prefetch.set = setNumber(arguments[++i]);
             if (!prefetch.set)
-                return UsageError {u"not a set number: " % arguments[i]};
+                return UsageError {
+                    QCoreApplication::translate("CommandLine", "not a set number: %1").arg(arguments[i])};
         } else if (argument == u"--config" && hasValue) {
             prefetch.config = configFrom(arguments[++i]);
             if (!prefetch.config)
-                return UsageError {u"not a configuration (FILETYPE,SIZE,TYPE): " % arguments[i]};
+                return UsageError {
+                    QCoreApplication::translate("CommandLine", "not a configuration (FILETYPE,SIZE,TYPE): %1")
+                        .arg(arguments[i])};
         } else {
-            return UsageError {u"unknown or incomplete option for prefetch: " % argument};
+            return UsageError {
+                QCoreApplication::translate("CommandLine", "unknown or incomplete option for prefetch: %1")
+                    .arg(argument)};
         }
     }
     if (all && prefetch.set)
-        return UsageError {QStringLiteral("--set and --all exclude each other")};
+        return UsageError {QCoreApplication::translate("CommandLine", "--set and --all exclude each other")};
     return prefetch;
 }
 
 Request parseSend(const QStringList& arguments)
 {
     if (arguments.size() != 4 || arguments[2] != u"--to")
-        return UsageError {QStringLiteral("send takes a tobble name and --to SERVICE")};
+        return UsageError {QCoreApplication::translate("CommandLine", "send takes a tobble name and --to SERVICE")};
     const auto service = SharingServices::fromCaseName(arguments[3]);
     if (!service || *service == SharingService::twitter)
-        return UsageError {u"not a sharing service: " % arguments[3]};
+        return UsageError {QCoreApplication::translate("CommandLine", "not a sharing service: %1").arg(arguments[3])};
     return Send {arguments[1], *service};
 }
 
@@ -122,8 +132,8 @@ Request parseLinks(const QStringList& arguments)
         const QUrl url(argument, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty()) {
             if (start.urls.isEmpty())
-                return UsageError {u"unknown command: " % argument};
-            return UsageError {u"not a URL: " % argument};
+                return UsageError {QCoreApplication::translate("CommandLine", "unknown command: %1").arg(argument)};
+            return UsageError {QCoreApplication::translate("CommandLine", "not a URL: %1").arg(argument)};
         }
         start.urls.append(url);
     }
@@ -133,7 +143,7 @@ Request parseLinks(const QStringList& arguments)
 Request parseServeClipboard(const QStringList& arguments)
 {
     if (arguments.size() != 4 || arguments[1] != u"--type")
-        return UsageError {QStringLiteral("serve-clipboard takes --type MIME FILE")};
+        return UsageError {QCoreApplication::translate("CommandLine", "serve-clipboard takes --type MIME FILE")};
     return ServeClipboard {arguments[2], arguments[3]};
 }
 
@@ -232,11 +242,12 @@ void printFound(std::FILE* out, const QList<Tobble>& found, const QList<QList<To
 std::expected<void, CatalogError> usableCatalog(const Tobbles& catalog, const std::optional<qsizetype>& set)
 {
     if (auto usable = catalog.usable(); !usable)
-        return std::unexpected(
-            CatalogError {usable.error().code, u"zibbit: the catalog could not be read: " % usable.error().message});
+        return std::unexpected(CatalogError {usable.error().code,
+            QCoreApplication::translate("CommandLine", "zibbit: the catalog could not be read: %1")
+                .arg(usable.error().message)});
     if (set && *set >= catalog.setCount())
         return std::unexpected(CatalogError {CatalogError::Code::noSuchSet,
-            QStringLiteral("zibbit: there is no set %1; the catalog has sets 0 to %2")
+            QCoreApplication::translate("CommandLine", "zibbit: there is no set %1; the catalog has sets 0 to %2")
                 .arg(*set)
                 .arg(catalog.setCount() - 1)});
     return {};
@@ -349,7 +360,9 @@ int runSend(const Send& send, const Services& services, Streams streams)
     }
     const auto tobble = catalog.tobble(send.name);
     if (!tobble) {
-        printLine(err, u"zibbit: there is no tobble named " % send.name % u" (zibbit list shows them)");
+        printLine(err,
+            QCoreApplication::translate("CommandLine", "zibbit: there is no tobble named %1 (zibbit list shows them)")
+                .arg(send.name));
         return usage;
     }
     SharingManager& manager = *services.sharing;
@@ -378,21 +391,23 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
     if (first == u"send")
         return parseSend(arguments);
     if (first == u"pick")
-        return arguments.size() == 1 ? Request(Pick {})
-                                     : Request(UsageError {QStringLiteral("pick takes no arguments")});
+        return arguments.size() == 1
+            ? Request(Pick {})
+            : Request(UsageError {QCoreApplication::translate("CommandLine", "pick takes no arguments")});
     if (first == u"--background-fetch")
-        return arguments.size() == 1 ? Request(BackgroundFetch {})
-                                     : Request(UsageError {QStringLiteral("--background-fetch takes no arguments")});
+        return arguments.size() == 1
+            ? Request(BackgroundFetch {})
+            : Request(UsageError {QCoreApplication::translate("CommandLine", "--background-fetch takes no arguments")});
     if (first == u"serve-clipboard")
         return parseServeClipboard(arguments);
     if (first.startsWith(u'-'))
-        return UsageError {u"unknown option: " % first};
+        return UsageError {QCoreApplication::translate("CommandLine", "unknown option: %1").arg(first)};
     return parseLinks(arguments);
 }
 
 QString CommandLine::helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
         "Usage: zibbit [URL...]\n"
         "       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]\n"
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
@@ -436,7 +451,8 @@ QString CommandLine::helpText()
 int CommandLine::run(const Request& request, const Services& services, std::FILE* out, std::FILE* err)
 {
     if (const auto* error = std::get_if<UsageError>(&request)) {
-        printLine(err, u"zibbit: " % error->message % u" (see zibbit --help)");
+        printLine(
+            err, QCoreApplication::translate("CommandLine", "zibbit: %1 (see zibbit --help)").arg(error->message));
         return usage;
     }
     if (std::holds_alternative<ShowHelp>(request)) {
@@ -449,21 +465,25 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
     }
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
         && !std::holds_alternative<Send>(request) && !std::holds_alternative<BackgroundFetch>(request)) {
-        printLine(err, QStringLiteral("zibbit: this request needs the app window"));
+        printLine(err, QCoreApplication::translate("CommandLine", "zibbit: this request needs the app window"));
         return usage;
     }
     // Settings that cannot be read must not pass for a fresh install's. A send still sends, and
     // fails when its favorite cannot be kept.
     const auto opened = DataStore::shared().opened();
     if (!opened && !std::holds_alternative<Send>(request)) {
-        printLine(err, u"zibbit: the settings cannot be read: " % opened.error().message);
+        printLine(err,
+            QCoreApplication::translate("CommandLine", "zibbit: the settings cannot be read: %1")
+                .arg(opened.error().message));
         return failure;
     }
     if (std::holds_alternative<BackgroundFetch>(request))
         return runBackgroundFetch(out);
     Tobbles& catalog = services.catalog;
     if (const auto loaded = catalog.load(); !loaded) {
-        printLine(err, u"zibbit: the catalog could not be read: " % loaded.error().message);
+        printLine(err,
+            QCoreApplication::translate("CommandLine", "zibbit: the catalog could not be read: %1")
+                .arg(loaded.error().message));
         return failure;
     }
     if (const auto* list = std::get_if<List>(&request))

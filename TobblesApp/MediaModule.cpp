@@ -66,7 +66,8 @@ std::expected<MediaScreens*, MediaScreensError> load(const QString& path)
     if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryPoint)))
         return entry();
     return std::unexpected(MediaScreensError {MediaScreensError::Code::cannotLoad,
-        u"The help pages and the demo video could not be loaded (" % library.errorString() % u")."});
+        QCoreApplication::translate("MediaModule", "The help pages and the demo video could not be loaded (%1).")
+            .arg(library.errorString())});
 }
 
 std::expected<MediaScreens*, MediaScreensError> find()
@@ -76,9 +77,10 @@ std::expected<MediaScreens*, MediaScreensError> find()
             return load(path);
     }
     return std::unexpected(MediaScreensError {MediaScreensError::Code::notInstalled,
-        u"The help pages and the demo video are not installed (" % QLatin1StringView(moduleFile) % u" is not in "
-            % QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path())
-            % u"). Install the package zibbit-help to use them."});
+        QCoreApplication::translate("MediaModule",
+            "The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to "
+            "use them.")
+            .arg(QLatin1StringView(moduleFile), QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path()))});
 }
 } // namespace
 

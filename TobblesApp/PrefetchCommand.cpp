@@ -54,19 +54,19 @@ void PrefetchCommand::startNext(AssetDownloader& lane)
         const Asset& asset = m_assets[index];
         if (asset.localFile()) {
             ++m_local;
-            settle(index, QStringLiteral("already local"));
+            settle(index, tr("already local"));
             continue;
         }
         lane.download(
             asset,
             [this, index, &lane](const QString&) {
                 ++m_downloaded;
-                settle(index, QStringLiteral("downloaded"));
+                settle(index, tr("downloaded"));
                 continueOn(lane);
             },
             [this, index, &lane](const DownloadError& error) {
                 ++m_failed;
-                settle(index, u"failed: " % error.message);
+                settle(index, tr("failed: %1").arg(error.message));
                 continueOn(lane);
             });
         return;
@@ -90,9 +90,10 @@ void PrefetchCommand::settle(qsizetype index, const QString& outcome)
 
 void PrefetchCommand::finish()
 {
-    std::fprintf(m_out, "%d downloaded, %d already local, %d failed\n", m_downloaded, m_local, m_failed);
+    std::fprintf(m_out, "%s\n",
+        qPrintable(tr("%1 downloaded, %2 already local, %3 failed").arg(m_downloaded).arg(m_local).arg(m_failed)));
     if (m_failed > 0)
-        std::fprintf(m_err, "zibbit: %d of %lld files could not be downloaded\n", m_failed,
-            static_cast<long long>(m_assets.size()));
+        std::fprintf(m_err, "%s\n",
+            qPrintable(tr("zibbit: %1 of %2 files could not be downloaded").arg(m_failed).arg(m_assets.size())));
     QCoreApplication::exit(m_failed == 0 ? 0 : 1);
 }

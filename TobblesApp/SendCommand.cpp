@@ -76,8 +76,8 @@ std::expected<void, ShareRefusal> SendCommand::serves(const SharingManager& mana
     if (service == SharingService::facebook || manager.sharingServices().contains(service))
         return {};
     return std::unexpected(ShareRefusal {ShareRefusal::Code::notOffered,
-        u"cannot send to " % SharingServices::caseName(service)
-            % u": no application on this desktop takes it (none opens " % linksOf(service) % u" links)"});
+        tr("cannot send to %1: no application on this desktop takes it (none opens %2 links)")
+            .arg(SharingServices::caseName(service), linksOf(service))});
 }
 
 QCoro::Task<bool> SendCommand::send()

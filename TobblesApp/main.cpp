@@ -4,6 +4,7 @@
 #include "app/MediaModule.h"
 #include "app/PickerWindow.h"
 #include "app/SceneDelegate.h"
+#include "app/Translations.h"
 #include "core/AppEvents.h"
 #include "core/AssetDownloader.h"
 #include "core/DataStore.h"
@@ -117,6 +118,7 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
 {
     QCoreApplication app(argc, argv);
     setApplicationNames();
+    Translations::install(app);
     // Standard output carries the command's result, so the logger's banner and lines go to stderr,
     // written at once so that they keep their place among the command's own lines.
     LoggerSettings logging = LoggerSettings::fromEnvironment();
@@ -140,7 +142,9 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     std::optional<SharingManager> sharing;
     if (std::holds_alternative<CommandLine::Send>(request))
         sharing.emplace(desktop.kits(), AssetDownloader::shared());
-    return CommandLine::run(request, {catalog, sharing ? &*sharing : nullptr, window});
+    // Parsed again now that the translations are in: a usage error reads in the user's language.
+    return CommandLine::run(
+        CommandLine::parse(arguments(argc, argv)), {catalog, sharing ? &*sharing : nullptr, window});
 }
 
 // Hands each link to the running app in order, stopping at the first it does not take; with none,
@@ -204,6 +208,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     // No OpenGL at start: the media module makes the help pages' shared context when it loads.
     QApplication app(argc, argv);
     setApplicationNames();
+    Translations::install(app);
     QGuiApplication::setDesktopFileName(QLatin1StringView(ZibbitConfig::appId));
     FirstGridPage firstPage;
     app.installEventFilter(&firstPage);

@@ -67,7 +67,7 @@ AssetDownloader::AssetDownloader(HttpClient& client, AssetSizeCeilings ceilings,
         if (error.code == DownloadError::Code::noFile)
             return;
         log().error([&] { return error.message; });
-        showError(QStringLiteral("Download Error"), error.message);
+        showError(AssetDownloader::tr("Download Error"), error.message);
     };
     // The progress notice belongs to whoever showed it; a download never takes it down.
     downloadSuccessHandler

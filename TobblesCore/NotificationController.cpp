@@ -16,7 +16,7 @@ namespace {
 
 const QStringList& defaultNoticeBodies()
 {
-    static const QStringList bodies {QString::fromLatin1(NotificationController::defaultNoticeBody)};
+    static const QStringList bodies {NotificationController::tr(NotificationController::defaultNoticeBody)};
     return bodies;
 }
 
@@ -146,12 +146,12 @@ void NotificationController::notifyUpdate(const QString& version, const std::opt
 void NotificationController::postUpdateNotice(const std::optional<QString>& body)
 {
     const QStringList& bodies = defaultNoticeBodies();
-    QString text = QString::fromLatin1(defaultNoticeBody);
+    QString text = tr(defaultNoticeBody);
     if (body)
         text = *body;
     else if (!bodies.isEmpty())
         text = bodies.at(QRandomGenerator::global()->bounded(bodies.size()));
-    NotificationContent content {QStringLiteral("Zibbit Update Available!"), text, QStringLiteral("alarm"),
+    NotificationContent content {tr("Zibbit Update Available!"), text, QStringLiteral("alarm"),
         {{QStringLiteral("customData"), QStringLiteral("YOWZ!")}}, true};
     m_center.add({QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), std::move(content)});
 }

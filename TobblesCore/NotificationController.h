@@ -30,7 +30,8 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    static constexpr auto defaultNoticeBody = "Get ready! New Zibbit update is now available!";
+    static constexpr auto defaultNoticeBody
+        = QT_TRANSLATE_NOOP("NotificationController", "Get ready! New Zibbit update is now available!");
 
     // Asks for the permission, or reads the settings, at once.
     NotificationController(NotificationCenter& center, AppBadge& badge);

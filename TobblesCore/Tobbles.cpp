@@ -237,7 +237,7 @@ void Tobbles::addFavorite(const Tobble& tobble)
         return;
     }
     m_tobbles.front() = moveToFront(m_tobbles.front());
-    showError(QStringLiteral("Error"), QStringLiteral("Your favorites could not be saved"));
+    showError(tr("Error"), tr("Your favorites could not be saved"));
     emit favoriteNotStored(tobble, stored.error());
 }
 

@@ -232,7 +232,7 @@ QCoro::Task<bool> SharingManager::shareOnSnapchat(Asset asset)
     const SnapSent sent = co_await sending;
     if (!sent) {
         log().severe([&] { return sent.error().message; });
-        alert(QStringLiteral("Snapchat Error"), sent.error().message);
+        alert(tr("Snapchat Error"), sent.error().message);
         co_return false;
     }
     log().warning([] { return QStringLiteral("snap successful"); });
@@ -273,7 +273,7 @@ void SharingManager::sharerDidComplete(const QVariantMap& results)
 
 void SharingManager::sharerDidFail(const QString& errorDescription)
 {
-    alert(QStringLiteral("Facebook Error"), errorDescription);
+    alert(tr("Facebook Error"), errorDescription);
     log().error([&]() -> QString { return u"Facebook share failed: " % errorDescription; });
 }
 

@@ -22,14 +22,14 @@ QString downloadedTitle(AssetConfig::Filetype filetype)
 {
     switch (filetype) {
     case AssetConfig::Filetype::GIF:
-        return QStringLiteral("GIF Downloaded!");
+        return SharingManager::tr("GIF Downloaded!");
     case AssetConfig::Filetype::MP4:
-        return QStringLiteral("Video Downloaded!");
+        return SharingManager::tr("Video Downloaded!");
     case AssetConfig::Filetype::PNG:
     case AssetConfig::Filetype::WEBP:
         break;
     }
-    return QStringLiteral("Zibbit Saved!");
+    return SharingManager::tr("Zibbit Saved!");
 }
 
 // A reason from the library ("the pictures folder … is not writable") as a notice's sentence.
@@ -69,12 +69,12 @@ bool SharingManager::shareUsingPasteboard(const Asset& asset)
 
 bool SharingManager::copyGIFToPasteboard(const Asset& asset)
 {
-    return copyToPasteboard(asset, kUTTypeGIF.stringValue, QStringLiteral("GIF Copied!"));
+    return copyToPasteboard(asset, kUTTypeGIF.stringValue, tr("GIF Copied!"));
 }
 
 bool SharingManager::copyVideoToPasteboard(const Asset& asset)
 {
-    return copyToPasteboard(asset, kUTTypeMPEG4.stringValue, QStringLiteral("Video Copied!"));
+    return copyToPasteboard(asset, kUTTypeMPEG4.stringValue, tr("Video Copied!"));
 }
 
 bool SharingManager::copyToPasteboard(const Asset& asset, const QString& typeIdentifier, const QString& notice)
@@ -88,7 +88,7 @@ bool SharingManager::copyToPasteboard(const Asset& asset, const QString& typeIde
     if (!m_kits.pasteboard.setFile(*data, mimeType, asset.filename())) {
         // A clipboard that refused the copy must not look like a successful one.
         log().error([&]() -> QString { return u"could not put " % asset.filename() % u" on the clipboard"; });
-        showError(QStringLiteral("Error"), QStringLiteral("Could not copy to the clipboard"));
+        showError(tr("Error"), tr("Could not copy to the clipboard"));
         return false;
     }
     showSuccess(notice);
@@ -113,9 +113,8 @@ bool SharingManager::requestPhotoLibraryAccess(PhotoAccessLevel level)
     const auto access = library.checkAccess();
     if (!access)
         log().error([&] { return access.error().message; });
-    showError(QStringLiteral("Error"),
-        access ? QStringLiteral("Zibbit requires access to your Photo Library to save")
-               : asSentence(access.error().message));
+    showError(tr("Error"),
+        access ? tr("Zibbit requires access to your Photo Library to save") : asSentence(access.error().message));
     return false;
 }
 
@@ -131,7 +130,7 @@ bool SharingManager::saveAssetToPhotoLibrary(const Asset& asset)
             return;
         }
         log().error([&] { return result.error().message; });
-        showError(QStringLiteral("Error"), asSentence(result.error().message));
+        showError(tr("Error"), asSentence(result.error().message));
     });
     return saved;
 }
@@ -229,7 +228,7 @@ QCoro::Task<bool> SharingManager::shareAssetOnTikTok(PhotoAsset asset, TikTokMed
         log().info([&] { return *response.state; });
     log().info([&] { return QString::number(response.shareState); });
     if (response.errorCode != 0) {
-        alert(QStringLiteral("TikTok Error"),
+        alert(tr("TikTok Error"),
             description.isEmpty() ? u"error code "_qs % QString::number(response.errorCode) : description);
     }
     co_return response.errorCode == 0;

@@ -1,5 +1,7 @@
 #include "sharing/SharingService.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using F = AssetConfig::Filetype;
@@ -19,20 +21,22 @@ constexpr AssetConfig facebookVideo {F::MP4, S::facebook, T::matted};
 
 // In declaration order, one row per case.
 constexpr std::array<Row, 14> rows {{
-    {"copyGif", "Copy\nGif", "share-icon-copy-gif", facebookGif},
-    {"copyVideo", "Copy\nVideo", "share-icon-copy-video", facebookVideo},
-    {"downloadGif", "Download\nGif", "share-icon-download-gif", facebookGif},
-    {"downloadVideo", "Download\nVideo", "share-icon-download-video", facebookVideo},
-    {"ios", "Share\n", "share-icon-default-ios-share", facebookGif},
-    {"snapchat", "Snapchat\n", "share-icon-snapchat", {F::WEBP, S::large, T::alpha}},
-    {"iMessage", "Messages\n", "share-icon-imessage", facebookGif},
-    {"facebook", "Facebook\n", "share-icon-facebook", facebookGif},
-    {"messenger", "Messenger\n", "share-icon-messenger", facebookGif},
-    {"instagram", "Instagram\n", "share-icon-instagram", facebookVideo},
-    {"whatsapp", "WhatsApp\n", "share-icon-whatsapp", facebookGif},
-    {"email", "Email\n", "share-icon-email", facebookGif},
-    {"twitter", "Twitter\n", "share-icon-twitter", {F::GIF, S::large, T::matted}},
-    {"tiktok", "TikTok\n", "share-icon-tiktok", {F::MP4, S::vertical, T::matted}},
+    {"copyGif", QT_TRANSLATE_NOOP("SharingService", "Copy\nGif"), "share-icon-copy-gif", facebookGif},
+    {"copyVideo", QT_TRANSLATE_NOOP("SharingService", "Copy\nVideo"), "share-icon-copy-video", facebookVideo},
+    {"downloadGif", QT_TRANSLATE_NOOP("SharingService", "Download\nGif"), "share-icon-download-gif", facebookGif},
+    {"downloadVideo", QT_TRANSLATE_NOOP("SharingService", "Download\nVideo"), "share-icon-download-video",
+        facebookVideo},
+    {"ios", QT_TRANSLATE_NOOP("SharingService", "Share\n"), "share-icon-default-ios-share", facebookGif},
+    {"snapchat", QT_TRANSLATE_NOOP("SharingService", "Snapchat\n"), "share-icon-snapchat",
+        {F::WEBP, S::large, T::alpha}},
+    {"iMessage", QT_TRANSLATE_NOOP("SharingService", "Messages\n"), "share-icon-imessage", facebookGif},
+    {"facebook", QT_TRANSLATE_NOOP("SharingService", "Facebook\n"), "share-icon-facebook", facebookGif},
+    {"messenger", QT_TRANSLATE_NOOP("SharingService", "Messenger\n"), "share-icon-messenger", facebookGif},
+    {"instagram", QT_TRANSLATE_NOOP("SharingService", "Instagram\n"), "share-icon-instagram", facebookVideo},
+    {"whatsapp", QT_TRANSLATE_NOOP("SharingService", "WhatsApp\n"), "share-icon-whatsapp", facebookGif},
+    {"email", QT_TRANSLATE_NOOP("SharingService", "Email\n"), "share-icon-email", facebookGif},
+    {"twitter", QT_TRANSLATE_NOOP("SharingService", "Twitter\n"), "share-icon-twitter", {F::GIF, S::large, T::matted}},
+    {"tiktok", QT_TRANSLATE_NOOP("SharingService", "TikTok\n"), "share-icon-tiktok", {F::MP4, S::vertical, T::matted}},
 }};
 
 const Row& row(SharingService service)
@@ -54,6 +58,11 @@ std::optional<SharingService> findBy(const char* Row::*field, const QString& tex
 QString SharingServices::rawValue(SharingService service)
 {
     return QString::fromLatin1(row(service).title);
+}
+
+QString SharingServices::title(SharingService service)
+{
+    return QCoreApplication::translate("SharingService", row(service).title);
 }
 
 std::optional<SharingService> SharingServices::fromRawValue(const QString& raw)

@@ -47,6 +47,8 @@ inline constexpr std::array allCases {
 
 // The title under the service's button; always two lines ("Copy\nGif", "Share\n").
 QString rawValue(SharingService service);
+// The title in the user's language, as the button shows it.
+QString title(SharingService service);
 // Only the exact fourteen titles make a service.
 std::optional<SharingService> fromRawValue(const QString& raw);
 // The case's name in code ("copyGif"), as the command line takes it.

@@ -3,6 +3,8 @@
 #include "core/QueryItems.h"
 #include "platform/UrlOpener.h"
 
+#include <QCoreApplication>
+
 LinuxFacebookKit::LinuxFacebookKit(QString appId, UrlOpener& opener)
     : m_appId(std::move(appId))
     , m_opener(opener)
@@ -43,13 +45,15 @@ void LinuxFacebookKit::showShareDialog(
     // There is no Facebook app to hand a native dialog to, so every mode uses the web page.
     if (!content.contentUrl.isValid() || content.contentUrl.scheme() != u"https") {
         if (delegate != nullptr)
-            delegate->sharerDidFail(QStringLiteral("Only secure web links can be shared."));
+            delegate->sharerDidFail(
+                QCoreApplication::translate("LinuxFacebookKit", "Only secure web links can be shared."));
         return;
     }
     const QUrl page = sharePage(content);
     if (!m_opener.open(page)) {
         if (delegate != nullptr)
-            delegate->sharerDidFail(QStringLiteral("No web browser could be started to share the link."));
+            delegate->sharerDidFail(
+                QCoreApplication::translate("LinuxFacebookKit", "No web browser could be started to share the link."));
         return;
     }
     if (delegate != nullptr)

@@ -41,9 +41,9 @@ void LinuxReviewPrompt::requestReview()
     m_bar->setAutoFillBackground(true);
     m_bar->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QHBoxLayout(m_bar);
-    layout->addWidget(new QLabel(QStringLiteral("Enjoying Zibbit?"), m_bar), 1);
-    QPushButton* rateButton = button(QStringLiteral("Rate"), QStringLiteral("rateButton"), m_bar);
-    QPushButton* laterButton = button(QStringLiteral("Not now"), QStringLiteral("notNowButton"), m_bar);
+    layout->addWidget(new QLabel(LinuxReviewPrompt::tr("Enjoying Zibbit?"), m_bar), 1);
+    QPushButton* rateButton = button(LinuxReviewPrompt::tr("Rate"), QStringLiteral("rateButton"), m_bar);
+    QPushButton* laterButton = button(LinuxReviewPrompt::tr("Not now"), QStringLiteral("notNowButton"), m_bar);
     layout->addWidget(laterButton);
     layout->addWidget(rateButton);
     connect(rateButton, &QPushButton::clicked, this, &LinuxReviewPrompt::rate);

@@ -40,11 +40,13 @@ void LinuxSnapchatKit::send(const SnapContent& content, std::function<void(const
     const QUrl url = shareUrl(content);
     if (!m_opener.canOpen(url)) {
         return completeLater(std::move(completion),
-            std::unexpected(SnapError {SnapError::Code::notInstalled, QStringLiteral("Snapchat is not installed.")}));
+            std::unexpected(SnapError {SnapError::Code::notInstalled,
+                QCoreApplication::translate("LinuxSnapchatKit", "Snapchat is not installed.")}));
     }
     if (!m_opener.open(url)) {
         return completeLater(std::move(completion),
-            std::unexpected(SnapError {SnapError::Code::notStarted, QStringLiteral("Snapchat could not be started.")}));
+            std::unexpected(SnapError {SnapError::Code::notStarted,
+                QCoreApplication::translate("LinuxSnapchatKit", "Snapchat could not be started.")}));
     }
     completeLater(std::move(completion), {});
 }

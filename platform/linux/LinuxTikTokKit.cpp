@@ -53,8 +53,11 @@ void LinuxTikTokKit::send(const TikTokShareRequest& request, std::function<void(
         if (m_opener.open(url))
             return answerLater(std::move(completion), {});
         return answerLater(std::move(completion),
-            {true, launchFailedError, QStringLiteral("The TikTok app could not be started."), std::nullopt, 0});
+            {true, launchFailedError,
+                QCoreApplication::translate("LinuxTikTokKit", "The TikTok app could not be started."), std::nullopt,
+                0});
     }
     answerLater(std::move(completion),
-        {true, notInstalledError, QStringLiteral("The TikTok app is not installed."), std::nullopt, 0});
+        {true, notInstalledError, QCoreApplication::translate("LinuxTikTokKit", "The TikTok app is not installed."),
+            std::nullopt, 0});
 }

@@ -10,6 +10,11 @@ import unittest
 BUILD, APP_ID = sys.argv[1], sys.argv[2]
 DESKTOP = os.path.join(BUILD, "desktop", APP_ID + ".desktop")
 METAINFO = os.path.join(BUILD, "desktop", APP_ID + ".metainfo.xml")
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "po", "LINGUAS"), encoding="utf-8") as linguas:
+    LANGUAGES = linguas.read().split()
+# What `zibbit --bogus` says in some languages: the installed app finds its translations.
+UNKNOWN_OPTION = {"de": "unbekannte Option: --bogus", "ja": "不明なオプション: --bogus", "ar": "خيار غير معروف: --bogus",
+                  "C": "unknown option: --bogus"}
 
 
 def run(*command, env=None):
@@ -32,6 +37,19 @@ class DesktopFiles(unittest.TestCase):
         self.assertIn("Exec=zibbit %U", lines)
         self.assertIn("Icon=" + APP_ID, lines)
         self.assertIn("MimeType=x-scheme-handler/zibbit;", lines)
+
+    def test_entry_and_description_carry_each_language(self):
+        with open(DESKTOP, encoding="utf-8") as entry:
+            keys = {line.split("=", 1)[0] for line in entry.read().splitlines() if "=" in line}
+        with open(METAINFO, encoding="utf-8") as metainfo:
+            description = metainfo.read()
+        self.assertEqual(len(LANGUAGES), 6)
+        for language in LANGUAGES:
+            with self.subTest(language):
+                for key in ("GenericName", "Comment", "Keywords"):
+                    self.assertIn(f"{key}[{language}]", keys)
+                self.assertIn(f'<summary xml:lang="{language}">', description)
+                self.assertIn(f'<p xml:lang="{language}">', description)
 
     def test_metainfo_asks_for_phone_sized_touch_screens(self):
         with open(METAINFO, encoding="utf-8") as metainfo:
@@ -64,6 +82,20 @@ class InstalledPrefix(unittest.TestCase):
                      ("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")):
             self.assertTrue(os.path.isfile(self.installed(*path)), os.path.join(*path))
         self.assertTrue(os.access(self.installed("bin", "zibbit"), os.X_OK))
+
+    def test_installed_app_speaks_each_language(self):
+        for language in LANGUAGES:
+            with self.subTest(language):
+                self.assertTrue(os.path.isfile(self.installed("share", "zibbit", "translations", f"zibbit_{language}.qm")))
+        home = os.path.join(self.folder.name, "home-languages")
+        os.makedirs(home, exist_ok=True)
+        for language, said in UNKNOWN_OPTION.items():
+            with self.subTest(language):
+                env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                           XDG_DATA_HOME=os.path.join(home, ".local", "share"), LANGUAGE=language)
+                result = run(self.installed("bin", "zibbit"), "--bogus", env=env)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertIn(said, result.stderr)
 
     def test_the_desktop_hands_zibbit_links_to_the_app(self):
         share = self.installed("share")

@@ -48,6 +48,7 @@ class Contents(unittest.TestCase):
                        "/usr/share/zibbit/plist/tobbles-synonyms.json",
                        "/usr/share/zibbit/images/app-icon.svg", "/usr/share/zibbit/walkthroughpiece23.mp4",
                        "/usr/share/zibbit/descriptions/descriptions_de.qm",
+                       "/usr/share/zibbit/translations/zibbit_de.qm",
                        f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
                        f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg", "/usr/share/man/man1/zibbit.1.gz",
                        "/usr/share/doc/zibbit/copyright"],

@@ -28,6 +28,13 @@ void CollectionViewFlowLayout::prepare(CollectionView& view, CollectionViewDeleg
     const qsizetype count = view.numberOfSections();
     for (qsizetype section = 0; section < count; ++section)
         top = placeSection(view, delegate, section, top, width);
+    // Rows run from where the user's language starts a line; the items themselves are not mirrored.
+    if (view.layoutDirection() == Qt::RightToLeft) {
+        for (SectionAttributes& placed : m_sections) {
+            for (Attributes& item : placed.items)
+                item.frame.moveLeft(width - item.frame.right());
+        }
+    }
     m_contentSize = QSizeF(width, top);
 }
 

@@ -37,8 +37,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(
             isDown() ? QColor(255, 255, 255, 150) : QColor(Qt::white), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        // Back points where the user's language came from: left, or right in Arabic.
         const QPointF c = QRectF(rect()).center();
-        painter.drawPolyline(QList<QPointF> {c + QPointF(5, -10), c + QPointF(-5, 0), c + QPointF(5, 10)});
+        const qreal x = isRightToLeft() ? -5 : 5;
+        painter.drawPolyline(QList<QPointF> {c + QPointF(x, -10), c + QPointF(-x, 0), c + QPointF(x, 10)});
         if (hasFocus())
             FocusRing::paint(painter, rect());
     }
@@ -230,7 +232,9 @@ void NavigationController::slide(ViewController* screen, int fromWidths, int toW
 QPoint NavigationController::slidePosition(int widths) const
 {
     const QRect content = contentRect();
-    return content.topLeft() + QPoint(widths * content.width(), 0);
+    // A pushed screen comes in from where the user's language ends a line.
+    const int across = isRightToLeft() ? -widths : widths;
+    return content.topLeft() + QPoint(across * content.width(), 0);
 }
 
 // Ends the running transition at its end state, so a new one starts from a settled stack.

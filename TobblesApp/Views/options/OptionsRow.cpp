@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 constexpr int margin = 16;
@@ -44,20 +45,27 @@ void OptionsRow::paintEvent(QPaintEvent*)
     if (isDown())
         painter.fillRect(rect(), pressedColor);
 
+    // Laid out left to right, then mirrored for a right-to-left language.
+    const Qt::LayoutDirection direction = layoutDirection();
     const QRect icon(margin, (height() - iconSide) / 2, iconSide, iconSide);
-    painter.drawPixmap(icon, NamedImage::pixmap(m_image, icon.size(), devicePixelRatioF()));
+    painter.drawPixmap(
+        QStyle::visualRect(direction, rect(), icon), NamedImage::pixmap(m_image, icon.size(), devicePixelRatioF()));
 
     const int textLeft = icon.right() + 1 + margin;
-    const int textRight = m_accessory ? m_accessory->geometry().left() - 4 : width() - 2 * margin - chevronSize;
+    const int textRight = m_accessory ? width() - margin - m_accessory->width() : width() - 2 * margin - chevronSize;
     QFont font = painter.font();
     font.setPixelSize(17);
     painter.setFont(font);
     painter.setPen(textColor);
     // A long title takes a second line on a narrow phone rather than losing its end.
-    const QRect textRect(textLeft, 0, textRight - textLeft, height());
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+    const QRect textRect = QStyle::visualRect(direction, rect(), QRect(textLeft, 0, textRight - textLeft, height()));
+    painter.drawText(
+        textRect, Qt::AlignVCenter | QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::TextWordWrap, text());
 
     if (m_chevron) {
+        painter.save();
+        if (direction == Qt::RightToLeft)
+            painter.setTransform(QTransform::fromTranslate(width(), 0).scale(-1, 1));
         const QPointF tip(width() - margin - 2, height() / 2.0);
         QPainterPath chevron;
         chevron.moveTo(tip.x() - chevronSize / 2.0, tip.y() - chevronSize);
@@ -65,6 +73,7 @@ void OptionsRow::paintEvent(QPaintEvent*)
         chevron.lineTo(tip.x() - chevronSize / 2.0, tip.y() + chevronSize);
         painter.setPen(QPen(chevronColor, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(chevron);
+        painter.restore();
     }
     if (hasFocus())
         FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2), 8);
@@ -83,5 +92,7 @@ void OptionsRow::resizeEvent(QResizeEvent* event)
 {
     QAbstractButton::resizeEvent(event);
     if (m_accessory)
-        m_accessory->move(width() - margin + 4 - m_accessory->width(), (height() - m_accessory->height()) / 2);
+        m_accessory->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+            QRect(QPoint(width() - margin + 4 - m_accessory->width(), (height() - m_accessory->height()) / 2),
+                m_accessory->size())));
 }

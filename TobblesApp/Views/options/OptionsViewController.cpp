@@ -48,13 +48,17 @@ using enum OptionsItemAction;
 const QList<QList<Row>>& menu()
 {
     static const QList<QList<Row>> sections {
-        {{"Where Are The iMessage Stickers?", "options-how-to-install", nav, howToInstall}},
-        {{"How Do I Stick Them?", "options-how-to-use", nav, howToUse}},
-        {{"Invite Friends", "options-invite-friends", button, invite},
-            {" Share Zibbit", "options-share", button, share}, {"Rate Us", "options-star", button, review}},
-        {{"Minimize Install Size", "options-clear-cache", toggle, cacheManagement}},
-        {{"Privacy Policy", "options-privacy", nav, privacyPolicy}, {"Terms", "options-terms", nav, terms},
-            {"Support", "options-support", nav, support}},
+        {{QT_TRANSLATE_NOOP("OptionsViewController", "Where Are The iMessage Stickers?"), "options-how-to-install", nav,
+            howToInstall}},
+        {{QT_TRANSLATE_NOOP("OptionsViewController", "How Do I Stick Them?"), "options-how-to-use", nav, howToUse}},
+        {{QT_TRANSLATE_NOOP("OptionsViewController", "Invite Friends"), "options-invite-friends", button, invite},
+            {QT_TRANSLATE_NOOP("OptionsViewController", " Share Zibbit"), "options-share", button, share},
+            {QT_TRANSLATE_NOOP("OptionsViewController", "Rate Us"), "options-star", button, review}},
+        {{QT_TRANSLATE_NOOP("OptionsViewController", "Minimize Install Size"), "options-clear-cache", toggle,
+            cacheManagement}},
+        {{QT_TRANSLATE_NOOP("OptionsViewController", "Privacy Policy"), "options-privacy", nav, privacyPolicy},
+            {QT_TRANSLATE_NOOP("OptionsViewController", "Terms"), "options-terms", nav, terms},
+            {QT_TRANSLATE_NOOP("OptionsViewController", "Support"), "options-support", nav, support}},
     };
     return sections;
 }
@@ -127,8 +131,8 @@ void OptionsViewController::buildItems()
     for (const QList<Row>& rows : menu()) {
         QList<OptionsItem> section;
         for (const Row& row : rows)
-            section.append({row.action, row.type, QString::fromUtf8(row.title), QString::fromLatin1(hiddenText),
-                QString::fromLatin1(row.image)});
+            section.append(
+                {row.action, row.type, tr(row.title), QString::fromLatin1(hiddenText), QString::fromLatin1(row.image)});
         items.append(section);
     }
 }
@@ -284,7 +288,7 @@ bool OptionsViewController::openMail(const QString& recipient, const QString& su
 
 void OptionsViewController::sendEmail()
 {
-    if (!openMail(contactMail(), QStringLiteral("Zibbit Support"), QStringLiteral("Send us your issue!")))
+    if (!openMail(contactMail(), tr("Zibbit Support"), tr("Send us your issue!")))
         log().warning([] { return QStringLiteral("device cannot send email"); }, LogSite("sendEmail()"));
 }
 
@@ -299,11 +303,11 @@ void OptionsViewController::showInviteOptions()
         action->setObjectName(name);
         connect(action, &QAction::triggered, sheet, then);
     };
-    add(QStringLiteral("inviteViaEmail"), QStringLiteral("Invite via Email"), [this] { inviteViaEmail(); });
-    add(QStringLiteral("inviteViaIMessage"), QStringLiteral("Invite via iMessage"), [this] { inviteViaIMessage(); });
-    add(QStringLiteral("copyInviteLink"), QStringLiteral("Copy Invite Link"), [this] { copyInviteLink(); });
+    add(QStringLiteral("inviteViaEmail"), tr("Invite via Email"), [this] { inviteViaEmail(); });
+    add(QStringLiteral("inviteViaIMessage"), tr("Invite via iMessage"), [this] { inviteViaIMessage(); });
+    add(QStringLiteral("copyInviteLink"), tr("Copy Invite Link"), [this] { copyInviteLink(); });
     sheet->addSeparator();
-    add(QStringLiteral("cancel"), QStringLiteral("Cancel"), [] {});
+    add(QStringLiteral("cancel"), tr("Cancel"), [] {});
     m_inviteOptions = sheet;
     // Anchored to the tapped row, as on a tablet.
     QWidget* anchor = m_selectedRow ? m_selectedRow.data() : this;
@@ -313,7 +317,7 @@ void OptionsViewController::showInviteOptions()
 void OptionsViewController::inviteViaEmail()
 {
     // The friend's address is the user's to fill in.
-    if (!openMail(QString(), QStringLiteral("Check out Zibbit!"), u"Hey - Check out Zibbit\n\n" % inviteLink()))
+    if (!openMail(QString(), tr("Check out Zibbit!"), tr("Hey - Check out Zibbit\n\n%1").arg(inviteLink())))
         log().warning([] { return QStringLiteral("device cannot send email"); }, LogSite("inviteViaEmail()"));
 }
 
@@ -323,7 +327,7 @@ void OptionsViewController::inviteViaIMessage()
     if (!Platform::urlOpener().canOpen(message))
         return;
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("body"), u"Check out Zibbit! " % inviteLink());
+    query.addQueryItem(QStringLiteral("body"), tr("Check out Zibbit! %1").arg(inviteLink()));
     message.setQuery(query);
     Platform::urlOpener().open(message);
 }
@@ -370,13 +374,12 @@ void OptionsViewController::playerDidFinishPlaying()
 
 void OptionsViewController::showUnavailableAlert(const MediaScreensError& error)
 {
-    showAlert(QStringLiteral("unavailableAlert"), QStringLiteral("Not Available"), error.message);
+    showAlert(QStringLiteral("unavailableAlert"), tr("Not Available"), error.message);
 }
 
 void OptionsViewController::showCacheClearedAlert()
 {
-    showAlert(QStringLiteral("cacheClearedAlert"), QStringLiteral("Cache Cleared"),
-        QStringLiteral("Your cache has been cleared"));
+    showAlert(QStringLiteral("cacheClearedAlert"), tr("Cache Cleared"), tr("Your cache has been cleared"));
 }
 
 void OptionsViewController::showAlert(const QString& name, const QString& title, const QString& message)

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 constexpr int optionSide = 64;
@@ -113,6 +114,7 @@ void SkinToneViewController::layoutSubviews()
         const int inRow = qMin(perRow, optionCount - row * perRow);
         const int left = (width() - inRow * step + optionSpacing) / 2;
         if (QPushButton* button = all.at(size_t(index)))
-            button->move(left + (index % perRow) * step, top + row * step);
+            button->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                QRect(QPoint(left + (index % perRow) * step, top + row * step), button->size())));
     }
 }

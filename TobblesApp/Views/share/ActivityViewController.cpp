@@ -19,7 +19,7 @@
 namespace {
 constexpr int previewIconSide = 48;
 const QString plainText = QStringLiteral("text/plain");
-const QString mailBody = QStringLiteral("Sent using Zibbit!");
+constexpr auto mailBody = QT_TRANSLATE_NOOP("ActivityViewController", "Sent using Zibbit!");
 
 QString itemsAsText(const QVariantList& items)
 {
@@ -135,7 +135,7 @@ void ActivityViewController::performWithFile(const QString& activityType, const 
     if (activityType == QLatin1StringView(saveToCameraRoll)) {
         save(*path);
     } else if (activityType == QLatin1StringView(mail)) {
-        compose({std::nullopt, mailBody, *path});
+        compose({std::nullopt, tr(mailBody), *path});
     } else if (activityType.startsWith(QLatin1StringView(openWithPrefix))) {
         m_screens.applications.open(activityType.mid(qsizetype(std::strlen(openWithPrefix))), mimeType(), *path);
     }

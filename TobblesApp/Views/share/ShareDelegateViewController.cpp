@@ -77,7 +77,7 @@ void ShareDelegateViewController::shareOnIMessage(const QByteArray& data, const 
         return;
     QUrl message(QStringLiteral("sms:"));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("body"), QLatin1StringView(mailBody));
+    query.addQueryItem(QStringLiteral("body"), tr(mailBody));
     message.setQuery(query);
     screens.urlOpener.open(message);
     showAlert(tr("Add the tobble to your message"),
@@ -94,7 +94,7 @@ void ShareDelegateViewController::shareEmail(const QByteArray& data)
     const auto path = attachment(data, *this);
     if (!path)
         return;
-    if (const auto composed = screens.mail.compose({std::nullopt, QLatin1StringView(mailBody), *path}); !composed) {
+    if (const auto composed = screens.mail.compose({std::nullopt, tr(mailBody), *path}); !composed) {
         log().error([&] { return composed.error().message; });
         showAlert(tr("Mail"), tr("The mail program could not be started."));
     }

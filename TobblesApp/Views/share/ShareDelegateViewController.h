@@ -20,7 +20,7 @@ class ShareDelegateViewController : public ViewController,
     Q_OBJECT
 public:
     static constexpr auto attachmentName = "tobbles.gif";
-    static constexpr auto mailBody = "Sent using Zibbit!";
+    static constexpr auto mailBody = QT_TRANSLATE_NOOP("ShareDelegateViewController", "Sent using Zibbit!");
 
     explicit ShareDelegateViewController(QWidget* parent = nullptr);
 

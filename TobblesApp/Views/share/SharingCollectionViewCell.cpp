@@ -6,7 +6,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int titleHeight = 27;
 constexpr int titlePixelSize = 11;
 } // namespace
 
@@ -41,6 +40,8 @@ void SharingCollectionViewCell::takeFocus()
 
 void SharingCollectionViewCell::resizeEvent(QResizeEvent*)
 {
+    // Two lines of the title in the font that writes the user's language: Japanese and Arabic stand taller.
+    const int titleHeight = 2 * serviceNameLabel->fontMetrics().lineSpacing();
     const int side = qMin(width(), height() - titleHeight);
     socialButton->setGeometry((width() - side) / 2, 0, side, side);
     serviceNameLabel->setGeometry(0, side, width(), height() - side);

@@ -16,7 +16,7 @@ namespace {
 // The title on one line, as a screen reader says it: "Copy\nGif" is "Copy Gif", "Share\n" is "Share".
 QString spokenTitle(SharingService service)
 {
-    return SharingServices::rawValue(service).replace(u'\n', u' ').trimmed();
+    return SharingServices::title(service).replace(u'\n', u' ').trimmed();
 }
 } // namespace
 
@@ -72,7 +72,7 @@ CollectionViewCell* SharingCollectionViewController::cellForItem(CollectionView&
         qFatal("SharingCollectionViewController: the service cell is not a SharingCollectionViewCell");
     const SharingService service = sharingManager().sharingServices().at(indexPath.row);
     cell->service = service;
-    cell->serviceNameLabel->setText(SharingServices::rawValue(service));
+    cell->serviceNameLabel->setText(SharingServices::title(service));
     cell->delegate.set(this);
     SocialSelectorButton& button = *cell->socialButton;
     button.iconActive = button.iconInactive = SharingServices::iconName(service);

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 constexpr int closeSide = 44;
@@ -39,5 +40,6 @@ void SharingCollectionViewHeader::closeButtonDidClick()
 void SharingCollectionViewHeader::resizeEvent(QResizeEvent*)
 {
     headerLabel->setGeometry(rect());
-    closeButton->setGeometry(width() - closeSide - closeMargin, (height() - closeSide) / 2, closeSide, closeSide);
+    closeButton->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+        QRect(width() - closeSide - closeMargin, (height() - closeSide) / 2, closeSide, closeSide)));
 }

@@ -4,6 +4,7 @@
 #include "views/kit/SkinToneSwatch.h"
 
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace {
 constexpr int spacing = 6;
@@ -59,12 +60,13 @@ void SkinToneRow::resizeEvent(QResizeEvent*)
     place();
 }
 
-// Centred in the row.
+// Centred in the row, the first tone where the user's language starts a line.
 void SkinToneRow::place()
 {
     int left = (width() - rowWidth()) / 2;
     for (SkinToneSwatch* swatch : m_swatches) {
-        swatch->move(left, (height() - swatchSide) / 2);
+        swatch->setGeometry(QStyle::visualRect(
+            layoutDirection(), rect(), QRect(left, (height() - swatchSide) / 2, swatchSide, swatchSide)));
         left += swatchSide + spacing;
     }
 }

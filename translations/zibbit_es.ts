@@ -1,0 +1,895 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ActivityViewController</name>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>¡Enviado con Zibbit!</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Open in %1</source>
+        <translation>Abrir en %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save to Pictures</source>
+        <translation>Guardar en Imágenes</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>Post to Facebook</source>
+        <translation>Publicar en Facebook</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not prepare the file</source>
+        <translation>No se pudo preparar el archivo</translation>
+    </message>
+    <message>
+        <source>The pictures folder cannot be written</source>
+        <translation>No se puede escribir en la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Saved to Pictures</source>
+        <translation>Guardado en Imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>AlertController</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Your settings could not be opened and will not be kept</source>
+        <translation>No se pudieron abrir tus ajustes y no se conservarán</translation>
+    </message>
+</context>
+<context>
+    <name>AppViewController</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>AssetDownloader</name>
+    <message>
+        <source>Download Error</source>
+        <translation>Error de descarga</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--set needs a set number</source>
+        <translation>--set necesita un número de colección</translation>
+    </message>
+    <message>
+        <source>not a set number: %1</source>
+        <translation>no es un número de colección: %1</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno de %1</translation>
+    </message>
+    <message>
+        <source>--tone needs a skin tone: %1</source>
+        <translation>--tone necesita un tono de piel: %1</translation>
+    </message>
+    <message>
+        <source>not a skin tone: %1 (%2)</source>
+        <translation>no es un tono de piel: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown option for list: %1</source>
+        <translation>opción desconocida para list: %1</translation>
+    </message>
+    <message>
+        <source>not a configuration (FILETYPE,SIZE,TYPE): %1</source>
+        <translation>no es una configuración (TIPOARCHIVO,TAMAÑO,CLASE): %1</translation>
+    </message>
+    <message>
+        <source>unknown or incomplete option for prefetch: %1</source>
+        <translation>opción desconocida o incompleta para prefetch: %1</translation>
+    </message>
+    <message>
+        <source>--set and --all exclude each other</source>
+        <translation>--set y --all se excluyen</translation>
+    </message>
+    <message>
+        <source>send takes a tobble name and --to SERVICE</source>
+        <translation>send necesita un nombre de tobble y --to SERVICIO</translation>
+    </message>
+    <message>
+        <source>not a sharing service: %1</source>
+        <translation>no es un servicio para compartir: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>orden desconocida: %1</translation>
+    </message>
+    <message>
+        <source>not a URL: %1</source>
+        <translation>no es una URL: %1</translation>
+    </message>
+    <message>
+        <source>serve-clipboard takes --type MIME FILE</source>
+        <translation>serve-clipboard necesita --type MIME ARCHIVO</translation>
+    </message>
+    <message>
+        <source>zibbit: the catalog could not be read: %1</source>
+        <translation>zibbit: no se pudo leer el catálogo: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no set %1; the catalog has sets 0 to %2</source>
+        <translation>zibbit: no hay colección %1; el catálogo tiene las colecciones 0 a %2</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no tobble named %1 (zibbit list shows them)</source>
+        <translation>zibbit: no hay ningún tobble llamado %1 (zibbit list los muestra)</translation>
+    </message>
+    <message>
+        <source>--background-fetch takes no arguments</source>
+        <translation>--background-fetch no admite argumentos</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opción desconocida: %1</translation>
+    </message>
+    <message>
+        <source>Usage: zibbit [URL...]
+       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
+       zibbit send NAME --to SERVICE
+       zibbit --background-fetch
+       zibbit --help | --version
+
+Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
+
+Commands:
+  list          the tobbles of every set; set 0 is the favorites set
+    --set N     only set N
+    --tone TONE only this skin tone of each design with tones, as the grid shows
+                it: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      as JSON: an array of sets, each an array of tobbles with their
+                design and skin tone
+  prefetch      download the files of a set (all sets by default) for use offline
+    --config    only this variant, for example gif,facebook,matted; by default the
+                variants the sharing services send
+  send          send a tobble as a tap on a sharing service does (downloading it
+                first when needed) and make it the first favorite. SERVICE is one
+                of copyGif, copyVideo, downloadGif, downloadVideo (into the
+                pictures folder), facebook, snapchat, instagram, tiktok; or one
+                of ios (the share sheet), iMessage, messenger, whatsapp, email,
+                which Zibbit&apos;s window shows (Zibbit is started when needed)
+  --background-fetch  check the store for a newer version once; a desktop notice
+                and the launcher badge tell about one
+
+Environment:
+  ZIBBIT_BUNDLE_DIR   another folder of bundled resources
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)
+  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443
+  ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
+</source>
+        <translation>Uso: zibbit [URL...]
+     zibbit list [--set N] [--tone TONO] [--json]
+     zibbit prefetch [--set N | --all] [--config TIPOARCHIVO,TAMAÑO,CLASE]
+     zibbit send NOMBRE --to SERVICIO
+     zibbit --background-fetch
+     zibbit --help | --version
+
+Sin orden, inicia Zibbit (o pasa cada URL, en orden, al Zibbit que ya está abierto).
+
+Órdenes:
+  list          los tobbles de cada colección; la colección 0 es la de favoritos
+    --set N     solo la colección N
+    --tone TONO solo este tono de piel de cada diseño que los tiene, como lo muestra
+                la cuadrícula: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      como JSON: una lista de colecciones, cada una una lista de tobbles con
+                su diseño y tono de piel
+  prefetch      descargar los archivos de una colección (de todas por omisión) para
+                usarlos sin conexión
+    --config    solo esta variante, por ejemplo gif,facebook,matted; por omisión las
+                variantes que envían los servicios para compartir
+  send          enviar un tobble como lo hace un toque en un servicio para compartir
+                (descargándolo antes si hace falta) y hacerlo el primer favorito.
+                SERVICIO es uno de copyGif, copyVideo, downloadGif, downloadVideo (a la
+                carpeta de imágenes), facebook, snapchat, instagram, tiktok; o uno de
+                ios (el menú de compartir), iMessage, messenger, whatsapp, email, que
+                muestra la ventana de Zibbit (Zibbit se inicia si hace falta)
+  --background-fetch  buscar una vez en la tienda una versión más nueva; un aviso
+                del escritorio y la insignia del lanzador la anuncian
+
+Entorno:
+  ZIBBIT_BUNDLE_DIR   otra carpeta de recursos incluidos
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error o severe (por omisión)
+  ZIBBIT_ASSET_HOST   otro servidor de archivos, por ejemplo localhost:8443
+  ZIBBIT_CA_FILE      una autoridad de certificación en la que confiar además de las del sistema
+</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (consulta zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: esta petición necesita la ventana de la app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: no se pueden leer los ajustes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HudOverlay</name>
+    <message>
+        <source>Working…</source>
+        <translation>Trabajando…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFacebookKit</name>
+    <message>
+        <source>Only secure web links can be shared.</source>
+        <translation>Solo se pueden compartir enlaces web seguros.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to share the link.</source>
+        <translation>No se pudo iniciar ningún navegador para compartir el enlace.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxReviewPrompt</name>
+    <message>
+        <source>Enjoying Zibbit?</source>
+        <translation>¿Te gusta Zibbit?</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Valorar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxSnapchatKit</name>
+    <message>
+        <source>Snapchat is not installed.</source>
+        <translation>Snapchat no está instalado.</translation>
+    </message>
+    <message>
+        <source>Snapchat could not be started.</source>
+        <translation>No se pudo iniciar Snapchat.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxTikTokKit</name>
+    <message>
+        <source>The TikTok app could not be started.</source>
+        <translation>No se pudo iniciar la app de TikTok.</translation>
+    </message>
+    <message>
+        <source>The TikTok app is not installed.</source>
+        <translation>La app de TikTok no está instalada.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>The help pages and the demo video could not be loaded (%1).</source>
+        <translation>No se pudieron cargar las páginas de ayuda ni el vídeo de demostración (%1).</translation>
+    </message>
+    <message>
+        <source>The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to use them.</source>
+        <translation>Las páginas de ayuda y el vídeo de demostración no están instalados (%1 no está en %2). Instala el paquete zibbit-help para usarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationController</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Barra de navegación</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationController</name>
+    <message>
+        <source>Zibbit Update Available!</source>
+        <translation>¡Actualización de Zibbit disponible!</translation>
+    </message>
+    <message>
+        <source>Get ready! New Zibbit update is now available!</source>
+        <translation>¡Prepárate! ¡Ya hay una nueva actualización de Zibbit!</translation>
+    </message>
+</context>
+<context>
+    <name>OpenInMenu</name>
+    <message>
+        <source>Open “%1” in</source>
+        <translation>Abrir «%1» en</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file.</source>
+        <translation>Ninguna aplicación de este ordenador abre este archivo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsViewController</name>
+    <message>
+        <source>Where Are The iMessage Stickers?</source>
+        <translation>¿Dónde están los stickers de iMessage?</translation>
+    </message>
+    <message>
+        <source>How Do I Stick Them?</source>
+        <translation>¿Cómo los pego?</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Invitar a amigos</translation>
+    </message>
+    <message>
+        <source> Share Zibbit</source>
+        <translation> Compartir Zibbit</translation>
+    </message>
+    <message>
+        <source>Rate Us</source>
+        <translation>Valóranos</translation>
+    </message>
+    <message>
+        <source>Minimize Install Size</source>
+        <translation>Reducir el tamaño de instalación</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Condiciones</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Zibbit Support</source>
+        <translation>Soporte de Zibbit</translation>
+    </message>
+    <message>
+        <source>Send us your issue!</source>
+        <translation>¡Cuéntanos tu problema!</translation>
+    </message>
+    <message>
+        <source>Invite via Email</source>
+        <translation>Invitar por correo</translation>
+    </message>
+    <message>
+        <source>Invite via iMessage</source>
+        <translation>Invitar por iMessage</translation>
+    </message>
+    <message>
+        <source>Copy Invite Link</source>
+        <translation>Copiar enlace de invitación</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit!</source>
+        <translation>¡Echa un vistazo a Zibbit!</translation>
+    </message>
+    <message>
+        <source>Hey - Check out Zibbit
+
+%1</source>
+        <translation>Hola: echa un vistazo a Zibbit
+
+%1</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit! %1</source>
+        <translation>¡Echa un vistazo a Zibbit! %1</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Cache Cleared</source>
+        <translation>Caché vaciada</translation>
+    </message>
+    <message>
+        <source>Your cache has been cleared</source>
+        <translation>Se ha vaciado tu caché</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerViewController</name>
+    <message>
+        <source>Video player</source>
+        <translation>Reproductor de vídeo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefetchCommand</name>
+    <message>
+        <source>already local</source>
+        <translation>ya local</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>descargado</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>%1 downloaded, %2 already local, %3 failed</source>
+        <translation>%1 descargados, %2 ya locales, %3 con error</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 of %2 files could not be downloaded</source>
+        <translation>zibbit: no se pudieron descargar %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The file could not be prepared for sending.</source>
+        <translation>No se pudo preparar el archivo para enviarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>cannot send to %1: no application on this desktop takes it (none opens %2 links)</source>
+        <translation>no se puede enviar a %1: ninguna aplicación de este escritorio lo acepta (ninguna abre enlaces %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Tamaño de los stickers</translation>
+    </message>
+    <message>
+        <source>Three stickers across</source>
+        <translation>Tres stickers por fila</translation>
+    </message>
+    <message>
+        <source>Four stickers across</source>
+        <translation>Cuatro stickers por fila</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDelegateViewController</name>
+    <message>
+        <source>Add the tobble to your message</source>
+        <translation>Añade el tobble a tu mensaje</translation>
+    </message>
+    <message>
+        <source>The message app cannot receive files from Zibbit. The tobble is saved as:
+%1</source>
+        <translation>La app de mensajes no puede recibir archivos de Zibbit. El tobble está guardado como:
+%1</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>Correo</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started.</source>
+        <translation>No se pudo iniciar el programa de correo.</translation>
+    </message>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>¡Enviado con Zibbit!</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRequest</name>
+    <message>
+        <source>Zibbit offers no %1 on this desktop</source>
+        <translation>Zibbit no ofrece %1 en este escritorio</translation>
+    </message>
+    <message>
+        <source>there is no tobble named %1</source>
+        <translation>no hay ningún tobble llamado %1</translation>
+    </message>
+    <message>
+        <source>Zibbit could not show the share screen</source>
+        <translation>Zibbit no pudo mostrar la pantalla de compartir</translation>
+    </message>
+    <message>
+        <source>Zibbit shows the share screen of %1 and chooses %2</source>
+        <translation>Zibbit muestra la pantalla de compartir de %1 y elige %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShareViewController</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewController</name>
+    <message>
+        <source>Sharing services</source>
+        <translation>Servicios para compartir</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewHeader</name>
+    <message>
+        <source>Send it to</source>
+        <translation>Enviar a</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>SharingManager</name>
+    <message>
+        <source>Snapchat Error</source>
+        <translation>Error de Snapchat</translation>
+    </message>
+    <message>
+        <source>Facebook Error</source>
+        <translation>Error de Facebook</translation>
+    </message>
+    <message>
+        <source>GIF Downloaded!</source>
+        <translation>¡GIF descargado!</translation>
+    </message>
+    <message>
+        <source>Video Downloaded!</source>
+        <translation>¡Vídeo descargado!</translation>
+    </message>
+    <message>
+        <source>Zibbit Saved!</source>
+        <translation>¡Zibbit guardado!</translation>
+    </message>
+    <message>
+        <source>GIF Copied!</source>
+        <translation>¡GIF copiado!</translation>
+    </message>
+    <message>
+        <source>Video Copied!</source>
+        <translation>¡Vídeo copiado!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <translation>No se pudo copiar al portapapeles</translation>
+    </message>
+    <message>
+        <source>Zibbit requires access to your Photo Library to save</source>
+        <translation>Zibbit necesita acceso a tus imágenes para guardar</translation>
+    </message>
+    <message>
+        <source>TikTok Error</source>
+        <translation>Error de TikTok</translation>
+    </message>
+</context>
+<context>
+    <name>SharingService</name>
+    <message>
+        <source>Copy
+Gif</source>
+        <translation>Copiar
+GIF</translation>
+    </message>
+    <message>
+        <source>Copy
+Video</source>
+        <translation>Copiar
+vídeo</translation>
+    </message>
+    <message>
+        <source>Download
+Gif</source>
+        <translation>Guardar
+GIF</translation>
+    </message>
+    <message>
+        <source>Download
+Video</source>
+        <translation>Guardar
+vídeo</translation>
+    </message>
+    <message>
+        <source>Share
+</source>
+        <translation>Compartir
+</translation>
+    </message>
+    <message>
+        <source>Snapchat
+</source>
+        <translation>Snapchat
+</translation>
+    </message>
+    <message>
+        <source>Messages
+</source>
+        <translation>Mensajes
+</translation>
+    </message>
+    <message>
+        <source>Facebook
+</source>
+        <translation>Facebook
+</translation>
+    </message>
+    <message>
+        <source>Messenger
+</source>
+        <translation>Messenger
+</translation>
+    </message>
+    <message>
+        <source>Instagram
+</source>
+        <translation>Instagram
+</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+</source>
+        <translation>WhatsApp
+</translation>
+    </message>
+    <message>
+        <source>Email
+</source>
+        <translation>Correo
+</translation>
+    </message>
+    <message>
+        <source>Twitter
+</source>
+        <translation>Twitter
+</translation>
+    </message>
+    <message>
+        <source>TikTok
+</source>
+        <translation>TikTok
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneBarButton</name>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Tonos de piel</translation>
+    </message>
+    <message>
+        <source>Showing: %1</source>
+        <translation>Mostrando: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneRow</name>
+    <message>
+        <source>Skin tone of this tobble</source>
+        <translation>Tono de piel de este tobble</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneViewController</name>
+    <message>
+        <source>Choose a skin tone</source>
+        <translation>Elige un tono de piel</translation>
+    </message>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Tonos de piel</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTones</name>
+    <message>
+        <source>All Tones</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>Medio claro</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>Medio oscuro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Sets</source>
+        <translation>Colecciones</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Enfado</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Alegría</translation>
+    </message>
+    <message>
+        <source>Whoa</source>
+        <translation>Guau</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animales</translation>
+    </message>
+    <message>
+        <source>Poo</source>
+        <translation>Caca</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Colección %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabBarController</name>
+    <message>
+        <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
+        <translation>Zibbit no puede mostrar sus stickers: no se pudo leer su catálogo.</translation>
+    </message>
+</context>
+<context>
+    <name>TintView</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>Tobbles</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Your favorites could not be saved</source>
+        <translation>No se pudieron guardar tus favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>TobblesCollectionViewController</name>
+    <message>
+        <source>Tobbles</source>
+        <translation>Tobbles</translation>
+    </message>
+    <message>
+        <source>Larger Stickers</source>
+        <translation>Stickers más grandes</translation>
+    </message>
+    <message>
+        <source>Smaller Stickers</source>
+        <translation>Stickers más pequeños</translation>
+    </message>
+    <message>
+        <source>Sticker Size as at First</source>
+        <translation>Tamaño de los stickers original</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewController</name>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ayuda</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,895 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ActivityViewController</name>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Envoyé avec Zibbit !</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+    <message>
+        <source>Open in %1</source>
+        <translation>Ouvrir dans %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save to Pictures</source>
+        <translation>Enregistrer dans Images</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Post to Facebook</source>
+        <translation>Publier sur Facebook</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not prepare the file</source>
+        <translation>Impossible de préparer le fichier</translation>
+    </message>
+    <message>
+        <source>The pictures folder cannot be written</source>
+        <translation>Impossible d&apos;écrire dans le dossier Images</translation>
+    </message>
+    <message>
+        <source>Saved to Pictures</source>
+        <translation>Enregistré dans Images</translation>
+    </message>
+</context>
+<context>
+    <name>AlertController</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Your settings could not be opened and will not be kept</source>
+        <translation>Vos réglages n&apos;ont pas pu être ouverts et ne seront pas conservés</translation>
+    </message>
+</context>
+<context>
+    <name>AppViewController</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>AssetDownloader</name>
+    <message>
+        <source>Download Error</source>
+        <translation>Erreur de téléchargement</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--set needs a set number</source>
+        <translation>--set demande un numéro de série</translation>
+    </message>
+    <message>
+        <source>not a set number: %1</source>
+        <translation>ce n&apos;est pas un numéro de série : %1</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>l&apos;une de %1</translation>
+    </message>
+    <message>
+        <source>--tone needs a skin tone: %1</source>
+        <translation>--tone demande une teinte de peau : %1</translation>
+    </message>
+    <message>
+        <source>not a skin tone: %1 (%2)</source>
+        <translation>ce n&apos;est pas une teinte de peau : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown option for list: %1</source>
+        <translation>option inconnue pour list : %1</translation>
+    </message>
+    <message>
+        <source>not a configuration (FILETYPE,SIZE,TYPE): %1</source>
+        <translation>ce n&apos;est pas une configuration (TYPEFICHIER,TAILLE,GENRE) : %1</translation>
+    </message>
+    <message>
+        <source>unknown or incomplete option for prefetch: %1</source>
+        <translation>option inconnue ou incomplète pour prefetch : %1</translation>
+    </message>
+    <message>
+        <source>--set and --all exclude each other</source>
+        <translation>--set et --all s&apos;excluent</translation>
+    </message>
+    <message>
+        <source>send takes a tobble name and --to SERVICE</source>
+        <translation>send demande un nom de tobble et --to SERVICE</translation>
+    </message>
+    <message>
+        <source>not a sharing service: %1</source>
+        <translation>ce n&apos;est pas un service de partage : %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>commande inconnue : %1</translation>
+    </message>
+    <message>
+        <source>not a URL: %1</source>
+        <translation>ce n&apos;est pas une URL : %1</translation>
+    </message>
+    <message>
+        <source>serve-clipboard takes --type MIME FILE</source>
+        <translation>serve-clipboard demande --type MIME FICHIER</translation>
+    </message>
+    <message>
+        <source>zibbit: the catalog could not be read: %1</source>
+        <translation>zibbit : le catalogue n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no set %1; the catalog has sets 0 to %2</source>
+        <translation>zibbit : il n&apos;y a pas de série %1 ; le catalogue a les séries 0 à %2</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no tobble named %1 (zibbit list shows them)</source>
+        <translation>zibbit : aucun tobble ne s&apos;appelle %1 (zibbit list les montre)</translation>
+    </message>
+    <message>
+        <source>--background-fetch takes no arguments</source>
+        <translation>--background-fetch ne prend pas d&apos;argument</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>option inconnue : %1</translation>
+    </message>
+    <message>
+        <source>Usage: zibbit [URL...]
+       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
+       zibbit send NAME --to SERVICE
+       zibbit --background-fetch
+       zibbit --help | --version
+
+Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
+
+Commands:
+  list          the tobbles of every set; set 0 is the favorites set
+    --set N     only set N
+    --tone TONE only this skin tone of each design with tones, as the grid shows
+                it: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      as JSON: an array of sets, each an array of tobbles with their
+                design and skin tone
+  prefetch      download the files of a set (all sets by default) for use offline
+    --config    only this variant, for example gif,facebook,matted; by default the
+                variants the sharing services send
+  send          send a tobble as a tap on a sharing service does (downloading it
+                first when needed) and make it the first favorite. SERVICE is one
+                of copyGif, copyVideo, downloadGif, downloadVideo (into the
+                pictures folder), facebook, snapchat, instagram, tiktok; or one
+                of ios (the share sheet), iMessage, messenger, whatsapp, email,
+                which Zibbit&apos;s window shows (Zibbit is started when needed)
+  --background-fetch  check the store for a newer version once; a desktop notice
+                and the launcher badge tell about one
+
+Environment:
+  ZIBBIT_BUNDLE_DIR   another folder of bundled resources
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)
+  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443
+  ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
+</source>
+        <translation>Utilisation : zibbit [URL...]
+       zibbit list [--set N] [--tone TEINTE] [--json]
+       zibbit prefetch [--set N | --all] [--config TYPEFICHIER,TAILLE,GENRE]
+       zibbit send NOM --to SERVICE
+       zibbit --background-fetch
+       zibbit --help | --version
+
+Sans commande, démarre Zibbit (ou transmet chaque URL, dans l&apos;ordre, au Zibbit déjà ouvert).
+
+Commandes :
+  list          les tobbles de chaque série ; la série 0 est celle des favoris
+    --set N     seulement la série N
+    --tone TEINTE  seulement cette teinte de peau de chaque dessin qui en a, comme la
+                grille la montre : all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      en JSON : un tableau de séries, chacune un tableau de tobbles avec
+                leur dessin et leur teinte de peau
+  prefetch      télécharger les fichiers d&apos;une série (toutes par défaut) pour un usage
+                hors ligne
+    --config    seulement cette variante, par exemple gif,facebook,matted ; par
+                défaut les variantes qu&apos;envoient les services de partage
+  send          envoyer un tobble comme le fait un appui sur un service de partage (en
+                le téléchargeant d&apos;abord si besoin) et en faire le premier favori.
+                SERVICE est l&apos;un de copyGif, copyVideo, downloadGif, downloadVideo
+                (dans le dossier Images), facebook, snapchat, instagram, tiktok ; ou
+                l&apos;un de ios (le menu de partage), iMessage, messenger, whatsapp, email,
+                que montre la fenêtre de Zibbit (Zibbit est démarré si besoin)
+  --background-fetch  chercher une fois une version plus récente dans la boutique ;
+                une notification et le badge du lanceur la signalent
+
+Environnement :
+  ZIBBIT_BUNDLE_DIR   un autre dossier de ressources fournies
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error ou severe (par défaut)
+  ZIBBIT_ASSET_HOST   un autre serveur de fichiers, par exemple localhost:8443
+  ZIBBIT_CA_FILE      une autorité de certification à croire en plus de celles du système
+</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit : %1 (voir zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit : cette demande a besoin de la fenêtre de l&apos;app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit : les réglages ne peuvent pas être lus : %1</translation>
+    </message>
+</context>
+<context>
+    <name>HudOverlay</name>
+    <message>
+        <source>Working…</source>
+        <translation>En cours…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFacebookKit</name>
+    <message>
+        <source>Only secure web links can be shared.</source>
+        <translation>Seuls les liens web sécurisés peuvent être partagés.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to share the link.</source>
+        <translation>Aucun navigateur web n&apos;a pu être démarré pour partager le lien.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxReviewPrompt</name>
+    <message>
+        <source>Enjoying Zibbit?</source>
+        <translation>Zibbit vous plaît ?</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Noter</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxSnapchatKit</name>
+    <message>
+        <source>Snapchat is not installed.</source>
+        <translation>Snapchat n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>Snapchat could not be started.</source>
+        <translation>Snapchat n&apos;a pas pu être démarré.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxTikTokKit</name>
+    <message>
+        <source>The TikTok app could not be started.</source>
+        <translation>L&apos;app TikTok n&apos;a pas pu être démarrée.</translation>
+    </message>
+    <message>
+        <source>The TikTok app is not installed.</source>
+        <translation>L&apos;app TikTok n&apos;est pas installée.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>The help pages and the demo video could not be loaded (%1).</source>
+        <translation>Les pages d&apos;aide et la vidéo de démonstration n&apos;ont pas pu être chargées (%1).</translation>
+    </message>
+    <message>
+        <source>The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to use them.</source>
+        <translation>Les pages d&apos;aide et la vidéo de démonstration ne sont pas installées (%1 n&apos;est pas dans %2). Installez le paquet zibbit-help pour les utiliser.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationController</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Barre de navigation</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationController</name>
+    <message>
+        <source>Zibbit Update Available!</source>
+        <translation>Mise à jour de Zibbit disponible !</translation>
+    </message>
+    <message>
+        <source>Get ready! New Zibbit update is now available!</source>
+        <translation>Préparez-vous ! Une nouvelle mise à jour de Zibbit est disponible !</translation>
+    </message>
+</context>
+<context>
+    <name>OpenInMenu</name>
+    <message>
+        <source>Open “%1” in</source>
+        <translation>Ouvrir « %1 » dans</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file.</source>
+        <translation>Aucune application de cet ordinateur n&apos;ouvre ce fichier.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsViewController</name>
+    <message>
+        <source>Where Are The iMessage Stickers?</source>
+        <translation>Où sont les autocollants iMessage ?</translation>
+    </message>
+    <message>
+        <source>How Do I Stick Them?</source>
+        <translation>Comment les coller ?</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Inviter des amis</translation>
+    </message>
+    <message>
+        <source> Share Zibbit</source>
+        <translation> Partager Zibbit</translation>
+    </message>
+    <message>
+        <source>Rate Us</source>
+        <translation>Notez-nous</translation>
+    </message>
+    <message>
+        <source>Minimize Install Size</source>
+        <translation>Réduire la taille d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Zibbit Support</source>
+        <translation>Assistance Zibbit</translation>
+    </message>
+    <message>
+        <source>Send us your issue!</source>
+        <translation>Décrivez-nous votre problème !</translation>
+    </message>
+    <message>
+        <source>Invite via Email</source>
+        <translation>Inviter par e-mail</translation>
+    </message>
+    <message>
+        <source>Invite via iMessage</source>
+        <translation>Inviter par iMessage</translation>
+    </message>
+    <message>
+        <source>Copy Invite Link</source>
+        <translation>Copier le lien d&apos;invitation</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit!</source>
+        <translation>Découvre Zibbit !</translation>
+    </message>
+    <message>
+        <source>Hey - Check out Zibbit
+
+%1</source>
+        <translation>Salut ! Découvre Zibbit
+
+%1</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit! %1</source>
+        <translation>Découvre Zibbit ! %1</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <source>Cache Cleared</source>
+        <translation>Cache vidé</translation>
+    </message>
+    <message>
+        <source>Your cache has been cleared</source>
+        <translation>Votre cache a été vidé</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerViewController</name>
+    <message>
+        <source>Video player</source>
+        <translation>Lecteur vidéo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefetchCommand</name>
+    <message>
+        <source>already local</source>
+        <translation>déjà local</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>téléchargé</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec : %1</translation>
+    </message>
+    <message>
+        <source>%1 downloaded, %2 already local, %3 failed</source>
+        <translation>%1 téléchargés, %2 déjà locaux, %3 en échec</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 of %2 files could not be downloaded</source>
+        <translation>zibbit : %1 fichiers sur %2 n&apos;ont pas pu être téléchargés</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The file could not be prepared for sending.</source>
+        <translation>Le fichier n&apos;a pas pu être préparé pour l&apos;envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>cannot send to %1: no application on this desktop takes it (none opens %2 links)</source>
+        <translation>impossible d&apos;envoyer à %1 : aucune application de ce bureau ne le prend (aucune n&apos;ouvre les liens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Taille des autocollants</translation>
+    </message>
+    <message>
+        <source>Three stickers across</source>
+        <translation>Trois autocollants par ligne</translation>
+    </message>
+    <message>
+        <source>Four stickers across</source>
+        <translation>Quatre autocollants par ligne</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDelegateViewController</name>
+    <message>
+        <source>Add the tobble to your message</source>
+        <translation>Ajoutez le tobble à votre message</translation>
+    </message>
+    <message>
+        <source>The message app cannot receive files from Zibbit. The tobble is saved as:
+%1</source>
+        <translation>L&apos;app de messages ne peut pas recevoir de fichiers de Zibbit. Le tobble est enregistré sous :
+%1</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started.</source>
+        <translation>Le programme de messagerie n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Envoyé avec Zibbit !</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRequest</name>
+    <message>
+        <source>Zibbit offers no %1 on this desktop</source>
+        <translation>Zibbit ne propose pas %1 sur ce bureau</translation>
+    </message>
+    <message>
+        <source>there is no tobble named %1</source>
+        <translation>aucun tobble ne s&apos;appelle %1</translation>
+    </message>
+    <message>
+        <source>Zibbit could not show the share screen</source>
+        <translation>Zibbit n&apos;a pas pu montrer l&apos;écran de partage</translation>
+    </message>
+    <message>
+        <source>Zibbit shows the share screen of %1 and chooses %2</source>
+        <translation>Zibbit montre l&apos;écran de partage de %1 et choisit %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShareViewController</name>
+    <message>
+        <source>Share</source>
+        <translation>Partager</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewController</name>
+    <message>
+        <source>Sharing services</source>
+        <translation>Services de partage</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewHeader</name>
+    <message>
+        <source>Send it to</source>
+        <translation>Envoyer à</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SharingManager</name>
+    <message>
+        <source>Snapchat Error</source>
+        <translation>Erreur Snapchat</translation>
+    </message>
+    <message>
+        <source>Facebook Error</source>
+        <translation>Erreur Facebook</translation>
+    </message>
+    <message>
+        <source>GIF Downloaded!</source>
+        <translation>GIF téléchargé !</translation>
+    </message>
+    <message>
+        <source>Video Downloaded!</source>
+        <translation>Vidéo téléchargée !</translation>
+    </message>
+    <message>
+        <source>Zibbit Saved!</source>
+        <translation>Zibbit enregistré !</translation>
+    </message>
+    <message>
+        <source>GIF Copied!</source>
+        <translation>GIF copié !</translation>
+    </message>
+    <message>
+        <source>Video Copied!</source>
+        <translation>Vidéo copiée !</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <translation>Impossible de copier dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Zibbit requires access to your Photo Library to save</source>
+        <translation>Zibbit a besoin d&apos;accéder à vos images pour enregistrer</translation>
+    </message>
+    <message>
+        <source>TikTok Error</source>
+        <translation>Erreur TikTok</translation>
+    </message>
+</context>
+<context>
+    <name>SharingService</name>
+    <message>
+        <source>Copy
+Gif</source>
+        <translation>Copier
+GIF</translation>
+    </message>
+    <message>
+        <source>Copy
+Video</source>
+        <translation>Copier
+vidéo</translation>
+    </message>
+    <message>
+        <source>Download
+Gif</source>
+        <translation>Enregistrer
+GIF</translation>
+    </message>
+    <message>
+        <source>Download
+Video</source>
+        <translation>Enregistrer
+vidéo</translation>
+    </message>
+    <message>
+        <source>Share
+</source>
+        <translation>Partager
+</translation>
+    </message>
+    <message>
+        <source>Snapchat
+</source>
+        <translation>Snapchat
+</translation>
+    </message>
+    <message>
+        <source>Messages
+</source>
+        <translation>Messages
+</translation>
+    </message>
+    <message>
+        <source>Facebook
+</source>
+        <translation>Facebook
+</translation>
+    </message>
+    <message>
+        <source>Messenger
+</source>
+        <translation>Messenger
+</translation>
+    </message>
+    <message>
+        <source>Instagram
+</source>
+        <translation>Instagram
+</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+</source>
+        <translation>WhatsApp
+</translation>
+    </message>
+    <message>
+        <source>Email
+</source>
+        <translation>E-mail
+</translation>
+    </message>
+    <message>
+        <source>Twitter
+</source>
+        <translation>Twitter
+</translation>
+    </message>
+    <message>
+        <source>TikTok
+</source>
+        <translation>TikTok
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneBarButton</name>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Teintes de peau</translation>
+    </message>
+    <message>
+        <source>Showing: %1</source>
+        <translation>Affichée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneRow</name>
+    <message>
+        <source>Skin tone of this tobble</source>
+        <translation>Teinte de peau de ce tobble</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneViewController</name>
+    <message>
+        <source>Choose a skin tone</source>
+        <translation>Choisissez une teinte de peau</translation>
+    </message>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Teintes de peau</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTones</name>
+    <message>
+        <source>All Tones</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claire</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>Moyennement claire</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>Moyennement foncée</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Foncée</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Colère</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Joie</translation>
+    </message>
+    <message>
+        <source>Whoa</source>
+        <translation>Waouh</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>Poo</source>
+        <translation>Caca</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Série %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabBarController</name>
+    <message>
+        <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
+        <translation>Zibbit ne peut pas montrer ses autocollants : son catalogue n&apos;a pas pu être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>TintView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>Tobbles</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Your favorites could not be saved</source>
+        <translation>Vos favoris n&apos;ont pas pu être enregistrés</translation>
+    </message>
+</context>
+<context>
+    <name>TobblesCollectionViewController</name>
+    <message>
+        <source>Tobbles</source>
+        <translation>Tobbles</translation>
+    </message>
+    <message>
+        <source>Larger Stickers</source>
+        <translation>Autocollants plus grands</translation>
+    </message>
+    <message>
+        <source>Smaller Stickers</source>
+        <translation>Autocollants plus petits</translation>
+    </message>
+    <message>
+        <source>Sticker Size as at First</source>
+        <translation>Taille d&apos;origine des autocollants</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewController</name>
+    <message>
+        <source>Help page</source>
+        <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,895 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>ActivityViewController</name>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Zibbit から送信!</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Open in %1</source>
+        <translation>%1 で開く</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Save to Pictures</source>
+        <translation>ピクチャに保存</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Post to Facebook</source>
+        <translation>Facebook に投稿</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not prepare the file</source>
+        <translation>ファイルを準備できませんでした</translation>
+    </message>
+    <message>
+        <source>The pictures folder cannot be written</source>
+        <translation>ピクチャフォルダに書き込めません</translation>
+    </message>
+    <message>
+        <source>Saved to Pictures</source>
+        <translation>ピクチャに保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>AlertController</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Your settings could not be opened and will not be kept</source>
+        <translation>設定を開けなかったため、設定は保存されません</translation>
+    </message>
+</context>
+<context>
+    <name>AppViewController</name>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+</context>
+<context>
+    <name>AssetDownloader</name>
+    <message>
+        <source>Download Error</source>
+        <translation>ダウンロードエラー</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--set needs a set number</source>
+        <translation>--set にはセット番号が必要です</translation>
+    </message>
+    <message>
+        <source>not a set number: %1</source>
+        <translation>セット番号ではありません: %1</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>%1 のいずれか</translation>
+    </message>
+    <message>
+        <source>--tone needs a skin tone: %1</source>
+        <translation>--tone には肌の色が必要です: %1</translation>
+    </message>
+    <message>
+        <source>not a skin tone: %1 (%2)</source>
+        <translation>肌の色ではありません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown option for list: %1</source>
+        <translation>list の不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>not a configuration (FILETYPE,SIZE,TYPE): %1</source>
+        <translation>設定ではありません (ファイル形式,サイズ,種類): %1</translation>
+    </message>
+    <message>
+        <source>unknown or incomplete option for prefetch: %1</source>
+        <translation>prefetch の不明または不完全なオプション: %1</translation>
+    </message>
+    <message>
+        <source>--set and --all exclude each other</source>
+        <translation>--set と --all は同時に使えません</translation>
+    </message>
+    <message>
+        <source>send takes a tobble name and --to SERVICE</source>
+        <translation>send には tobble の名前と --to サービス が必要です</translation>
+    </message>
+    <message>
+        <source>not a sharing service: %1</source>
+        <translation>共有サービスではありません: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>不明なコマンド: %1</translation>
+    </message>
+    <message>
+        <source>not a URL: %1</source>
+        <translation>URL ではありません: %1</translation>
+    </message>
+    <message>
+        <source>serve-clipboard takes --type MIME FILE</source>
+        <translation>serve-clipboard には --type MIME ファイル が必要です</translation>
+    </message>
+    <message>
+        <source>zibbit: the catalog could not be read: %1</source>
+        <translation>zibbit: カタログを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no set %1; the catalog has sets 0 to %2</source>
+        <translation>zibbit: セット %1 はありません。カタログにはセット 0 から %2 があります</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no tobble named %1 (zibbit list shows them)</source>
+        <translation>zibbit: %1 という tobble はありません (zibbit list で一覧を表示できます)</translation>
+    </message>
+    <message>
+        <source>--background-fetch takes no arguments</source>
+        <translation>--background-fetch は引数を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>Usage: zibbit [URL...]
+       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
+       zibbit send NAME --to SERVICE
+       zibbit --background-fetch
+       zibbit --help | --version
+
+Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
+
+Commands:
+  list          the tobbles of every set; set 0 is the favorites set
+    --set N     only set N
+    --tone TONE only this skin tone of each design with tones, as the grid shows
+                it: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      as JSON: an array of sets, each an array of tobbles with their
+                design and skin tone
+  prefetch      download the files of a set (all sets by default) for use offline
+    --config    only this variant, for example gif,facebook,matted; by default the
+                variants the sharing services send
+  send          send a tobble as a tap on a sharing service does (downloading it
+                first when needed) and make it the first favorite. SERVICE is one
+                of copyGif, copyVideo, downloadGif, downloadVideo (into the
+                pictures folder), facebook, snapchat, instagram, tiktok; or one
+                of ios (the share sheet), iMessage, messenger, whatsapp, email,
+                which Zibbit&apos;s window shows (Zibbit is started when needed)
+  --background-fetch  check the store for a newer version once; a desktop notice
+                and the launcher badge tell about one
+
+Environment:
+  ZIBBIT_BUNDLE_DIR   another folder of bundled resources
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)
+  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443
+  ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
+</source>
+        <translation>使い方: zibbit [URL...]
+        zibbit list [--set N] [--tone トーン] [--json]
+        zibbit prefetch [--set N | --all] [--config ファイル形式,サイズ,種類]
+        zibbit send 名前 --to サービス
+        zibbit --background-fetch
+        zibbit --help | --version
+
+コマンドなしでは Zibbit を起動します(または、各 URL を順に、起動中の Zibbit に渡します)。
+
+コマンド:
+  list          すべてのセットの tobble を表示します。セット 0 はお気に入りです
+    --set N     セット N だけ
+    --tone トーン  肌の色があるデザインについて、グリッドと同じくこの肌の色だけ:
+                all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      JSON で出力: セットの配列で、各セットはデザインと肌の色を含む
+                tobble の配列
+  prefetch      オフラインで使うためにセットのファイルをダウンロードします
+                (既定ではすべてのセット)
+    --config    このバリエーションだけ(例: gif,facebook,matted)。既定では
+                共有サービスが送るバリエーション
+  send          共有サービスをタップしたときと同じように tobble を送り(必要なら
+                先にダウンロード)、最初のお気に入りにします。サービスは
+                copyGif、copyVideo、downloadGif、downloadVideo(ピクチャフォルダへ)、
+                facebook、snapchat、instagram、tiktok のいずれか、または Zibbit の
+                ウィンドウが表示する ios(共有シート)、iMessage、messenger、whatsapp、
+                email のいずれかです(必要なら Zibbit を起動します)
+  --background-fetch  ストアで新しいバージョンを一度確認します。見つかると
+                デスクトップ通知とランチャーのバッジで知らせます
+
+環境変数:
+  ZIBBIT_BUNDLE_DIR   同梱リソースの別のフォルダ
+  ZIBBIT_LOG_LEVEL    verbose、debug、info、warning、error、severe(既定)
+  ZIBBIT_ASSET_HOST   別のアセットサーバー(例: localhost:8443)
+  ZIBBIT_CA_FILE      システムの認証局に加えて信頼する認証局
+</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (zibbit --help を参照してください)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: この要求にはアプリのウィンドウが必要です</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: 設定を読み込めません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HudOverlay</name>
+    <message>
+        <source>Working…</source>
+        <translation>処理中…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFacebookKit</name>
+    <message>
+        <source>Only secure web links can be shared.</source>
+        <translation>共有できるのは安全なウェブリンクだけです。</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to share the link.</source>
+        <translation>リンクを共有するためのウェブブラウザを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxReviewPrompt</name>
+    <message>
+        <source>Enjoying Zibbit?</source>
+        <translation>Zibbit を楽しんでいますか?</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>評価する</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxSnapchatKit</name>
+    <message>
+        <source>Snapchat is not installed.</source>
+        <translation>Snapchat がインストールされていません。</translation>
+    </message>
+    <message>
+        <source>Snapchat could not be started.</source>
+        <translation>Snapchat を起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxTikTokKit</name>
+    <message>
+        <source>The TikTok app could not be started.</source>
+        <translation>TikTok アプリを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The TikTok app is not installed.</source>
+        <translation>TikTok アプリがインストールされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>The help pages and the demo video could not be loaded (%1).</source>
+        <translation>ヘルプページとデモ動画を読み込めませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to use them.</source>
+        <translation>ヘルプページとデモ動画がインストールされていません (%1 が %2 にありません)。使うにはパッケージ zibbit-help をインストールしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationController</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>ナビゲーションバー</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationController</name>
+    <message>
+        <source>Zibbit Update Available!</source>
+        <translation>Zibbit のアップデートがあります!</translation>
+    </message>
+    <message>
+        <source>Get ready! New Zibbit update is now available!</source>
+        <translation>お待たせしました! Zibbit の新しいアップデートが利用できます!</translation>
+    </message>
+</context>
+<context>
+    <name>OpenInMenu</name>
+    <message>
+        <source>Open “%1” in</source>
+        <translation>「%1」を開くアプリ</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file.</source>
+        <translation>このコンピューターにはこのファイルを開けるアプリケーションがありません。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsViewController</name>
+    <message>
+        <source>Where Are The iMessage Stickers?</source>
+        <translation>iMessage のステッカーはどこ?</translation>
+    </message>
+    <message>
+        <source>How Do I Stick Them?</source>
+        <translation>ステッカーの使い方</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>友達を招待</translation>
+    </message>
+    <message>
+        <source> Share Zibbit</source>
+        <translation> Zibbit を共有</translation>
+    </message>
+    <message>
+        <source>Rate Us</source>
+        <translation>評価する</translation>
+    </message>
+    <message>
+        <source>Minimize Install Size</source>
+        <translation>インストールサイズを小さくする</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Zibbit Support</source>
+        <translation>Zibbit サポート</translation>
+    </message>
+    <message>
+        <source>Send us your issue!</source>
+        <translation>お困りのことをお知らせください!</translation>
+    </message>
+    <message>
+        <source>Invite via Email</source>
+        <translation>メールで招待</translation>
+    </message>
+    <message>
+        <source>Invite via iMessage</source>
+        <translation>iMessage で招待</translation>
+    </message>
+    <message>
+        <source>Copy Invite Link</source>
+        <translation>招待リンクをコピー</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit!</source>
+        <translation>Zibbit を見てみて!</translation>
+    </message>
+    <message>
+        <source>Hey - Check out Zibbit
+
+%1</source>
+        <translation>ねえ、Zibbit を見てみて
+
+%1</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit! %1</source>
+        <translation>Zibbit を見てみて! %1</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>Cache Cleared</source>
+        <translation>キャッシュを消去しました</translation>
+    </message>
+    <message>
+        <source>Your cache has been cleared</source>
+        <translation>キャッシュを消去しました</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerViewController</name>
+    <message>
+        <source>Video player</source>
+        <translation>ビデオプレーヤー</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>再生位置</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefetchCommand</name>
+    <message>
+        <source>already local</source>
+        <translation>ダウンロード済み</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>ダウンロードしました</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>%1 downloaded, %2 already local, %3 failed</source>
+        <translation>ダウンロード %1 件、ダウンロード済み %2 件、失敗 %3 件</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 of %2 files could not be downloaded</source>
+        <translation>zibbit: %2 件中 %1 件のファイルをダウンロードできませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The file could not be prepared for sending.</source>
+        <translation>送信用のファイルを準備できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>cannot send to %1: no application on this desktop takes it (none opens %2 links)</source>
+        <translation>%1 に送信できません: このデスクトップには受け取れるアプリケーションがありません (%2 リンクを開けるものがありません)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>ステッカーのサイズ</translation>
+    </message>
+    <message>
+        <source>Three stickers across</source>
+        <translation>横に 3 つ</translation>
+    </message>
+    <message>
+        <source>Four stickers across</source>
+        <translation>横に 4 つ</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDelegateViewController</name>
+    <message>
+        <source>Add the tobble to your message</source>
+        <translation>tobble をメッセージに追加してください</translation>
+    </message>
+    <message>
+        <source>The message app cannot receive files from Zibbit. The tobble is saved as:
+%1</source>
+        <translation>メッセージアプリは Zibbit からファイルを受け取れません。tobble の保存先:
+%1</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started.</source>
+        <translation>メールプログラムを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Zibbit から送信!</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRequest</name>
+    <message>
+        <source>Zibbit offers no %1 on this desktop</source>
+        <translation>このデスクトップでは Zibbit は %1 を提供していません</translation>
+    </message>
+    <message>
+        <source>there is no tobble named %1</source>
+        <translation>%1 という tobble はありません</translation>
+    </message>
+    <message>
+        <source>Zibbit could not show the share screen</source>
+        <translation>Zibbit は共有画面を表示できませんでした</translation>
+    </message>
+    <message>
+        <source>Zibbit shows the share screen of %1 and chooses %2</source>
+        <translation>Zibbit は %1 の共有画面を表示し、%2 を選びます</translation>
+    </message>
+</context>
+<context>
+    <name>ShareViewController</name>
+    <message>
+        <source>Share</source>
+        <translation>共有</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewController</name>
+    <message>
+        <source>Sharing services</source>
+        <translation>共有サービス</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewHeader</name>
+    <message>
+        <source>Send it to</source>
+        <translation>送信先</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SharingManager</name>
+    <message>
+        <source>Snapchat Error</source>
+        <translation>Snapchat エラー</translation>
+    </message>
+    <message>
+        <source>Facebook Error</source>
+        <translation>Facebook エラー</translation>
+    </message>
+    <message>
+        <source>GIF Downloaded!</source>
+        <translation>GIF を保存しました!</translation>
+    </message>
+    <message>
+        <source>Video Downloaded!</source>
+        <translation>動画を保存しました!</translation>
+    </message>
+    <message>
+        <source>Zibbit Saved!</source>
+        <translation>Zibbit を保存しました!</translation>
+    </message>
+    <message>
+        <source>GIF Copied!</source>
+        <translation>GIF をコピーしました!</translation>
+    </message>
+    <message>
+        <source>Video Copied!</source>
+        <translation>動画をコピーしました!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <translation>クリップボードにコピーできませんでした</translation>
+    </message>
+    <message>
+        <source>Zibbit requires access to your Photo Library to save</source>
+        <translation>保存するには Zibbit にピクチャへのアクセスが必要です</translation>
+    </message>
+    <message>
+        <source>TikTok Error</source>
+        <translation>TikTok エラー</translation>
+    </message>
+</context>
+<context>
+    <name>SharingService</name>
+    <message>
+        <source>Copy
+Gif</source>
+        <translation>GIF を
+コピー</translation>
+    </message>
+    <message>
+        <source>Copy
+Video</source>
+        <translation>動画を
+コピー</translation>
+    </message>
+    <message>
+        <source>Download
+Gif</source>
+        <translation>GIF を
+保存</translation>
+    </message>
+    <message>
+        <source>Download
+Video</source>
+        <translation>動画を
+保存</translation>
+    </message>
+    <message>
+        <source>Share
+</source>
+        <translation>共有
+</translation>
+    </message>
+    <message>
+        <source>Snapchat
+</source>
+        <translation>Snapchat
+</translation>
+    </message>
+    <message>
+        <source>Messages
+</source>
+        <translation>メッセージ
+</translation>
+    </message>
+    <message>
+        <source>Facebook
+</source>
+        <translation>Facebook
+</translation>
+    </message>
+    <message>
+        <source>Messenger
+</source>
+        <translation>Messenger
+</translation>
+    </message>
+    <message>
+        <source>Instagram
+</source>
+        <translation>Instagram
+</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+</source>
+        <translation>WhatsApp
+</translation>
+    </message>
+    <message>
+        <source>Email
+</source>
+        <translation>メール
+</translation>
+    </message>
+    <message>
+        <source>Twitter
+</source>
+        <translation>Twitter
+</translation>
+    </message>
+    <message>
+        <source>TikTok
+</source>
+        <translation>TikTok
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneBarButton</name>
+    <message>
+        <source>Skin Tones</source>
+        <translation>肌の色</translation>
+    </message>
+    <message>
+        <source>Showing: %1</source>
+        <translation>表示中: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneRow</name>
+    <message>
+        <source>Skin tone of this tobble</source>
+        <translation>この tobble の肌の色</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneViewController</name>
+    <message>
+        <source>Choose a skin tone</source>
+        <translation>肌の色を選択</translation>
+    </message>
+    <message>
+        <source>Skin Tones</source>
+        <translation>肌の色</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTones</name>
+    <message>
+        <source>All Tones</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>ミディアムライト</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>ミディアム</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>ミディアムダーク</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Sets</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>ラブ</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>怒り</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>ハッピー</translation>
+    </message>
+    <message>
+        <source>Whoa</source>
+        <translation>びっくり</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>Poo</source>
+        <translation>うんち</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>セット %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabBarController</name>
+    <message>
+        <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
+        <translation>Zibbit はステッカーを表示できません: カタログを読み込めませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TintView</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Tobbles</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Your favorites could not be saved</source>
+        <translation>お気に入りを保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TobblesCollectionViewController</name>
+    <message>
+        <source>Tobbles</source>
+        <translation>Tobbles</translation>
+    </message>
+    <message>
+        <source>Larger Stickers</source>
+        <translation>ステッカーを大きく</translation>
+    </message>
+    <message>
+        <source>Smaller Stickers</source>
+        <translation>ステッカーを小さく</translation>
+    </message>
+    <message>
+        <source>Sticker Size as at First</source>
+        <translation>ステッカーを元のサイズに</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewController</name>
+    <message>
+        <source>Help page</source>
+        <translation>ヘルプページ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,895 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>ActivityViewController</name>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Enviado com o Zibbit!</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+    <message>
+        <source>Open in %1</source>
+        <translation>Abrir no %1</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save to Pictures</source>
+        <translation>Salvar em Imagens</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Post to Facebook</source>
+        <translation>Publicar no Facebook</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not prepare the file</source>
+        <translation>Não foi possível preparar o arquivo</translation>
+    </message>
+    <message>
+        <source>The pictures folder cannot be written</source>
+        <translation>Não é possível gravar na pasta de imagens</translation>
+    </message>
+    <message>
+        <source>Saved to Pictures</source>
+        <translation>Salvo em Imagens</translation>
+    </message>
+</context>
+<context>
+    <name>AlertController</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Your settings could not be opened and will not be kept</source>
+        <translation>Não foi possível abrir suas configurações, e elas não serão mantidas</translation>
+    </message>
+</context>
+<context>
+    <name>AppViewController</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+</context>
+<context>
+    <name>AssetDownloader</name>
+    <message>
+        <source>Download Error</source>
+        <translation>Erro ao baixar</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--set needs a set number</source>
+        <translation>--set precisa de um número de coleção</translation>
+    </message>
+    <message>
+        <source>not a set number: %1</source>
+        <translation>não é um número de coleção: %1</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>um de %1</translation>
+    </message>
+    <message>
+        <source>--tone needs a skin tone: %1</source>
+        <translation>--tone precisa de um tom de pele: %1</translation>
+    </message>
+    <message>
+        <source>not a skin tone: %1 (%2)</source>
+        <translation>não é um tom de pele: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>unknown option for list: %1</source>
+        <translation>opção desconhecida para list: %1</translation>
+    </message>
+    <message>
+        <source>not a configuration (FILETYPE,SIZE,TYPE): %1</source>
+        <translation>não é uma configuração (TIPOARQUIVO,TAMANHO,ESTILO): %1</translation>
+    </message>
+    <message>
+        <source>unknown or incomplete option for prefetch: %1</source>
+        <translation>opção desconhecida ou incompleta para prefetch: %1</translation>
+    </message>
+    <message>
+        <source>--set and --all exclude each other</source>
+        <translation>--set e --all se excluem</translation>
+    </message>
+    <message>
+        <source>send takes a tobble name and --to SERVICE</source>
+        <translation>send precisa de um nome de tobble e --to SERVIÇO</translation>
+    </message>
+    <message>
+        <source>not a sharing service: %1</source>
+        <translation>não é um serviço de compartilhamento: %1</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>comando desconhecido: %1</translation>
+    </message>
+    <message>
+        <source>not a URL: %1</source>
+        <translation>não é uma URL: %1</translation>
+    </message>
+    <message>
+        <source>serve-clipboard takes --type MIME FILE</source>
+        <translation>serve-clipboard precisa de --type MIME ARQUIVO</translation>
+    </message>
+    <message>
+        <source>zibbit: the catalog could not be read: %1</source>
+        <translation>zibbit: não foi possível ler o catálogo: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no set %1; the catalog has sets 0 to %2</source>
+        <translation>zibbit: não existe a coleção %1; o catálogo tem as coleções 0 a %2</translation>
+    </message>
+    <message>
+        <source>zibbit: there is no tobble named %1 (zibbit list shows them)</source>
+        <translation>zibbit: não existe tobble chamado %1 (zibbit list mostra todos)</translation>
+    </message>
+    <message>
+        <source>--background-fetch takes no arguments</source>
+        <translation>--background-fetch não aceita argumentos</translation>
+    </message>
+    <message>
+        <source>unknown option: %1</source>
+        <translation>opção desconhecida: %1</translation>
+    </message>
+    <message>
+        <source>Usage: zibbit [URL...]
+       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
+       zibbit send NAME --to SERVICE
+       zibbit --background-fetch
+       zibbit --help | --version
+
+Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
+
+Commands:
+  list          the tobbles of every set; set 0 is the favorites set
+    --set N     only set N
+    --tone TONE only this skin tone of each design with tones, as the grid shows
+                it: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      as JSON: an array of sets, each an array of tobbles with their
+                design and skin tone
+  prefetch      download the files of a set (all sets by default) for use offline
+    --config    only this variant, for example gif,facebook,matted; by default the
+                variants the sharing services send
+  send          send a tobble as a tap on a sharing service does (downloading it
+                first when needed) and make it the first favorite. SERVICE is one
+                of copyGif, copyVideo, downloadGif, downloadVideo (into the
+                pictures folder), facebook, snapchat, instagram, tiktok; or one
+                of ios (the share sheet), iMessage, messenger, whatsapp, email,
+                which Zibbit&apos;s window shows (Zibbit is started when needed)
+  --background-fetch  check the store for a newer version once; a desktop notice
+                and the launcher badge tell about one
+
+Environment:
+  ZIBBIT_BUNDLE_DIR   another folder of bundled resources
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error or severe (the default)
+  ZIBBIT_ASSET_HOST   another asset server host, for example localhost:8443
+  ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
+</source>
+        <translation>Uso: zibbit [URL...]
+     zibbit list [--set N] [--tone TOM] [--json]
+     zibbit prefetch [--set N | --all] [--config TIPOARQUIVO,TAMANHO,ESTILO]
+     zibbit send NOME --to SERVIÇO
+     zibbit --background-fetch
+     zibbit --help | --version
+
+Sem comando, abre o Zibbit (ou passa cada URL, em ordem, ao Zibbit que já está aberto).
+
+Comandos:
+  list          os tobbles de cada coleção; a coleção 0 é a dos favoritos
+    --set N     só a coleção N
+    --tone TOM  só este tom de pele de cada desenho que tem tons, como a grade o
+                mostra: all, yellow, light, medium-light, medium, medium-dark, dark
+    --json      como JSON: uma lista de coleções, cada uma uma lista de tobbles com
+                seu desenho e tom de pele
+  prefetch      baixar os arquivos de uma coleção (de todas por padrão) para usar
+                sem internet
+    --config    só esta variante, por exemplo gif,facebook,matted; por padrão as
+                variantes que os serviços de compartilhamento enviam
+  send          enviar um tobble como um toque num serviço de compartilhamento faz
+                (baixando-o antes se preciso) e torná-lo o primeiro favorito.
+                SERVIÇO é um de copyGif, copyVideo, downloadGif, downloadVideo (na
+                pasta de imagens), facebook, snapchat, instagram, tiktok; ou um de
+                ios (o menu de compartilhar), iMessage, messenger, whatsapp, email,
+                que a janela do Zibbit mostra (o Zibbit é aberto se preciso)
+  --background-fetch  procurar uma vez na loja uma versão mais nova; um aviso da
+                área de trabalho e o selo do lançador avisam dela
+
+Ambiente:
+  ZIBBIT_BUNDLE_DIR   outra pasta de recursos incluídos
+  ZIBBIT_LOG_LEVEL    verbose, debug, info, warning, error ou severe (o padrão)
+  ZIBBIT_ASSET_HOST   outro servidor de arquivos, por exemplo localhost:8443
+  ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
+</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (veja zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: este pedido precisa da janela do app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: não é possível ler as configurações: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HudOverlay</name>
+    <message>
+        <source>Working…</source>
+        <translation>Trabalhando…</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxFacebookKit</name>
+    <message>
+        <source>Only secure web links can be shared.</source>
+        <translation>Só links seguros da web podem ser compartilhados.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to share the link.</source>
+        <translation>Nenhum navegador pôde ser aberto para compartilhar o link.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxReviewPrompt</name>
+    <message>
+        <source>Enjoying Zibbit?</source>
+        <translation>Está gostando do Zibbit?</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Avaliar</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Agora não</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxSnapchatKit</name>
+    <message>
+        <source>Snapchat is not installed.</source>
+        <translation>O Snapchat não está instalado.</translation>
+    </message>
+    <message>
+        <source>Snapchat could not be started.</source>
+        <translation>Não foi possível abrir o Snapchat.</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxTikTokKit</name>
+    <message>
+        <source>The TikTok app could not be started.</source>
+        <translation>Não foi possível abrir o app do TikTok.</translation>
+    </message>
+    <message>
+        <source>The TikTok app is not installed.</source>
+        <translation>O app do TikTok não está instalado.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaModule</name>
+    <message>
+        <source>The help pages and the demo video could not be loaded (%1).</source>
+        <translation>Não foi possível carregar as páginas de ajuda e o vídeo de demonstração (%1).</translation>
+    </message>
+    <message>
+        <source>The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to use them.</source>
+        <translation>As páginas de ajuda e o vídeo de demonstração não estão instalados (%1 não está em %2). Instale o pacote zibbit-help para usá-los.</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationController</name>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Navigation bar</source>
+        <translation>Barra de navegação</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationController</name>
+    <message>
+        <source>Zibbit Update Available!</source>
+        <translation>Atualização do Zibbit disponível!</translation>
+    </message>
+    <message>
+        <source>Get ready! New Zibbit update is now available!</source>
+        <translation>Prepare-se! Uma nova atualização do Zibbit já está disponível!</translation>
+    </message>
+</context>
+<context>
+    <name>OpenInMenu</name>
+    <message>
+        <source>Open “%1” in</source>
+        <translation>Abrir “%1” no</translation>
+    </message>
+    <message>
+        <source>No application on this computer opens this file.</source>
+        <translation>Nenhum aplicativo deste computador abre este arquivo.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsViewController</name>
+    <message>
+        <source>Where Are The iMessage Stickers?</source>
+        <translation>Cadê as figurinhas do iMessage?</translation>
+    </message>
+    <message>
+        <source>How Do I Stick Them?</source>
+        <translation>Como eu uso as figurinhas?</translation>
+    </message>
+    <message>
+        <source>Invite Friends</source>
+        <translation>Convidar amigos</translation>
+    </message>
+    <message>
+        <source> Share Zibbit</source>
+        <translation> Compartilhar o Zibbit</translation>
+    </message>
+    <message>
+        <source>Rate Us</source>
+        <translation>Avalie-nos</translation>
+    </message>
+    <message>
+        <source>Minimize Install Size</source>
+        <translation>Reduzir o tamanho da instalação</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Política de privacidade</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Termos</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Zibbit Support</source>
+        <translation>Suporte do Zibbit</translation>
+    </message>
+    <message>
+        <source>Send us your issue!</source>
+        <translation>Conte-nos o seu problema!</translation>
+    </message>
+    <message>
+        <source>Invite via Email</source>
+        <translation>Convidar por e-mail</translation>
+    </message>
+    <message>
+        <source>Invite via iMessage</source>
+        <translation>Convidar pelo iMessage</translation>
+    </message>
+    <message>
+        <source>Copy Invite Link</source>
+        <translation>Copiar link de convite</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit!</source>
+        <translation>Conheça o Zibbit!</translation>
+    </message>
+    <message>
+        <source>Hey - Check out Zibbit
+
+%1</source>
+        <translation>Oi! Conheça o Zibbit
+
+%1</translation>
+    </message>
+    <message>
+        <source>Check out Zibbit! %1</source>
+        <translation>Conheça o Zibbit! %1</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Indisponível</translation>
+    </message>
+    <message>
+        <source>Cache Cleared</source>
+        <translation>Cache limpo</translation>
+    </message>
+    <message>
+        <source>Your cache has been cleared</source>
+        <translation>Seu cache foi limpo</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerViewController</name>
+    <message>
+        <source>Video player</source>
+        <translation>Player de vídeo</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrefetchCommand</name>
+    <message>
+        <source>already local</source>
+        <translation>já local</translation>
+    </message>
+    <message>
+        <source>downloaded</source>
+        <translation>baixado</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>falhou: %1</translation>
+    </message>
+    <message>
+        <source>%1 downloaded, %2 already local, %3 failed</source>
+        <translation>%1 baixados, %2 já locais, %3 falharam</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 of %2 files could not be downloaded</source>
+        <translation>zibbit: não foi possível baixar %1 de %2 arquivos</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>The file could not be prepared for sending.</source>
+        <translation>Não foi possível preparar o arquivo para envio.</translation>
+    </message>
+</context>
+<context>
+    <name>SendCommand</name>
+    <message>
+        <source>cannot send to %1: no application on this desktop takes it (none opens %2 links)</source>
+        <translation>não é possível enviar para %1: nenhum aplicativo desta área de trabalho o aceita (nenhum abre links %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsViewController</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Tamanho das figurinhas</translation>
+    </message>
+    <message>
+        <source>Three stickers across</source>
+        <translation>Três figurinhas por linha</translation>
+    </message>
+    <message>
+        <source>Four stickers across</source>
+        <translation>Quatro figurinhas por linha</translation>
+    </message>
+</context>
+<context>
+    <name>ShareDelegateViewController</name>
+    <message>
+        <source>Add the tobble to your message</source>
+        <translation>Adicione o tobble à sua mensagem</translation>
+    </message>
+    <message>
+        <source>The message app cannot receive files from Zibbit. The tobble is saved as:
+%1</source>
+        <translation>O app de mensagens não pode receber arquivos do Zibbit. O tobble foi salvo como:
+%1</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>The mail program could not be started.</source>
+        <translation>Não foi possível abrir o programa de e-mail.</translation>
+    </message>
+    <message>
+        <source>Sent using Zibbit!</source>
+        <translation>Enviado com o Zibbit!</translation>
+    </message>
+</context>
+<context>
+    <name>ShareRequest</name>
+    <message>
+        <source>Zibbit offers no %1 on this desktop</source>
+        <translation>O Zibbit não oferece %1 nesta área de trabalho</translation>
+    </message>
+    <message>
+        <source>there is no tobble named %1</source>
+        <translation>não existe tobble chamado %1</translation>
+    </message>
+    <message>
+        <source>Zibbit could not show the share screen</source>
+        <translation>O Zibbit não conseguiu mostrar a tela de compartilhar</translation>
+    </message>
+    <message>
+        <source>Zibbit shows the share screen of %1 and chooses %2</source>
+        <translation>O Zibbit mostra a tela de compartilhar de %1 e escolhe %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShareViewController</name>
+    <message>
+        <source>Share</source>
+        <translation>Compartilhar</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewController</name>
+    <message>
+        <source>Sharing services</source>
+        <translation>Serviços de compartilhamento</translation>
+    </message>
+</context>
+<context>
+    <name>SharingCollectionViewHeader</name>
+    <message>
+        <source>Send it to</source>
+        <translation>Enviar para</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>SharingManager</name>
+    <message>
+        <source>Snapchat Error</source>
+        <translation>Erro no Snapchat</translation>
+    </message>
+    <message>
+        <source>Facebook Error</source>
+        <translation>Erro no Facebook</translation>
+    </message>
+    <message>
+        <source>GIF Downloaded!</source>
+        <translation>GIF baixado!</translation>
+    </message>
+    <message>
+        <source>Video Downloaded!</source>
+        <translation>Vídeo baixado!</translation>
+    </message>
+    <message>
+        <source>Zibbit Saved!</source>
+        <translation>Zibbit salvo!</translation>
+    </message>
+    <message>
+        <source>GIF Copied!</source>
+        <translation>GIF copiado!</translation>
+    </message>
+    <message>
+        <source>Video Copied!</source>
+        <translation>Vídeo copiado!</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Could not copy to the clipboard</source>
+        <translation>Não foi possível copiar para a área de transferência</translation>
+    </message>
+    <message>
+        <source>Zibbit requires access to your Photo Library to save</source>
+        <translation>O Zibbit precisa de acesso às suas imagens para salvar</translation>
+    </message>
+    <message>
+        <source>TikTok Error</source>
+        <translation>Erro no TikTok</translation>
+    </message>
+</context>
+<context>
+    <name>SharingService</name>
+    <message>
+        <source>Copy
+Gif</source>
+        <translation>Copiar
+GIF</translation>
+    </message>
+    <message>
+        <source>Copy
+Video</source>
+        <translation>Copiar
+vídeo</translation>
+    </message>
+    <message>
+        <source>Download
+Gif</source>
+        <translation>Salvar
+GIF</translation>
+    </message>
+    <message>
+        <source>Download
+Video</source>
+        <translation>Salvar
+vídeo</translation>
+    </message>
+    <message>
+        <source>Share
+</source>
+        <translation>Compartilhar
+</translation>
+    </message>
+    <message>
+        <source>Snapchat
+</source>
+        <translation>Snapchat
+</translation>
+    </message>
+    <message>
+        <source>Messages
+</source>
+        <translation>Mensagens
+</translation>
+    </message>
+    <message>
+        <source>Facebook
+</source>
+        <translation>Facebook
+</translation>
+    </message>
+    <message>
+        <source>Messenger
+</source>
+        <translation>Messenger
+</translation>
+    </message>
+    <message>
+        <source>Instagram
+</source>
+        <translation>Instagram
+</translation>
+    </message>
+    <message>
+        <source>WhatsApp
+</source>
+        <translation>WhatsApp
+</translation>
+    </message>
+    <message>
+        <source>Email
+</source>
+        <translation>E-mail
+</translation>
+    </message>
+    <message>
+        <source>Twitter
+</source>
+        <translation>Twitter
+</translation>
+    </message>
+    <message>
+        <source>TikTok
+</source>
+        <translation>TikTok
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneBarButton</name>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Tons de pele</translation>
+    </message>
+    <message>
+        <source>Showing: %1</source>
+        <translation>Mostrando: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneRow</name>
+    <message>
+        <source>Skin tone of this tobble</source>
+        <translation>Tom de pele deste tobble</translation>
+    </message>
+</context>
+<context>
+    <name>SkinToneViewController</name>
+    <message>
+        <source>Choose a skin tone</source>
+        <translation>Escolha um tom de pele</translation>
+    </message>
+    <message>
+        <source>Skin Tones</source>
+        <translation>Tons de pele</translation>
+    </message>
+</context>
+<context>
+    <name>SkinTones</name>
+    <message>
+        <source>All Tones</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Medium-Light</source>
+        <translation>Médio-claro</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Medium-Dark</source>
+        <translation>Médio-escuro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+</context>
+<context>
+    <name>TabBar</name>
+    <message>
+        <source>Sets</source>
+        <translation>Coleções</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>Bravo</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>Feliz</translation>
+    </message>
+    <message>
+        <source>Whoa</source>
+        <translation>Uau</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animais</translation>
+    </message>
+    <message>
+        <source>Poo</source>
+        <translation>Cocô</translation>
+    </message>
+    <message>
+        <source>Set %1</source>
+        <translation>Coleção %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabBarController</name>
+    <message>
+        <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
+        <translation>O Zibbit não consegue mostrar suas figurinhas: não foi possível ler o catálogo.</translation>
+    </message>
+</context>
+<context>
+    <name>TintView</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>Tobbles</name>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Your favorites could not be saved</source>
+        <translation>Não foi possível salvar seus favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>TobblesCollectionViewController</name>
+    <message>
+        <source>Tobbles</source>
+        <translation>Tobbles</translation>
+    </message>
+    <message>
+        <source>Larger Stickers</source>
+        <translation>Figurinhas maiores</translation>
+    </message>
+    <message>
+        <source>Smaller Stickers</source>
+        <translation>Figurinhas menores</translation>
+    </message>
+    <message>
+        <source>Sticker Size as at First</source>
+        <translation>Tamanho original das figurinhas</translation>
+    </message>
+</context>
+<context>
+    <name>WebViewController</name>
+    <message>
+        <source>Help page</source>
+        <translation>Página de ajuda</translation>
+    </message>
+</context>
+</TS>
