@@ -8,6 +8,7 @@
 #include "linux/CurlHttpClient.h"
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
+#include "support/FixedChassis.h"
 #include "support/HttpsTestServer.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -31,20 +32,6 @@
 
 namespace {
 using FormFactor = DeviceChassis::FormFactor;
-
-// A machine of a chosen kind.
-class FixedChassis : public DeviceChassis
-{
-public:
-    explicit FixedChassis(FormFactor formFactor)
-        : m_formFactor(formFactor)
-    {
-    }
-    FormFactor formFactor() const override { return m_formFactor; }
-
-private:
-    FormFactor m_formFactor;
-};
 
 // The settings in SQLite files that outlive one "launch" of the grid, and the zoom read from them.
 struct Launch

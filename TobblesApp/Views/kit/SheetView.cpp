@@ -1,6 +1,6 @@
 #include "views/kit/SheetView.h"
 
-#include "views/kit/HouseColors.h"
+#include "views/kit/Appearance.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +14,6 @@ namespace {
 constexpr int cardMaximumWidth = 480;
 constexpr int buttonHeight = 48;
 constexpr QColor dimming {0, 0, 0, 110};
-constexpr QColor titleColor = HouseColors::chrome;
 } // namespace
 
 SheetView::SheetView(QWidget& presenter, const QString& title)
@@ -27,10 +26,12 @@ SheetView::SheetView(QWidget& presenter, const QString& title)
     setFocusPolicy(Qt::StrongFocus);
     m_card->setObjectName(QStringLiteral("sheetCard"));
     m_card->setAutoFillBackground(true);
-    QPalette palette = m_card->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, titleColor);
-    m_card->setPalette(palette);
+    Appearance::follow(m_card, [this] {
+        QPalette palette = m_card->palette();
+        palette.setColor(QPalette::Window, Appearance::shared().colors().screen);
+        palette.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        m_card->setPalette(palette);
+    });
     auto* titleLabel = new QLabel(title, m_card);
     titleLabel->setObjectName(QStringLiteral("sheetTitle"));
     titleLabel->setAlignment(Qt::AlignCenter);

@@ -5,6 +5,7 @@
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "sharing/SharingManager.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/BarButtonItem.h"
 #include "views/kit/ColorFromHex.h"
 #include "views/kit/DesignableView.h"
@@ -71,7 +72,8 @@ void AppViewController::buildViews()
 
     menuView = new DesignableView(this);
     menuView->setObjectName(QStringLiteral("menuView"));
-    Layer::of(*menuView).setBackgroundColor(Qt::white);
+    Appearance::follow(
+        menuView, [this] { Layer::of(*menuView).setBackgroundColor(Appearance::shared().colors().card); });
     Layer::of(*menuView).setCornerRadius(12);
     Layer::of(*menuView).setShadowRadius(8);
     MainStoryboard::shared().performEmbedSegue(

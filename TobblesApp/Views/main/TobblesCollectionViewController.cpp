@@ -6,6 +6,7 @@
 #include "core/SkinTones.h"
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/DeviceInformation.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr QColor gridBackground {0xf4, 0xf1, 0xec};
 constexpr QMarginsF gridInset {10, 10, 10, 10};
 
 std::unique_ptr<CollectionViewFlowLayout> gridLayout()
@@ -42,9 +42,11 @@ TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent
     m_collectionView->setObjectName(QStringLiteral("tobblesCollectionView"));
     m_collectionView->setAccessibleName(tr("Tobbles"));
     m_collectionView->setFrameShape(QFrame::NoFrame);
-    QPalette palette = m_collectionView->viewport()->palette();
-    palette.setColor(QPalette::Base, gridBackground);
-    m_collectionView->viewport()->setPalette(palette);
+    Appearance::follow(this, [this] {
+        QPalette palette = m_collectionView->viewport()->palette();
+        palette.setColor(QPalette::Base, Appearance::shared().colors().grid);
+        m_collectionView->viewport()->setPalette(palette);
+    });
     m_collectionView->registerCell(reuseIdentifier, [] { return new TobblesCollectionViewCell; });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);

@@ -1,5 +1,6 @@
 #include "views/options/OptionsRow.h"
 
+#include "views/kit/Appearance.h"
 #include "views/kit/FocusRing.h"
 #include "views/kit/NamedImage.h"
 #include "views/kit/ToggleSwitch.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int margin = 16;
 constexpr int iconSide = 30;
 constexpr int chevronSize = 7;
-constexpr QColor textColor {0x1c, 0x1c, 0x1e};
 constexpr QColor chevronColor {0xc4, 0xc4, 0xc7};
 constexpr QColor pressedColor {0, 0, 0, 20};
 } // namespace
@@ -52,7 +52,7 @@ void OptionsRow::paintEvent(QPaintEvent*)
     QFont font = painter.font();
     font.setPixelSize(17);
     painter.setFont(font);
-    painter.setPen(textColor);
+    painter.setPen(Appearance::shared().colors().rowText);
     // A long title takes a second line on a narrow phone rather than losing its end.
     const QRect textRect(textLeft, 0, textRight - textLeft, height());
     painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());

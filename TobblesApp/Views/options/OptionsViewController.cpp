@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/NavigationController.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/ToggleSwitch.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr auto hiddenText = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.";
 constexpr int maxContentWidth = 640;
 constexpr int sectionSpacing = 24;
-constexpr auto background = "#f2f2f7";
 
 struct Row
 {
@@ -103,8 +103,11 @@ QMessageBox* OptionsViewController::alert() const
 void OptionsViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
-    setStyleSheet(u"OptionsViewController, #optionsTable, #optionsContent { background: "
-        % QLatin1StringView(background) % u"; } #optionsSection { background: white; border-radius: 12px; }");
+    Appearance::follow(this, [this] {
+        const SchemeColors& colors = Appearance::shared().colors();
+        setStyleSheet(u"OptionsViewController, #optionsTable, #optionsContent { background: " % colors.grouped.name()
+            % u"; } #optionsSection { background: " % colors.card.name() % u"; border-radius: 12px; }");
+    });
     m_table = new QScrollArea(this);
     m_table->setObjectName(QStringLiteral("optionsTable"));
     m_table->setFrameShape(QFrame::NoFrame);
