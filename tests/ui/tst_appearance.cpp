@@ -5,9 +5,12 @@
 #include "support/Screenshot.h"
 #include "views/kit/Appearance.h"
 #include "views/kit/CollectionView.h"
+#include "views/kit/NavigationController.h"
+#include "views/kit/ViewController.h"
 #include "views/main/AppViewController.h"
 #include "views/main/SceneWindow.h"
 #include "views/main/TobblesCollectionViewController.h"
+#include "views/notices/HudOverlay.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -109,6 +112,55 @@ private slots:
         QCOMPARE(DataStore::shared().reduceMotion.get(), std::optional<bool>(true));
         appearance.setReducesMotion(true);
         QCOMPARE(changed.size(), 1);
+    }
+
+    void pushesAndPopsCutWithLessMotion_data()
+    {
+        QTest::addColumn<bool>("reduces");
+        QTest::newRow("less motion: cut") << true;
+        QTest::newRow("otherwise: slide") << false;
+    }
+
+    void pushesAndPopsCutWithLessMotion()
+    {
+        QFETCH(bool, reduces);
+        ScreenEnvironment environment;
+        FakeDesktopAppearance desktop;
+        desktop.reduces = reduces;
+        Appearance appearance(desktop);
+        const auto installed = Appearance::install(appearance);
+        NavigationController navigation(new ViewController);
+        navigation.resize(390, 844);
+        navigation.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigation));
+        navigation.pushViewController(new ViewController, true);
+        QCOMPARE(navigation.isTransitioning(), !reduces);
+        QTRY_VERIFY(!navigation.isTransitioning());
+        navigation.popViewController(true);
+        QCOMPARE(navigation.isTransitioning(), !reduces);
+    }
+
+    // With less motion the progress notice is a still ring.
+    void theProgressNoticeHoldsStillWithLessMotion()
+    {
+        ScreenEnvironment environment;
+        FakeDesktopAppearance desktop;
+        desktop.reduces = true;
+        Appearance appearance(desktop);
+        const auto installed = Appearance::install(appearance);
+        SceneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.hud()->showProgress();
+        const QImage first = window.hud()->grab().toImage();
+        QTest::qWait(300);
+        QCOMPARE(window.hud()->grab().toImage(), first);
+        window.hud()->hide();
+
+        desktop.changeMotion(false);
+        window.hud()->showProgress();
+        const QImage turning = window.hud()->grab().toImage();
+        QTRY_VERIFY(window.hud()->grab().toImage() != turning);
     }
 
     // Screenshots to look at: build/default/screenshots/look-*.png.

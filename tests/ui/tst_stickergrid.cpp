@@ -8,6 +8,7 @@
 #include "linux/CurlHttpClient.h"
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
+#include "support/FakeDesktopAppearance.h"
 #include "support/FixedChassis.h"
 #include "support/HttpsTestServer.h"
 #include "support/RecordingLogSink.h"
@@ -16,6 +17,7 @@
 #include "support/WebPFixtures.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/OverlayButton.h"
@@ -346,6 +348,40 @@ private slots:
         const QString scale = page.page.devicePixelRatioF() > 1 ? u"@2x"_qs : QString();
         QVERIFY(page.page.grab().save(
             QStringLiteral(SCREENSHOT_DIR "/grid-") + QLatin1StringView(QTest::currentDataTag()) + scale + u".png"));
+    }
+
+    // With less motion the grid holds still: only the cell under the pointer or with keyboard focus
+    // plays, and every cell plays again once the desktop no longer asks.
+    void lessMotionPlaysOnlyTheCellPointedAtOrFocused()
+    {
+        ScreenEnvironment environment;
+        FakeDesktopAppearance desktop;
+        desktop.reduces = true;
+        Appearance appearance(desktop);
+        const auto installed = Appearance::install(appearance);
+        Page page(1);
+        page.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        const QList<TobblesCollectionViewCell*> cells = page.cells();
+        QVERIFY(cells.size() > 2);
+        for (const TobblesCollectionViewCell* cell : cells)
+            QVERIFY(!cell->playsAnimation() && cell->animatedImageView()->showsPlaceholder());
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(cells.at(1)->button(), &enter);
+        QVERIFY(cells.at(1)->playsAnimation());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(cells.at(1)->button(), &leave);
+        QVERIFY(!cells.at(1)->playsAnimation());
+        cells.at(2)->takeFocus();
+        QTRY_VERIFY(cells.at(2)->playsAnimation());
+        cells.at(0)->takeFocus();
+        QTRY_VERIFY(!cells.at(2)->playsAnimation());
+        QVERIFY(cells.at(0)->playsAnimation());
+
+        desktop.changeMotion(false);
+        for (const TobblesCollectionViewCell* cell : cells)
+            QVERIFY(cell->playsAnimation());
     }
 
     void aTapPublishesTheCellsTobbleOnce()

@@ -114,7 +114,7 @@ void NavigationController::pushViewController(ViewController* screen, bool anima
     screen->raise();
     screen->show();
     screen->setFocus(Qt::OtherFocusReason);
-    if (!animated) {
+    if (!animated || Appearance::shared().reducesMotion()) {
         below->hide();
         return;
     }
@@ -138,7 +138,7 @@ void NavigationController::popViewController(bool animated)
         leaving->hide();
         leaving->deleteLater();
     };
-    if (!animated) {
+    if (!animated || Appearance::shared().reducesMotion()) {
         remove();
         return;
     }

@@ -37,7 +37,7 @@ constexpr float openShadowOpacity = 0.5f;
 QPropertyAnimation* animation(QObject* target, const char* property, const QVariant& to, int ms, QEasingCurve curve)
 {
     auto* step = new QPropertyAnimation(target, property);
-    step->setDuration(ms);
+    step->setDuration(Appearance::shared().reducesMotion() ? 0 : ms); // the panel cuts to its end
     step->setEndValue(to);
     step->setEasingCurve(curve);
     return step;

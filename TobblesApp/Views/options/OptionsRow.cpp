@@ -45,7 +45,7 @@ void OptionsRow::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), pressedColor);
 
     const QRect icon(margin, (height() - iconSide) / 2, iconSide, iconSide);
-    painter.drawPixmap(icon, NamedImage::pixmap(m_image, icon.size(), devicePixelRatioF()));
+    painter.drawPixmap(icon, iconPixmap(icon.size()));
 
     const int textLeft = icon.right() + 1 + margin;
     const int textRight = m_accessory ? m_accessory->geometry().left() - 4 : width() - 2 * margin - chevronSize;
@@ -68,6 +68,18 @@ void OptionsRow::paintEvent(QPaintEvent*)
     }
     if (hasFocus())
         FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2), 8);
+}
+
+// On a dark ground the icons' own dark strokes vanish: they take the text's colour there.
+QPixmap OptionsRow::iconPixmap(QSize size) const
+{
+    QPixmap pixmap = NamedImage::pixmap(m_image, size, devicePixelRatioF());
+    if (!Appearance::shared().isDark() || pixmap.isNull())
+        return pixmap;
+    QPainter tint(&pixmap);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(QRect(QPoint(), pixmap.size()), Appearance::shared().colors().rowText);
+    return pixmap;
 }
 
 void OptionsRow::keyPressEvent(QKeyEvent* event)

@@ -44,7 +44,8 @@ struct Row
 using enum OptionsItemType;
 using enum OptionsItemAction;
 
-// The menu, section by section.
+// The menu, section by section. "Reduce Motion" is a row of our own, added on purpose beside the
+// install size switch: desktops ask for less motion too, and the user may want it regardless.
 const QList<QList<Row>>& menu()
 {
     static const QList<QList<Row>> sections {
@@ -52,11 +53,20 @@ const QList<QList<Row>>& menu()
         {{"How Do I Stick Them?", "options-how-to-use", nav, howToUse}},
         {{"Invite Friends", "options-invite-friends", button, invite},
             {" Share Zibbit", "options-share", button, share}, {"Rate Us", "options-star", button, review}},
-        {{"Minimize Install Size", "options-clear-cache", toggle, cacheManagement}},
+        {{"Minimize Install Size", "options-clear-cache", toggle, cacheManagement},
+            {"Reduce Motion", "options-reduce-motion", toggle, reduceMotion}},
         {{"Privacy Policy", "options-privacy", nav, privacyPolicy}, {"Terms", "options-terms", nav, terms},
             {"Support", "options-support", nav, support}},
     };
     return sections;
+}
+
+// A switch shows its row's choice as it stands; another toggle row would start off.
+bool switchIsOn(OptionsItemAction action)
+{
+    if (action == cacheManagement)
+        return DataStore::shared().reduceInstallSize();
+    return action == reduceMotion && Appearance::shared().reducesMotion();
 }
 
 QString contactMail()
@@ -187,7 +197,7 @@ ToggleSwitch* OptionsViewController::makeSwitch(const OptionsItem& item)
     auto* toggle = new ToggleSwitch;
     toggle->setObjectName(u"switch-" % item.image);
     toggle->tag = static_cast<int>(item.action);
-    toggle->setChecked(item.action == OptionsItemAction::cacheManagement && DataStore::shared().reduceInstallSize());
+    toggle->setChecked(switchIsOn(item.action));
     connect(toggle, &ToggleSwitch::toggled, this, [this, toggle] { switchChanged(toggle); });
     return toggle;
 }
@@ -209,8 +219,11 @@ void OptionsViewController::accessoryButtonTappedForRow(IndexPath indexPath)
 
 void OptionsViewController::switchChanged(ToggleSwitch* someSwitch)
 {
-    if (optionsItemAction(someSwitch->tag) == OptionsItemAction::cacheManagement)
+    const std::optional<OptionsItemAction> action = optionsItemAction(someSwitch->tag);
+    if (action == OptionsItemAction::cacheManagement)
         DataStore::shared().setReduceInstallSize(someSwitch->isChecked());
+    else if (action == OptionsItemAction::reduceMotion)
+        Appearance::shared().setReducesMotion(someSwitch->isChecked());
 }
 
 void OptionsViewController::handle(OptionsItemAction action)
@@ -243,7 +256,8 @@ void OptionsViewController::handle(OptionsItemAction action)
         return openReviewPage();
     case share:
         return shareApp();
-    case cacheManagement: // the row's switch does the work
+    case cacheManagement: // the rows' switches do the work
+    case reduceMotion:
     case more:
         return;
     }
