@@ -1,5 +1,6 @@
 #include "views/kit/SheetView.h"
 
+#include "platform/Platform.h"
 #include "views/kit/Appearance.h"
 
 #include <QApplication>
@@ -159,11 +160,14 @@ void SheetView::resizeEvent(QResizeEvent*)
     placeCard();
 }
 
+// A thumb reaches the card at the bottom edge; a pointer finds it in the middle of a desktop's
+// window, where it does not sit far below the screen it came from.
 void SheetView::placeCard()
 {
     const int cardWidth = qMin(width(), cardMaximumWidth);
     const int cardHeight = qMin(height(), m_card->sizeHint().height());
-    m_card->setGeometry((width() - cardWidth) / 2, height() - cardHeight, cardWidth, cardHeight);
+    const int top = Platform::deviceChassis().isDesktop() ? (height() - cardHeight) / 2 : height() - cardHeight;
+    m_card->setGeometry((width() - cardWidth) / 2, top, cardWidth, cardHeight);
 }
 
 // A tap on the dimmed window outside the card closes the sheet.
