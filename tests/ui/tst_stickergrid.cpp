@@ -323,6 +323,43 @@ private slots:
         QCOMPARE(restarted.zoom.side(), to);
     }
 
+    // The first sticker in sight stays in sight, at the top, whichever way the zoom goes.
+    void zoomKeepsTheFirstStickerInView_data()
+    {
+        QTest::addColumn<int>("steps"); // up is larger
+        QTest::newRow("three steps larger") << 3;
+        QTest::newRow("two steps smaller") << -2;
+    }
+
+    void zoomKeepsTheFirstStickerInView()
+    {
+        QFETCH(int, steps);
+        ScreenEnvironment environment;
+        FixedChassis desktop(FormFactor::desktop);
+        const auto installedChassis = Platform::install(desktop);
+        GridZoom zoom(DataStore::shared());
+        const auto installedZoom = GridZoom::install(zoom);
+        Page page(1, {1280, 800});
+        CollectionView& view = *page.page.collectionView();
+        const auto frame = view.collectionViewLayout().frameFor({0, 60});
+        QVERIFY(frame);
+        view.verticalScrollBar()->setValue(int(frame->top()) - 10);
+        const auto firstInSight = [&] {
+            const QRect sight = view.viewport()->rect();
+            qsizetype first = -1;
+            for (const IndexPath& path : view.indexPathsForVisibleItems())
+                if (sight.intersects(view.cellForItem(path)->geometry()) && (first < 0 || path.row < first))
+                    first = path.row;
+            return first;
+        };
+        const qsizetype before = firstInSight();
+        QVERIFY(before > 0);
+        for (int step = 0; step < qAbs(steps); ++step)
+            steps > 0 ? zoom.zoomIn() : zoom.zoomOut();
+        QCOMPARE(page.cell(before)->width(), zoom.side());
+        QVERIFY(view.viewport()->rect().contains(page.cell(before)->geometry().topLeft()));
+    }
+
     // Screenshots to look at: build/default/screenshots/grid-*.png.
     void screenshots_data()
     {

@@ -17,6 +17,7 @@
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
 #include "views/kit/TintView.h"
+#include "views/main/GridZoomButton.h"
 #include "views/main/MainStoryboard.h"
 #include "views/main/SkinToneBarButton.h"
 #include "views/main/TabBar.h"
@@ -93,7 +94,8 @@ void AppViewController::buildViews()
     connect(gearButton, &BarButtonItem::clicked, this, &AppViewController::gearButtonDidClick);
     connect(tonesButton, &BarButtonItem::clicked, this, &AppViewController::tonesButtonDidClick);
     navigationItem().setLeftBarButtonItems({tonesButton});
-    navigationItem().setRightBarButtonItems({gearButton});
+    auto* zoomButton = new GridZoomButton;
+    navigationItem().setRightBarButtonItems({zoomButton, gearButton});
 }
 
 void AppViewController::viewDidLoad()

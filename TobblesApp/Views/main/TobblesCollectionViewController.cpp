@@ -62,26 +62,10 @@ TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent
     connect(&GridZoom::shared(), &GridZoom::changed, this, &TobblesCollectionViewController::zoomed);
 }
 
-// Ctrl+plus (or Ctrl+=), Ctrl+minus and Ctrl+0, as browsers zoom; named, so that screen readers
-// and automation find them too.
+// The zoom's steps by keyboard while the page or one of its cells has the focus.
 void TobblesCollectionViewController::addZoomActions()
 {
-    const auto add = [this](const QString& name, const QString& text, const QList<QKeySequence>& keys, auto zoom) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, zoom] {
-            if (Platform::deviceChassis().isDesktop())
-                (GridZoom::shared().*zoom)();
-        });
-        addAction(action);
-    };
-    add(QStringLiteral("zoomInAction"), tr("Larger Stickers"),
-        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &GridZoom::zoomIn);
-    add(QStringLiteral("zoomOutAction"), tr("Smaller Stickers"), {QKeySequence::ZoomOut}, &GridZoom::zoomOut);
-    add(QStringLiteral("resetZoomAction"), tr("Sticker Size as at First"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-        &GridZoom::reset);
+    addActions(GridZoom::makeActions(this, Qt::WidgetWithChildrenShortcut));
 }
 
 // Ctrl+wheel zooms a step for each notch (a touchpad's small deltas add up to one).
