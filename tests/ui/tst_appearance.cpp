@@ -1,4 +1,6 @@
+#include "core/AppEvents.h"
 #include "core/DataStore.h"
+#include "core/Tobbles.h"
 #include "support/FakeDesktopAppearance.h"
 #include "support/FixedChassis.h"
 #include "support/ScreenEnvironment.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 using ColorScheme = DesktopAppearance::ColorScheme;
@@ -166,22 +169,29 @@ private slots:
     // Screenshots to look at: build/default/screenshots/look-*.png.
     void screenshots_data()
     {
+        QTest::addColumn<QString>("screen"); // the main screen, a tobble's share screen or the options
         QTest::addColumn<QSize>("size");
         QTest::addColumn<FormFactor>("chassis");
         QTest::addColumn<ColorScheme>("scheme");
         for (const auto& [name, scheme] : {std::pair {"light", ColorScheme::light}, {"dark", ColorScheme::dark}}) {
-            QTest::addRow("look-handset-%s", name) << QSize(390, 844) << FormFactor::handset << scheme;
-            QTest::addRow("look-desktop-1280-%s", name) << QSize(1280, 800) << FormFactor::desktop << scheme;
-            QTest::addRow("look-desktop-1920-%s", name) << QSize(1920, 1080) << FormFactor::desktop << scheme;
+            for (const char* screen : {"main", "share", "options"}) {
+                QTest::addRow("look-%s-handset-%s", screen, name)
+                    << QString::fromLatin1(screen) << QSize(390, 844) << FormFactor::handset << scheme;
+                QTest::addRow("look-%s-desktop-1280-%s", screen, name)
+                    << QString::fromLatin1(screen) << QSize(1280, 800) << FormFactor::desktop << scheme;
+            }
+            QTest::addRow("look-main-desktop-1920-%s", name)
+                << u"main"_qs << QSize(1920, 1080) << FormFactor::desktop << scheme;
         }
     }
 
     void screenshots()
     {
+        QFETCH(QString, screen);
         QFETCH(QSize, size);
         QFETCH(FormFactor, chassis);
         QFETCH(ColorScheme, scheme);
-        ScreenEnvironment environment;
+        ScreenEnvironment environment(13);
         FixedChassis machine(chassis);
         const auto installedChassis = Platform::install(machine);
         FakeDesktopAppearance desktop;
@@ -192,9 +202,14 @@ private slots:
         window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* screen = window.findChild<AppViewController*>();
-        QVERIFY(screen);
-        QTRY_VERIFY(!screen->isAnimating());
+        auto* main = window.findChild<AppViewController*>();
+        QVERIFY(main);
+        QTRY_VERIFY(!main->isAnimating());
+        if (screen == u"share")
+            AppEvents::publishTobbleSelected(tobbles().tobbles().at(1).at(0));
+        else if (screen == u"options")
+            window.findChild<QToolButton*>(u"gearButton"_qs)->click();
+        QTRY_VERIFY(!window.navigationController()->isTransitioning());
         QTest::qWait(200);
         saveScreenshot(window, QString::fromLatin1(QTest::currentDataTag()));
     }
