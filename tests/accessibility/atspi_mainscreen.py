@@ -3,7 +3,7 @@
 the "Privacy Policy" help page from the options and comes back, turns the "Reduce Motion" switch on
 and off again, chooses the "Dark" skin tone and
 comes back, finds the "Love" tab and presses it, checks that its stickers are all dark, makes them
-larger from the "Sticker Size" menu, finds a sticker by its description and presses it, waits for the
+larger through the "Sticker Size" button's named actions, finds a sticker by its description and presses it, waits for the
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
 notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it),
 then presses "Copy Gif" and reads the GIF back from the clipboard after the app has ended: the
