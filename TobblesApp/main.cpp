@@ -23,6 +23,7 @@
 #include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
+#include "linux/PortalAppearance.h"
 #include "linux/RunningAppLauncher.h"
 #include "linux/SingleInstance.h"
 #include "linux/StoreVersionChecker.h"
@@ -37,6 +38,7 @@
 #include "views/images/FittedImageCache.h"
 #include "views/images/FrameBudget.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/main/FirstGridPage.h"
 #include "views/main/SceneWindow.h"
 #include "views/notices/HudOverlay.h"
@@ -222,6 +224,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     // without waiting; its answer normally comes before the first paint.
     HostnamedChassis chassis(QDBusConnection::systemBus());
     const auto installedChassis = Platform::install(chassis);
+    // Dark or light and less motion, as the desktop asks, followed live.
+    PortalAppearance desktopLook(QDBusConnection::sessionBus());
+    const auto installedDesktopLook = Platform::install(desktopLook);
+    Appearance appearance(desktopLook);
+    const auto installedAppearance = Appearance::install(appearance);
     AppEvents events;
     const auto installedEvents = AppEvents::install(events);
     ImagePipeline images;

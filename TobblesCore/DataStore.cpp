@@ -111,6 +111,8 @@ DataStore::DataStore(
     , lastReviewRequestAppVersion {QStringLiteral("lastReviewRequestAppVersion"), std::nullopt, &standard}
     , latestVersionUpdateNotified {QStringLiteral("latestVersionUpdateNotified"), std::nullopt, &standard}
     , gridCellSize {QStringLiteral("gridCellSize"), defaultGridCellSize, &standard}
+    , reduceMotion {QStringLiteral("reduceMotion"), std::nullopt, &standard}
+    , windowGeometry {QStringLiteral("windowGeometry"), std::nullopt, &standard}
     , m_standard(standard)
     , m_suite(suite)
     , m_reviewPrompt(reviewPrompt)

@@ -40,6 +40,10 @@ public:
     UserDefaultsBacked<std::optional<QString>> latestVersionUpdateNotified;
     // The side of a desktop grid's cells in logical pixels, as the user last zoomed it.
     UserDefaultsBacked<qint64> gridCellSize;
+    // The user's "Reduce Motion" choice; until one is made, the desktop's wish holds.
+    UserDefaultsBacked<std::optional<bool>> reduceMotion;
+    // The window's size and place when it last closed (QWidget::saveGeometry), for the next launch.
+    UserDefaultsBacked<std::optional<QByteArray>> windowGeometry;
 
     PreferenceStore& standardStore() const { return m_standard; }
 

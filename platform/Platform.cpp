@@ -127,6 +127,13 @@ public:
     FormFactor formFactor() const override { return FormFactor::handset; }
 };
 
+class PlainAppearance : public DesktopAppearance
+{
+public:
+    ColorScheme colorScheme() const override { return ColorScheme::noPreference; }
+    bool reducesMotion() const override { return false; }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -234,4 +241,14 @@ DeviceChassis& Platform::deviceChassis()
 SharedSlot<DeviceChassis>::Scope Platform::install(DeviceChassis& chassis)
 {
     return slot<DeviceChassis, HandsetChassis>().install(chassis);
+}
+
+DesktopAppearance& Platform::desktopAppearance()
+{
+    return slot<DesktopAppearance, PlainAppearance>().get();
+}
+
+SharedSlot<DesktopAppearance>::Scope Platform::install(DesktopAppearance& appearance)
+{
+    return slot<DesktopAppearance, PlainAppearance>().install(appearance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AppBadge.h"
+#include "platform/DesktopAppearance.h"
 #include "platform/DeviceChassis.h"
 #include "platform/HttpClient.h"
 #include "platform/Hud.h"
@@ -17,7 +18,7 @@
 // the image loader only keeps its coder list, the review prompt never shows, HTTP requests
 // fail at once, no URL can be opened, and selections give no tick. Notices are never allowed, the
 // badge shows nothing and the version checker finds no update. The chassis is a handset, whose
-// window's size picks the phone or the tablet layout.
+// window's size picks the phone or the tablet layout; the desktop's appearance has no wishes.
 namespace Platform {
 Hud& hud();
 SharedSlot<Hud>::Scope install(Hud& hud);
@@ -39,4 +40,6 @@ VersionChecker& versionChecker();
 SharedSlot<VersionChecker>::Scope install(VersionChecker& checker);
 DeviceChassis& deviceChassis();
 SharedSlot<DeviceChassis>::Scope install(DeviceChassis& chassis);
+DesktopAppearance& desktopAppearance();
+SharedSlot<DesktopAppearance>::Scope install(DesktopAppearance& appearance);
 } // namespace Platform

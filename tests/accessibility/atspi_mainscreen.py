@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Drives Zibbit through the accessibility bus, as a screen reader or UI-automation tool does: opens
-the "Privacy Policy" help page from the options and comes back, chooses the "Dark" skin tone and
-comes back, finds the "Love" tab and presses it, checks that its stickers are all dark, finds a
-sticker by its description and presses it, waits for the
+the "Privacy Policy" help page from the options and comes back, turns the "Reduce Motion" switch on
+and off again, chooses the "Dark" skin tone and
+comes back, finds the "Love" tab and presses it, checks that its stickers are all dark, makes them
+larger through the "Sticker Size" button's named actions, finds a sticker by its description and presses it, waits for the
 share screen, presses "Download Gif" and waits for the file in the picture folder and for the
 notice "GIF Downloaded!" to be announced (a notification that starts showing, as Orca hears it),
 then presses "Copy Gif" and reads the GIF back from the clipboard after the app has ended: the
@@ -110,6 +111,38 @@ def open_help_page_and_come_back(app, pid):
     press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
 
 
+def toggle_reduce_motion_twice(app):
+    """The options' "Reduce Motion" switch, turned over and back, as a screen reader presses it."""
+    press(find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
+    switch = wait_for('"Reduce Motion" switch', lambda: find(app, "Reduce Motion", (pyatspi.ROLE_CHECK_BOX,)))
+    was = switch.getState().contains(pyatspi.STATE_CHECKED)
+    for expected in (not was, was):
+        press(switch)
+        wait_for(f'"Reduce Motion" {"on" if expected else "off"}',
+                 lambda: switch if switch.getState().contains(pyatspi.STATE_CHECKED) == expected else None)
+        pump(0.2)  # a press is a click that takes 100 ms
+    press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
+
+
+def sticker_width(app, description):
+    cell = find(app, description, (pyatspi.ROLE_PUSH_BUTTON,))
+    return cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width if cell else None
+
+
+def zoom_in_from_the_menu(app, description):
+    """A step larger through the navigation bar's "Sticker Size" button, whose menu's steps are its
+    named actions (a popup menu is no part of the tree): the sticker grows."""
+    before = wait_for(f'sticker "{description}"', lambda: sticker_width(app, description))
+    button = wait_for('"Sticker Size" button', lambda: find(app, "Sticker Size", (pyatspi.ROLE_PUSH_BUTTON,)))
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Larger Stickers" not in names:
+        raise SystemExit(f'FAIL: the "Sticker Size" button offers {names}')
+    action.doAction(names.index("Larger Stickers"))
+    wait_for(f"a sticker wider than {before} px",
+             lambda: True if (sticker_width(app, description) or 0) > before else None)
+
+
 def copy_gif(app, env):
     """Copies the tobble from the share screen; True once the clipboard offers it."""
     press(wait_for('"Copy Gif" button', lambda: find(app, "Copy Gif", (pyatspi.ROLE_PUSH_BUTTON,))))
@@ -126,7 +159,9 @@ def main():
     pictures = tempfile.mkdtemp(prefix="zibbit-pictures-")
 
     wayland = "WAYLAND_DISPLAY" in os.environ
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", XDG_PICTURES_DIR=pictures)
+    # A desktop, whatever machine runs the test: the sticker size menu is a desktop's.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", XDG_PICTURES_DIR=pictures,
+               ZIBBIT_CHASSIS="desktop")
     x_server = None
     if not wayland:
         x_server, env["DISPLAY"] = start_x_server()
@@ -138,6 +173,7 @@ def main():
         wait_for("Options button", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
         wait_for("Skin Tones button", lambda: find(app, "Skin Tones", (pyatspi.ROLE_PUSH_BUTTON,)))
         open_help_page_and_come_back(app, app_process.pid)
+        toggle_reduce_motion_twice(app)
         choose_skin_tone_and_come_back(app, "Dark")
         tabs = (pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PAGE_TAB)
         love_tab = wait_for('tab named "Love"', lambda: find(app, "Love", tabs))
@@ -151,6 +187,8 @@ def main():
         others = [name for name in shown if not name.endswith(", dark skin tone")]
         if len(shown) < 3 or others:
             sys.exit(f"FAIL: the love set after choosing Dark shows {shown}")
+        zoom_in_from_the_menu(app, description)
+        cell = wait_for(f'sticker "{description}"', lambda: find(app, description, (pyatspi.ROLE_PUSH_BUTTON,)))
         press(cell)
         wait_for("share screen", lambda: find(app, "Share", (pyatspi.ROLE_PANEL, pyatspi.ROLE_FILLER)))
         download = wait_for('"Download Gif" button', lambda: find(app, "Download Gif", (pyatspi.ROLE_PUSH_BUTTON,)))
@@ -167,7 +205,8 @@ def main():
         app_process.wait(timeout=10)
         if clipboard(env, "image/gif") != TINY_GIF:
             raise SystemExit("FAIL: the window's copy left the clipboard with the window")
-        print("PASS: help page (its web engine loaded then, not at start), skin tone, tab, sticker, share screen and "
+        print("PASS: help page (its web engine loaded then, not at start), Reduce Motion, skin tone, tab, sticker "
+              "size, sticker, share screen and "
               "download reached through the accessibility bus; notice announced; the copied GIF stayed on the "
               "clipboard after the app ended")
     finally:

@@ -5,12 +5,14 @@
 #include "media/MediaScreensModule.h"
 #include "media/PlayerViewController.h"
 #include "media/WebViewController.h"
+#include "support/FakeDesktopAppearance.h"
 #include "support/FakeSystemScreens.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "support/Screenshot.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/NamedImage.h"
 #include "views/kit/NavigationController.h"
 #include "views/kit/ToggleSwitch.h"
@@ -135,7 +137,8 @@ private slots:
             {{u"How Do I Stick Them?", u"options-how-to-use", nav, howToUse}},
             {{u"Invite Friends", u"options-invite-friends", button, invite},
                 {u" Share Zibbit", u"options-share", button, share}, {u"Rate Us", u"options-star", button, review}},
-            {{u"Minimize Install Size", u"options-clear-cache", toggle, cacheManagement}},
+            {{u"Minimize Install Size", u"options-clear-cache", toggle, cacheManagement},
+                {u"Reduce Motion", u"options-reduce-motion", toggle, reduceMotion}},
             {{u"Privacy Policy", u"options-privacy", nav, privacyPolicy}, {u"Terms", u"options-terms", nav, terms},
                 {u"Support", u"options-support", nav, support}},
         };
@@ -185,6 +188,37 @@ private slots:
         toggle = host.find<ToggleSwitch>(QStringLiteral("switch-options-clear-cache"));
         QVERIFY(toggle);
         QVERIFY(!toggle->isChecked());
+    }
+
+    // Off until the desktop or the user asks; the user's choice is kept and wins over the desktop.
+    void reduceMotionShowsTheDesktopsWishUntilTheUserChooses_data()
+    {
+        QTest::addColumn<bool>("desktopReduces");
+        QTest::newRow("the desktop asks for less motion") << true;
+        QTest::newRow("the desktop does not") << false;
+    }
+
+    void reduceMotionShowsTheDesktopsWishUntilTheUserChooses()
+    {
+        QFETCH(bool, desktopReduces);
+        ScreenEnvironment environment;
+        FakeDesktopAppearance desktop;
+        desktop.reduces = desktopReduces;
+        Appearance appearance(desktop);
+        const auto installed = Appearance::install(appearance);
+        Host host;
+        auto* toggle = host.find<ToggleSwitch>(QStringLiteral("switch-options-reduce-motion"));
+        QVERIFY(toggle);
+        QCOMPARE(toggle->isChecked(), desktopReduces);
+        QCOMPARE(toggle->accessibleName(), QStringLiteral("Reduce Motion"));
+
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        QCOMPARE(toggle->isChecked(), !desktopReduces);
+        QCOMPARE(appearance.reducesMotion(), !desktopReduces);
+        QCOMPARE(environment.standard.value(QStringLiteral("reduceMotion")), PreferenceValue(!desktopReduces));
+        desktop.changeMotion(desktopReduces);
+        QCOMPARE(appearance.reducesMotion(), !desktopReduces);
     }
 
     void aSwitchWithAnotherTagStoresNothing()

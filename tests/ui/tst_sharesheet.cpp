@@ -1,8 +1,10 @@
 #include "core/Tobbles.h"
+#include "platform/Platform.h"
 #include "sharing/ActivityItemProvider.h"
 #include "sharing/SharingService.h"
 #include "support/FakeHud.h"
 #include "support/FakeSystemScreens.h"
+#include "support/FixedChassis.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
 #include "views/kit/AlertController.h"
@@ -292,6 +294,33 @@ private slots:
         QCOMPARE(shown.title, std::optional(u"Mail"_qs));
         QCOMPARE(shown.subtitle, std::optional(u"xdg-email could not be started"_qs));
         QVERIFY(recorder.messages().contains(u"xdg-email could not be started"_qs));
+    }
+
+    void aSheetStandsWhereTheThumbOrThePointerReachesIt_data()
+    {
+        QTest::addColumn<DeviceChassis::FormFactor>("chassis");
+        QTest::newRow("handset: at the bottom edge") << DeviceChassis::FormFactor::handset;
+        QTest::newRow("desktop: in the middle") << DeviceChassis::FormFactor::desktop;
+    }
+
+    void aSheetStandsWhereTheThumbOrThePointerReachesIt()
+    {
+        QFETCH(DeviceChassis::FormFactor, chassis);
+        FixedChassis machine(chassis);
+        const auto installed = Platform::install(machine);
+        Desk desk;
+        desk.presenter.resize(1280, 800);
+        SheetView* sheet = openSheet(desk, u"share sheet"_qs);
+        QVERIFY(sheet);
+        auto* card = sheet->findChild<QWidget*>(u"sheetCard"_qs);
+        QVERIFY(card);
+        QCOMPARE(sheet->rect(), desk.presenter.rect());
+        QVERIFY(card->width() <= 480);
+        QVERIFY(qAbs(card->geometry().center().x() - sheet->rect().center().x()) <= 1);
+        if (chassis == DeviceChassis::FormFactor::desktop)
+            QVERIFY(qAbs(card->geometry().center().y() - sheet->rect().center().y()) <= 1);
+        else
+            QCOMPARE(card->geometry().bottom(), sheet->rect().bottom());
     }
 
     void escapeClosesTheSheet()

@@ -9,6 +9,8 @@
 #include "linux/WebPCoder.h"
 #include "platform/Platform.h"
 #include "support/DefaultLocale.h"
+#include "support/FakeDesktopAppearance.h"
+#include "support/FixedChassis.h"
 #include "support/HttpsTestServer.h"
 #include "support/RecordingLogSink.h"
 #include "support/ScreenEnvironment.h"
@@ -16,6 +18,7 @@
 #include "support/WebPFixtures.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/OverlayButton.h"
@@ -32,20 +35,6 @@
 
 namespace {
 using FormFactor = DeviceChassis::FormFactor;
-
-// A machine of a chosen kind.
-class FixedChassis : public DeviceChassis
-{
-public:
-    explicit FixedChassis(FormFactor formFactor)
-        : m_formFactor(formFactor)
-    {
-    }
-    FormFactor formFactor() const override { return m_formFactor; }
-
-private:
-    FormFactor m_formFactor;
-};
 
 // The settings in SQLite files that outlive one "launch" of the grid, and the zoom read from them.
 struct Launch
@@ -345,6 +334,43 @@ private slots:
         QCOMPARE(restarted.zoom.side(), to);
     }
 
+    // The first sticker in sight stays in sight, at the top, whichever way the zoom goes.
+    void zoomKeepsTheFirstStickerInView_data()
+    {
+        QTest::addColumn<int>("steps"); // up is larger
+        QTest::newRow("three steps larger") << 3;
+        QTest::newRow("two steps smaller") << -2;
+    }
+
+    void zoomKeepsTheFirstStickerInView()
+    {
+        QFETCH(int, steps);
+        ScreenEnvironment environment;
+        FixedChassis desktop(FormFactor::desktop);
+        const auto installedChassis = Platform::install(desktop);
+        GridZoom zoom(DataStore::shared());
+        const auto installedZoom = GridZoom::install(zoom);
+        Page page(1, {1280, 800});
+        CollectionView& view = *page.page.collectionView();
+        const auto frame = view.collectionViewLayout().frameFor({0, 60});
+        QVERIFY(frame);
+        view.verticalScrollBar()->setValue(int(frame->top()) - 10);
+        const auto firstInSight = [&] {
+            const QRect sight = view.viewport()->rect();
+            qsizetype first = -1;
+            for (const IndexPath& path : view.indexPathsForVisibleItems())
+                if (sight.intersects(view.cellForItem(path)->geometry()) && (first < 0 || path.row < first))
+                    first = path.row;
+            return first;
+        };
+        const qsizetype before = firstInSight();
+        QVERIFY(before > 0);
+        for (int step = 0; step < qAbs(steps); ++step)
+            steps > 0 ? zoom.zoomIn() : zoom.zoomOut();
+        QCOMPARE(page.cell(before)->width(), zoom.side());
+        QVERIFY(view.viewport()->rect().contains(page.cell(before)->geometry().topLeft()));
+    }
+
     // Screenshots to look at: build/default/screenshots/grid-*.png.
     void screenshots_data()
     {
@@ -370,6 +396,40 @@ private slots:
         const QString scale = page.page.devicePixelRatioF() > 1 ? u"@2x"_qs : QString();
         QVERIFY(page.page.grab().save(
             QStringLiteral(SCREENSHOT_DIR "/grid-") + QLatin1StringView(QTest::currentDataTag()) + scale + u".png"));
+    }
+
+    // With less motion the grid holds still: only the cell under the pointer or with keyboard focus
+    // plays, and every cell plays again once the desktop no longer asks.
+    void lessMotionPlaysOnlyTheCellPointedAtOrFocused()
+    {
+        ScreenEnvironment environment;
+        FakeDesktopAppearance desktop;
+        desktop.reduces = true;
+        Appearance appearance(desktop);
+        const auto installed = Appearance::install(appearance);
+        Page page(1);
+        page.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page.page));
+        const QList<TobblesCollectionViewCell*> cells = page.cells();
+        QVERIFY(cells.size() > 2);
+        for (const TobblesCollectionViewCell* cell : cells)
+            QVERIFY(!cell->playsAnimation() && cell->animatedImageView()->showsPlaceholder());
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(cells.at(1)->button(), &enter);
+        QVERIFY(cells.at(1)->playsAnimation());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(cells.at(1)->button(), &leave);
+        QVERIFY(!cells.at(1)->playsAnimation());
+        cells.at(2)->takeFocus();
+        QTRY_VERIFY(cells.at(2)->playsAnimation());
+        cells.at(0)->takeFocus();
+        QTRY_VERIFY(!cells.at(2)->playsAnimation());
+        QVERIFY(cells.at(0)->playsAnimation());
+
+        desktop.changeMotion(false);
+        for (const TobblesCollectionViewCell* cell : cells)
+            QVERIFY(cell->playsAnimation());
     }
 
     void aTapPublishesTheCellsTobbleOnce()

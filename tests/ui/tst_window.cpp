@@ -1,12 +1,25 @@
+#include "core/DataStore.h"
+#include "platform/Platform.h"
+#include "support/FixedChassis.h"
 #include "support/ScreenEnvironment.h"
 #include "views/kit/NavigationController.h"
+#include "views/main/GridZoom.h"
 #include "views/main/SceneWindow.h"
 #include "views/notices/HudOverlay.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+
+namespace {
+using FormFactor = DeviceChassis::FormFactor;
+}
 
 class TestWindow : public QObject
 {
@@ -100,6 +113,82 @@ private slots:
         QSignalSpy background(&window, &SceneWindow::enteredBackground);
         window.hide();
         QCOMPARE(background.size(), 1);
+    }
+
+    // A desktop's first window has room for the grid, within the screen; after that the window
+    // opens as it was left.
+    void theWindowOpensAtItsFirstSizeThenAsItWasLeft_data()
+    {
+        QTest::addColumn<FormFactor>("chassis");
+        QTest::newRow("handset") << FormFactor::handset;
+        QTest::newRow("desktop") << FormFactor::desktop;
+    }
+
+    void theWindowOpensAtItsFirstSizeThenAsItWasLeft()
+    {
+        QFETCH(FormFactor, chassis);
+        ScreenEnvironment environment;
+        FixedChassis machine(chassis);
+        const auto installed = Platform::install(machine);
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QRect left;
+        {
+            SceneWindow window;
+            if (chassis == FormFactor::handset)
+                QCOMPARE(window.size(), QSize(390, 844).boundedTo(screen));
+            else
+                QVERIFY(window.width() > 390 && window.width() <= screen.width() && window.height() <= screen.height());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(40, 50, 500, 520);
+            left = window.geometry();
+            window.close();
+        }
+        SceneWindow again;
+        QCOMPARE(again.geometry(), left);
+    }
+
+    void theStickerSizeMenuIsOnADesktopOnly_data()
+    {
+        QTest::addColumn<FormFactor>("chassis");
+        QTest::newRow("handset") << FormFactor::handset;
+        QTest::newRow("tablet") << FormFactor::tablet;
+        QTest::newRow("desktop") << FormFactor::desktop;
+    }
+
+    void theStickerSizeMenuIsOnADesktopOnly()
+    {
+        QFETCH(FormFactor, chassis);
+        ScreenEnvironment environment;
+        FixedChassis machine(chassis);
+        const auto installed = Platform::install(machine);
+        GridZoom zoom(DataStore::shared());
+        const auto installedZoom = GridZoom::install(zoom);
+        SceneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* button = window.findChild<QToolButton*>(QStringLiteral("zoomButton"));
+        QVERIFY(button);
+        QCOMPARE(button->isVisible(), chassis == FormFactor::desktop);
+        if (chassis != FormFactor::desktop)
+            return;
+        QCOMPARE(button->accessibleName(), QStringLiteral("Sticker Size"));
+        auto* menu = button->findChild<QMenu*>(QStringLiteral("zoomMenu"));
+        QVERIFY(menu);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 3);
+        const int side = zoom.side();
+        menu->findChild<QAction*>(QStringLiteral("zoomInAction"))->trigger();
+        QCOMPARE(zoom.side(), side + GridZoom::step);
+        menu->findChild<QAction*>(QStringLiteral("resetZoomAction"))->trigger();
+        QCOMPARE(zoom.side(), int(DataStore::defaultGridCellSize));
+        // Screen readers take the same steps as the button's named actions.
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(button)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(u"Smaller Stickers"_qs);
+        QCOMPARE(zoom.side(), int(DataStore::defaultGridCellSize) - GridZoom::step);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "views/kit/NavigationController.h"
 
+#include "views/kit/Appearance.h"
 #include "views/kit/BarButtonItem.h"
 #include "views/kit/FocusRing.h"
-#include "views/kit/HouseColors.h"
 #include "views/kit/NavigationItem.h"
 #include "views/kit/ViewController.h"
 
@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr QColor barColor = HouseColors::chrome;
 
 class BackButton : public QToolButton
 {
@@ -68,10 +67,12 @@ NavigationController::NavigationController(ViewController* root, QWidget* parent
     m_bar->setObjectName(QStringLiteral("navigationBar"));
     m_bar->setAccessibleName(tr("Navigation bar"));
     m_bar->setAutoFillBackground(true);
-    QPalette palette = m_bar->palette();
-    palette.setColor(QPalette::Window, barColor);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_bar->setPalette(palette);
+    Appearance::follow(m_bar, [this] {
+        QPalette palette = m_bar->palette();
+        palette.setColor(QPalette::Window, Appearance::shared().colors().chrome);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        m_bar->setPalette(palette);
+    });
 
     auto* grid = new QGridLayout(m_bar);
     grid->setContentsMargins(4, 0, 4, 0);
@@ -115,7 +116,7 @@ void NavigationController::pushViewController(ViewController* screen, bool anima
     screen->raise();
     screen->show();
     screen->setFocus(Qt::OtherFocusReason);
-    if (!animated) {
+    if (!animated || Appearance::shared().reducesMotion()) {
         below->hide();
         return;
     }
@@ -139,7 +140,7 @@ void NavigationController::popViewController(bool animated)
         leaving->hide();
         leaving->deleteLater();
     };
-    if (!animated) {
+    if (!animated || Appearance::shared().reducesMotion()) {
         remove();
         return;
     }

@@ -1,6 +1,7 @@
 #include "views/kit/SheetView.h"
 
-#include "views/kit/HouseColors.h"
+#include "platform/Platform.h"
+#include "views/kit/Appearance.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -14,7 +15,6 @@ namespace {
 constexpr int cardMaximumWidth = 480;
 constexpr int buttonHeight = 48;
 constexpr QColor dimming {0, 0, 0, 110};
-constexpr QColor titleColor = HouseColors::chrome;
 } // namespace
 
 SheetView::SheetView(QWidget& presenter, const QString& title)
@@ -27,10 +27,12 @@ SheetView::SheetView(QWidget& presenter, const QString& title)
     setFocusPolicy(Qt::StrongFocus);
     m_card->setObjectName(QStringLiteral("sheetCard"));
     m_card->setAutoFillBackground(true);
-    QPalette palette = m_card->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, titleColor);
-    m_card->setPalette(palette);
+    Appearance::follow(m_card, [this] {
+        QPalette palette = m_card->palette();
+        palette.setColor(QPalette::Window, Appearance::shared().colors().screen);
+        palette.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        m_card->setPalette(palette);
+    });
     auto* titleLabel = new QLabel(title, m_card);
     titleLabel->setObjectName(QStringLiteral("sheetTitle"));
     titleLabel->setAlignment(Qt::AlignCenter);
@@ -158,11 +160,14 @@ void SheetView::resizeEvent(QResizeEvent*)
     placeCard();
 }
 
+// A thumb reaches the card at the bottom edge; a pointer finds it in the middle of a desktop's
+// window, where it does not sit far below the screen it came from.
 void SheetView::placeCard()
 {
     const int cardWidth = qMin(width(), cardMaximumWidth);
     const int cardHeight = qMin(height(), m_card->sizeHint().height());
-    m_card->setGeometry((width() - cardWidth) / 2, height() - cardHeight, cardWidth, cardHeight);
+    const int top = Platform::deviceChassis().isDesktop() ? (height() - cardHeight) / 2 : height() - cardHeight;
+    m_card->setGeometry((width() - cardWidth) / 2, top, cardWidth, cardHeight);
 }
 
 // A tap on the dimmed window outside the card closes the sheet.

@@ -5,6 +5,7 @@
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "sharing/SharingManager.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/BarButtonItem.h"
 #include "views/kit/ColorFromHex.h"
 #include "views/kit/DesignableView.h"
@@ -16,6 +17,7 @@
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
 #include "views/kit/TintView.h"
+#include "views/main/GridZoomButton.h"
 #include "views/main/MainStoryboard.h"
 #include "views/main/SkinToneBarButton.h"
 #include "views/main/TabBar.h"
@@ -36,7 +38,7 @@ constexpr float openShadowOpacity = 0.5f;
 QPropertyAnimation* animation(QObject* target, const char* property, const QVariant& to, int ms, QEasingCurve curve)
 {
     auto* step = new QPropertyAnimation(target, property);
-    step->setDuration(ms);
+    step->setDuration(Appearance::shared().reducesMotion() ? 0 : ms); // the panel cuts to its end
     step->setEndValue(to);
     step->setEasingCurve(curve);
     return step;
@@ -71,7 +73,8 @@ void AppViewController::buildViews()
 
     menuView = new DesignableView(this);
     menuView->setObjectName(QStringLiteral("menuView"));
-    Layer::of(*menuView).setBackgroundColor(Qt::white);
+    Appearance::follow(
+        menuView, [this] { Layer::of(*menuView).setBackgroundColor(Appearance::shared().colors().card); });
     Layer::of(*menuView).setCornerRadius(12);
     Layer::of(*menuView).setShadowRadius(8);
     MainStoryboard::shared().performEmbedSegue(
@@ -91,7 +94,8 @@ void AppViewController::buildViews()
     connect(gearButton, &BarButtonItem::clicked, this, &AppViewController::gearButtonDidClick);
     connect(tonesButton, &BarButtonItem::clicked, this, &AppViewController::tonesButtonDidClick);
     navigationItem().setLeftBarButtonItems({tonesButton});
-    navigationItem().setRightBarButtonItems({gearButton});
+    auto* zoomButton = new GridZoomButton;
+    navigationItem().setRightBarButtonItems({zoomButton, gearButton});
 }
 
 void AppViewController::viewDidLoad()

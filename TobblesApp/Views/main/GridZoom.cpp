@@ -1,8 +1,13 @@
 #include "views/main/GridZoom.h"
 
 #include "core/DataStore.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 SharedSlot<GridZoom>& slot()
@@ -38,6 +43,38 @@ void GridZoom::setSide(int side)
     m_side = side;
     m_store.gridCellSize.set(side);
     emit changed(side);
+}
+
+QList<QAction*> GridZoom::makeActions(QObject* parent, Qt::ShortcutContext context)
+{
+    struct Step
+    {
+        const char* name;
+        const char* text;
+        QList<QKeySequence> keys;
+        void (GridZoom::*zoom)();
+    };
+    const std::array<Step, 3> steps {{
+        {"zoomInAction", QT_TRANSLATE_NOOP("TobblesCollectionViewController", "Larger Stickers"),
+            {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &GridZoom::zoomIn},
+        {"zoomOutAction", QT_TRANSLATE_NOOP("TobblesCollectionViewController", "Smaller Stickers"),
+            {QKeySequence::ZoomOut}, &GridZoom::zoomOut},
+        {"resetZoomAction", QT_TRANSLATE_NOOP("TobblesCollectionViewController", "Sticker Size as at First"),
+            {QKeySequence(Qt::CTRL | Qt::Key_0)}, &GridZoom::reset},
+    }};
+    QList<QAction*> actions;
+    for (const Step& step : steps) {
+        auto* action = new QAction(QCoreApplication::translate("TobblesCollectionViewController", step.text), parent);
+        action->setObjectName(QLatin1StringView(step.name));
+        action->setShortcuts(step.keys);
+        action->setShortcutContext(context);
+        QObject::connect(action, &QAction::triggered, action, [zoom = step.zoom] {
+            if (Platform::deviceChassis().isDesktop())
+                (GridZoom::shared().*zoom)();
+        });
+        actions.append(action);
+    }
+    return actions;
 }
 
 GridZoom& GridZoom::shared()

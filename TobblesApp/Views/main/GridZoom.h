@@ -2,7 +2,10 @@
 
 #include "platform/SharedSlot.h"
 
+#include <QList>
 #include <QObject>
+
+class QAction;
 
 class DataStore;
 
@@ -22,6 +25,10 @@ public:
     void zoomIn() { setSide(m_side + step); }
     void zoomOut() { setSide(m_side - step); }
     void reset();
+
+    // The steps a user takes, named, each with its shortcuts in the given context: Ctrl+plus (or
+    // Ctrl+=), Ctrl+minus and Ctrl+0, as browsers zoom. They zoom the shared zoom on a desktop only.
+    static QList<QAction*> makeActions(QObject* parent, Qt::ShortcutContext context);
 
     // The zoom over the shared data store.
     static GridZoom& shared();

@@ -1,5 +1,7 @@
 #include "views/main/SceneWindow.h"
 
+#include "core/DataStore.h"
+#include "platform/Platform.h"
 #include "views/kit/NavigationController.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/ViewController.h"
@@ -12,8 +14,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// A phone's screen; a smaller desktop gets what fits.
+// A phone's screen, and a desktop window with room for several rows of stickers; a smaller
+// screen gets what fits.
 constexpr QSize phoneSize {390, 844};
+constexpr QSize desktopSize {1100, 760};
 
 ViewController* initialScreen()
 {
@@ -30,14 +34,23 @@ SceneWindow::SceneWindow(QWidget* parent)
     setObjectName(QStringLiteral("sceneWindow"));
     setWindowTitle(QStringLiteral("Zibbit"));
     setMinimumSize(minimumPhoneWidth, 480);
-    QSize size = phoneSize;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableSize());
-    resize(size.expandedTo(minimumSize()));
+    placeAsLeft();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_navigation);
     m_hud->raise();
+}
+
+// Where the display server lets an app place its window (not on Wayland) the last place is kept
+// too; a place on a screen that is gone is moved onto one that is there.
+void SceneWindow::placeAsLeft()
+{
+    if (const std::optional<QByteArray> kept = DataStore::shared().windowGeometry.get(); kept && restoreGeometry(*kept))
+        return;
+    QSize size = Platform::deviceChassis().isDesktop() ? desktopSize : phoneSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size.expandedTo(minimumSize()));
 }
 
 void SceneWindow::changeEvent(QEvent* event)
@@ -49,6 +62,7 @@ void SceneWindow::changeEvent(QEvent* event)
 
 void SceneWindow::hideEvent(QHideEvent* event)
 {
+    DataStore::shared().windowGeometry.set(saveGeometry());
     emit enteredBackground();
     QWidget::hideEvent(event);
 }

@@ -26,6 +26,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void placeAsLeft();
+
     NavigationController* m_navigation;
     HudOverlay* m_hud;
 };

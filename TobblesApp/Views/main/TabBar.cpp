@@ -4,7 +4,7 @@
 #include "core/DataStore.h"
 #include "core/Logger.h"
 #include "core/Tobbles.h"
-#include "views/kit/HouseColors.h"
+#include "views/kit/Appearance.h"
 #include "views/main/TabBarButton.h"
 #include "views/main/TabBarTables.h"
 
@@ -13,7 +13,6 @@
 #include <QPainter>
 
 namespace {
-constexpr QColor barColor = HouseColors::chrome;
 }
 
 TabBar::TabBar(QWidget* parent)
@@ -99,5 +98,5 @@ void TabBar::moveFocus(TabBarButton* from, int step)
 
 void TabBar::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), barColor);
+    QPainter(this).fillRect(rect(), Appearance::shared().colors().chrome);
 }

@@ -7,8 +7,11 @@
 #include "platform/Platform.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/OverlayButton.h"
 #include "views/main/SetMatte.h"
+
+#include <QEvent>
 
 TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -18,6 +21,8 @@ TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     m_animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
     m_button->setObjectName(QStringLiteral("tobbleButton"));
     connect(m_button, &OverlayButton::clicked, this, &TobblesCollectionViewCell::buttonDidPress);
+    m_button->installEventFilter(this);
+    connect(&Appearance::shared(), &Appearance::motionChanged, this, &TobblesCollectionViewCell::showAnimation);
 }
 
 void TobblesCollectionViewCell::setAnimatedImageCloud()
@@ -38,7 +43,7 @@ void TobblesCollectionViewCell::setAnimatedImageCloud()
         m_placeholderKey.clear();
     }
     requestPlaceholder();
-    m_animationAddress.clear();
+    m_animationAddress.reset();
     showAnimation();
 }
 
@@ -55,14 +60,34 @@ void TobblesCollectionViewCell::showAnimation()
     if (!tobble)
         return;
     const AssetConfig config = animationConfig();
-    const QUrl address(Asset(tobble->name(), config).remoteURL());
+    const bool plays = !Appearance::shared().reducesMotion() || isEngaged();
+    const QUrl address = plays ? QUrl(Asset(tobble->name(), config).remoteURL()) : QUrl();
     if (address == m_animationAddress)
         return;
     m_animationAddress = address;
     m_animatedImageView->setBackdrop(
         config.type == AssetConfig::Type::alpha ? SetMatte::forTobble(tobble->name()) : QColor());
     m_animatedImageView->setImageUrl(address);
-    log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+    if (plays)
+        log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+}
+
+bool TobblesCollectionViewCell::isEngaged() const
+{
+    return m_pointedAt || m_button->hasFocus();
+}
+
+// The button covers the cell: the pointer and the keyboard's focus come to it.
+bool TobblesCollectionViewCell::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_button && (type == QEvent::Enter || type == QEvent::Leave)) {
+        m_pointedAt = type == QEvent::Enter;
+        showAnimation();
+    } else if (watched == m_button && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+        showAnimation();
+    }
+    return CollectionViewCell::eventFilter(watched, event);
 }
 
 void TobblesCollectionViewCell::buttonDidPress()

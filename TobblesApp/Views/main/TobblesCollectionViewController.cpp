@@ -6,6 +6,7 @@
 #include "core/SkinTones.h"
 #include "core/Tobbles.h"
 #include "platform/Platform.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/CollectionView.h"
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/DeviceInformation.h"
@@ -20,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr QColor gridBackground {0xf4, 0xf1, 0xec};
 constexpr QMarginsF gridInset {10, 10, 10, 10};
 
 std::unique_ptr<CollectionViewFlowLayout> gridLayout()
@@ -42,9 +42,11 @@ TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent
     m_collectionView->setObjectName(QStringLiteral("tobblesCollectionView"));
     m_collectionView->setAccessibleName(tr("Tobbles"));
     m_collectionView->setFrameShape(QFrame::NoFrame);
-    QPalette palette = m_collectionView->viewport()->palette();
-    palette.setColor(QPalette::Base, gridBackground);
-    m_collectionView->viewport()->setPalette(palette);
+    Appearance::follow(this, [this] {
+        QPalette palette = m_collectionView->viewport()->palette();
+        palette.setColor(QPalette::Base, Appearance::shared().colors().grid);
+        m_collectionView->viewport()->setPalette(palette);
+    });
     m_collectionView->registerCell(reuseIdentifier, [] { return new TobblesCollectionViewCell; });
     m_collectionView->setDataSource(this);
     m_collectionView->setDelegate(this);
@@ -60,26 +62,10 @@ TobblesCollectionViewController::TobblesCollectionViewController(QWidget* parent
     connect(&GridZoom::shared(), &GridZoom::changed, this, &TobblesCollectionViewController::zoomed);
 }
 
-// Ctrl+plus (or Ctrl+=), Ctrl+minus and Ctrl+0, as browsers zoom; named, so that screen readers
-// and automation find them too.
+// The zoom's steps by keyboard while the page or one of its cells has the focus.
 void TobblesCollectionViewController::addZoomActions()
 {
-    const auto add = [this](const QString& name, const QString& text, const QList<QKeySequence>& keys, auto zoom) {
-        auto* action = new QAction(text, this);
-        action->setObjectName(name);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, zoom] {
-            if (Platform::deviceChassis().isDesktop())
-                (GridZoom::shared().*zoom)();
-        });
-        addAction(action);
-    };
-    add(QStringLiteral("zoomInAction"), tr("Larger Stickers"),
-        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &GridZoom::zoomIn);
-    add(QStringLiteral("zoomOutAction"), tr("Smaller Stickers"), {QKeySequence::ZoomOut}, &GridZoom::zoomOut);
-    add(QStringLiteral("resetZoomAction"), tr("Sticker Size as at First"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-        &GridZoom::reset);
+    addActions(GridZoom::makeActions(this, Qt::WidgetWithChildrenShortcut));
 }
 
 // Ctrl+wheel zooms a step for each notch (a touchpad's small deltas add up to one).

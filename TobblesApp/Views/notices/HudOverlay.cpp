@@ -1,5 +1,7 @@
 #include "views/notices/HudOverlay.h"
 
+#include "views/kit/Appearance.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -44,7 +46,8 @@ void HudOverlay::showProgress()
     m_title.clear();
     m_subtitle.clear();
     present(Content::progress);
-    m_spinner.start();
+    if (!Appearance::shared().reducesMotion()) // a still ring asks for less motion
+        m_spinner.start();
 }
 
 void HudOverlay::hide()

@@ -19,6 +19,7 @@ enum class OptionsItemAction : int {
     invite,
     review,
     share,
+    reduceMotion,
 };
 
 // The kind of a row: only toggle rows differ, they carry a switch.
@@ -43,7 +44,7 @@ struct OptionsItem
 // The action a switch tag names; none when the tag names no case.
 inline std::optional<OptionsItemAction> optionsItemAction(int tag)
 {
-    if (tag < static_cast<int>(OptionsItemAction::howToUse) || tag > static_cast<int>(OptionsItemAction::share))
+    if (tag < static_cast<int>(OptionsItemAction::howToUse) || tag > static_cast<int>(OptionsItemAction::reduceMotion))
         return std::nullopt;
     return static_cast<OptionsItemAction>(tag);
 }

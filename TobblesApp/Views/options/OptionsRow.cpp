@@ -1,5 +1,6 @@
 #include "views/options/OptionsRow.h"
 
+#include "views/kit/Appearance.h"
 #include "views/kit/FocusRing.h"
 #include "views/kit/NamedImage.h"
 #include "views/kit/ToggleSwitch.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int margin = 16;
 constexpr int iconSide = 30;
 constexpr int chevronSize = 7;
-constexpr QColor textColor {0x1c, 0x1c, 0x1e};
 constexpr QColor chevronColor {0xc4, 0xc4, 0xc7};
 constexpr QColor pressedColor {0, 0, 0, 20};
 } // namespace
@@ -48,15 +48,14 @@ void OptionsRow::paintEvent(QPaintEvent*)
     // Laid out left to right, then mirrored for a right-to-left language.
     const Qt::LayoutDirection direction = layoutDirection();
     const QRect icon(margin, (height() - iconSide) / 2, iconSide, iconSide);
-    painter.drawPixmap(
-        QStyle::visualRect(direction, rect(), icon), NamedImage::pixmap(m_image, icon.size(), devicePixelRatioF()));
+    painter.drawPixmap(QStyle::visualRect(direction, rect(), icon), iconPixmap(icon.size()));
 
     const int textLeft = icon.right() + 1 + margin;
     const int textRight = m_accessory ? width() - margin - m_accessory->width() : width() - 2 * margin - chevronSize;
     QFont font = painter.font();
     font.setPixelSize(17);
     painter.setFont(font);
-    painter.setPen(textColor);
+    painter.setPen(Appearance::shared().colors().rowText);
     // A long title takes a second line on a narrow phone rather than losing its end.
     const QRect textRect = QStyle::visualRect(direction, rect(), QRect(textLeft, 0, textRight - textLeft, height()));
     painter.drawText(
@@ -77,6 +76,18 @@ void OptionsRow::paintEvent(QPaintEvent*)
     }
     if (hasFocus())
         FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2), 8);
+}
+
+// On a dark ground the icons' own dark strokes vanish: they take the text's colour there.
+QPixmap OptionsRow::iconPixmap(QSize size) const
+{
+    QPixmap pixmap = NamedImage::pixmap(m_image, size, devicePixelRatioF());
+    if (!Appearance::shared().isDark() || pixmap.isNull())
+        return pixmap;
+    QPainter tint(&pixmap);
+    tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tint.fillRect(QRect(QPoint(), pixmap.size()), Appearance::shared().colors().rowText);
+    return pixmap;
 }
 
 void OptionsRow::keyPressEvent(QKeyEvent* event)

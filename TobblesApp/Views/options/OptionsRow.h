@@ -26,6 +26,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPixmap iconPixmap(QSize size) const;
+
     QString m_image;
     bool m_chevron;
     ToggleSwitch* m_accessory;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/NavigationController.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/ToggleSwitch.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr auto hiddenText = "Lorem ipsum dolor sit amet, consectetur adipiscing elit.";
 constexpr int maxContentWidth = 640;
 constexpr int sectionSpacing = 24;
-constexpr auto background = "#f2f2f7";
 
 struct Row
 {
@@ -44,7 +44,8 @@ struct Row
 using enum OptionsItemType;
 using enum OptionsItemAction;
 
-// The menu, section by section.
+// The menu, section by section. "Reduce Motion" is a row of our own, added on purpose beside the
+// install size switch: desktops ask for less motion too, and the user may want it regardless.
 const QList<QList<Row>>& menu()
 {
     static const QList<QList<Row>> sections {
@@ -55,12 +56,22 @@ const QList<QList<Row>>& menu()
             {QT_TRANSLATE_NOOP("OptionsViewController", " Share Zibbit"), "options-share", button, share},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Rate Us"), "options-star", button, review}},
         {{QT_TRANSLATE_NOOP("OptionsViewController", "Minimize Install Size"), "options-clear-cache", toggle,
-            cacheManagement}},
+             cacheManagement},
+            {QT_TRANSLATE_NOOP("OptionsViewController", "Reduce Motion"), "options-reduce-motion", toggle,
+                reduceMotion}},
         {{QT_TRANSLATE_NOOP("OptionsViewController", "Privacy Policy"), "options-privacy", nav, privacyPolicy},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Terms"), "options-terms", nav, terms},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Support"), "options-support", nav, support}},
     };
     return sections;
+}
+
+// A switch shows its row's choice as it stands; another toggle row would start off.
+bool switchIsOn(OptionsItemAction action)
+{
+    if (action == cacheManagement)
+        return DataStore::shared().reduceInstallSize();
+    return action == reduceMotion && Appearance::shared().reducesMotion();
 }
 
 QString contactMail()
@@ -107,8 +118,11 @@ QMessageBox* OptionsViewController::alert() const
 void OptionsViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
-    setStyleSheet(u"OptionsViewController, #optionsTable, #optionsContent { background: "
-        % QLatin1StringView(background) % u"; } #optionsSection { background: white; border-radius: 12px; }");
+    Appearance::follow(this, [this] {
+        const SchemeColors& colors = Appearance::shared().colors();
+        setStyleSheet(u"OptionsViewController, #optionsTable, #optionsContent { background: " % colors.grouped.name()
+            % u"; } #optionsSection { background: " % colors.card.name() % u"; border-radius: 12px; }");
+    });
     m_table = new QScrollArea(this);
     m_table->setObjectName(QStringLiteral("optionsTable"));
     m_table->setFrameShape(QFrame::NoFrame);
@@ -188,7 +202,7 @@ ToggleSwitch* OptionsViewController::makeSwitch(const OptionsItem& item)
     auto* toggle = new ToggleSwitch;
     toggle->setObjectName(u"switch-" % item.image);
     toggle->tag = static_cast<int>(item.action);
-    toggle->setChecked(item.action == OptionsItemAction::cacheManagement && DataStore::shared().reduceInstallSize());
+    toggle->setChecked(switchIsOn(item.action));
     connect(toggle, &ToggleSwitch::toggled, this, [this, toggle] { switchChanged(toggle); });
     return toggle;
 }
@@ -210,8 +224,11 @@ void OptionsViewController::accessoryButtonTappedForRow(IndexPath indexPath)
 
 void OptionsViewController::switchChanged(ToggleSwitch* someSwitch)
 {
-    if (optionsItemAction(someSwitch->tag) == OptionsItemAction::cacheManagement)
+    const std::optional<OptionsItemAction> action = optionsItemAction(someSwitch->tag);
+    if (action == OptionsItemAction::cacheManagement)
         DataStore::shared().setReduceInstallSize(someSwitch->isChecked());
+    else if (action == OptionsItemAction::reduceMotion)
+        Appearance::shared().setReducesMotion(someSwitch->isChecked());
 }
 
 void OptionsViewController::handle(OptionsItemAction action)
@@ -244,7 +261,8 @@ void OptionsViewController::handle(OptionsItemAction action)
         return openReviewPage();
     case share:
         return shareApp();
-    case cacheManagement: // the row's switch does the work
+    case cacheManagement: // the rows' switches do the work
+    case reduceMotion:
     case more:
         return;
     }

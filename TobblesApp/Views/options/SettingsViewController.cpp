@@ -2,6 +2,7 @@
 
 #include "core/DataStore.h"
 #include "platform/Platform.h"
+#include "views/kit/Appearance.h"
 #include "views/options/PictureChoiceButton.h"
 
 #include <QHBoxLayout>
@@ -10,7 +11,6 @@
 
 namespace {
 constexpr int maxPictureWidth = 180;
-constexpr auto background = "#f2f2f7";
 
 PictureChoiceButton* phoneButton(const QString& image, const QString& objectName, const QString& accessibleName)
 {
@@ -33,9 +33,11 @@ void SettingsViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor::fromString(QLatin1StringView(background)));
-    setPalette(colours);
+    Appearance::follow(this, [this] {
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, Appearance::shared().colors().grouped);
+        setPalette(colours);
+    });
 
     left3UpPhoneButton = phoneButton(
         QStringLiteral("settings-phone-3up"), QStringLiteral("left3UpPhoneButton"), tr("Three stickers across"));

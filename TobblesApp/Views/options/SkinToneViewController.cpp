@@ -6,6 +6,7 @@
 #include "core/SkinTones.h"
 #include "platform/Platform.h"
 #include "platform/SelectionFeedback.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/SkinToneSwatch.h"
 
 #include <QLabel>
@@ -31,9 +32,12 @@ SkinToneViewController::SkinToneViewController(QWidget* parent)
     setObjectName(QStringLiteral("skinToneViewController"));
     setAccessibleName(tr("Skin Tones"));
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    Appearance::follow(this, [this] {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, Appearance::shared().colors().screen);
+        background.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        setPalette(background);
+    });
     std::array<QPointer<QPushButton>*, optionCount> outlets {&btnSkinToneOption0, &btnSkinToneOption1,
         &btnSkinToneOption2, &btnSkinToneOption3, &btnSkinToneOption4, &btnSkinToneOption5, &btnSkinToneOption6};
     for (int index = 0; index < optionCount; ++index) {

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
+#include "views/kit/Appearance.h"
 #include "views/kit/SkinToneSwatch.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
@@ -38,9 +39,12 @@ ShareViewController::ShareViewController(QWidget* parent)
     setObjectName(QStringLiteral("shareViewController"));
     setAccessibleName(tr("Share"));
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
+    Appearance::follow(this, [this] {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, Appearance::shared().colors().screen);
+        background.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        setPalette(background);
+    });
     animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
     animatedImageView->setFocusPolicy(Qt::TabFocus); // a screen reader reaches its description
     menuView->setObjectName(QStringLiteral("menuView"));

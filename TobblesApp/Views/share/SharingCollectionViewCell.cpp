@@ -1,6 +1,6 @@
 #include "views/share/SharingCollectionViewCell.h"
 
-#include "views/kit/HouseColors.h"
+#include "views/kit/Appearance.h"
 #include "views/share/SocialSelectorButton.h"
 
 #include <QLabel>
@@ -20,9 +20,11 @@ SharingCollectionViewCell::SharingCollectionViewCell(QWidget* parent)
     QFont font = serviceNameLabel->font();
     font.setPixelSize(titlePixelSize);
     serviceNameLabel->setFont(font);
-    QPalette palette = serviceNameLabel->palette();
-    palette.setColor(QPalette::WindowText, HouseColors::chrome);
-    serviceNameLabel->setPalette(palette);
+    Appearance::follow(serviceNameLabel, [this] {
+        QPalette palette = serviceNameLabel->palette();
+        palette.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        serviceNameLabel->setPalette(palette);
+    });
     connect(socialButton, &SocialSelectorButton::clicked, this, &SharingCollectionViewCell::buttonDidPress);
 }
 
