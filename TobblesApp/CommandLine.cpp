@@ -106,6 +106,14 @@ Request parseSend(const QStringList& arguments)
     return Send {arguments[1], *service};
 }
 
+Request parsePin(const QStringList& arguments)
+{
+    const bool pinned = arguments[0] == u"pin";
+    if (arguments.size() != 2)
+        return UsageError {arguments[0] % u" takes one tobble name"};
+    return Pin {arguments[1], pinned};
+}
+
 // Links only, one an argument: the first starts or reaches the app, and each is handed over in order.
 Request parseLinks(const QStringList& arguments)
 {
@@ -140,29 +148,32 @@ void printLine(std::FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", qPrintable(text));
 }
 
-// The stored form with the design and the skin tone beside it (null for a design without tones).
-nlohmann::ordered_json tobbleAsJson(const Tobble& tobble)
+// The stored form with the design and the skin tone beside it (null for a design without tones);
+// a favorite also says whether it is pinned.
+nlohmann::ordered_json tobbleAsJson(const Tobble& tobble, const Tobbles& catalog, bool favorite)
 {
     nlohmann::ordered_json json = tobble;
     json["design"] = SkinTones::designOf(tobble).toStdString();
     const auto tone = SkinTones::toneOf(tobble);
     json["tone"] = tone ? nlohmann::ordered_json(SkinTones::options().at(size_t(*tone)).key) : nullptr;
+    if (favorite)
+        json["pinned"] = catalog.isPinned(tobble.name());
     return json;
 }
 
-nlohmann::ordered_json setAsJson(const QList<Tobble>& set)
+nlohmann::ordered_json setAsJson(const QList<Tobble>& set, const Tobbles& catalog, qsizetype index)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const Tobble& tobble : set)
-        array.push_back(tobbleAsJson(tobble));
+        array.push_back(tobbleAsJson(tobble, catalog, index == 0));
     return array;
 }
 
-std::string setsAsJson(const QList<QList<Tobble>>& sets)
+std::string setsAsJson(const QList<QList<Tobble>>& sets, const Tobbles& catalog)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const auto& set : sets)
-        array.push_back(setAsJson(set));
+    for (qsizetype index = 0; index < sets.size(); ++index)
+        array.push_back(setAsJson(sets[index], catalog, index));
     return array.dump(2);
 }
 
@@ -183,17 +194,21 @@ QString tableRow(
         % description.leftJustified(32) % u"  " % tones;
 }
 
-void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
+// A pinned favorite's row ends in "pinned".
+void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet, const Tobbles& catalog)
 {
     printLine(out,
         tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
             QStringLiteral("TONES")));
     for (qsizetype index = 0; index < sets.size(); ++index) {
+        const bool favorites = firstSet + index == 0;
         for (const Tobble& tobble : sets[index]) {
+            const QString tones = tobble.tones ? QStringLiteral("yes") : QStringLiteral("no");
+            const bool pinned = favorites && catalog.isPinned(tobble.name());
             printLine(out,
                 tableRow(QString::number(firstSet + index), QString::number(tobble.row),
                     PrintableText::escaped(tobble.name()), PrintableText::escaped(tobble.localizedDescription),
-                    tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
+                    pinned ? tones.leftJustified(5) % u"  pinned" : tones));
         }
     }
 }
@@ -220,12 +235,13 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
     }
     const QList<QList<Tobble>> sets = shownSets(catalog.tobbles(), list.tone.value_or(SkinTones::all));
     if (list.json) {
-        const std::string text = list.set ? setAsJson(sets[*list.set]).dump(2) : setsAsJson(sets);
+        const std::string text
+            = list.set ? setAsJson(sets[*list.set], catalog, *list.set).dump(2) : setsAsJson(sets, catalog);
         std::fprintf(out, "%s\n", text.c_str());
     } else if (list.set) {
-        printTable(out, {sets[*list.set]}, *list.set);
+        printTable(out, {sets[*list.set]}, *list.set, catalog);
     } else {
-        printTable(out, sets, 0);
+        printTable(out, sets, 0, catalog);
     }
     return success;
 }
@@ -309,6 +325,35 @@ int runSend(const Send& send, const Services& services, Streams streams)
     return command.run();
 }
 
+// An unknown name is a usage error, as for send; unpinning a tobble that is not pinned fails.
+int runPin(Tobbles& catalog, const Pin& pin, Streams streams)
+{
+    const auto tobble = catalog.tobble(pin.name);
+    if (!tobble) {
+        printLine(streams.err,
+            u"zibbit: there is no tobble named " % PrintableText::escaped(pin.name) % u" (zibbit list shows them)");
+        return usage;
+    }
+    const QString name = PrintableText::escaped(tobble->name());
+    if (catalog.isPinned(tobble->name()) == pin.pinned) {
+        if (!pin.pinned) {
+            printLine(streams.err, u"zibbit: " % name % u" is not pinned");
+            return failure;
+        }
+        printLine(streams.out, u"✔ " % name % u" is pinned already");
+        return success;
+    }
+    const auto changed = pin.pinned ? catalog.pin(*tobble) : catalog.unpin(*tobble);
+    if (!changed) {
+        printLine(streams.err,
+            u"zibbit: " % name % (pin.pinned ? u" could not be pinned: " : u" could not be unpinned: ")
+                % changed.error().message);
+        return failure;
+    }
+    printLine(streams.out, u"✔ " % name % (pin.pinned ? u" is pinned to the favorites" : u" is no longer pinned"));
+    return success;
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::parse(const QStringList& arguments)
@@ -326,6 +371,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return parsePrefetch(arguments);
     if (first == u"send")
         return parseSend(arguments);
+    if (first == u"pin" || first == u"unpin")
+        return parsePin(arguments);
     if (first == u"--background-fetch")
         return arguments.size() == 1 ? Request(BackgroundFetch {})
                                      : Request(UsageError {QStringLiteral("--background-fetch takes no arguments")});
@@ -343,13 +390,15 @@ QString CommandLine::helpText()
         "       zibbit list [--set N] [--tone TONE] [--json]\n"
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
         "       zibbit send NAME --to SERVICE\n"
+        "       zibbit pin NAME | unpin NAME\n"
         "       zibbit --background-fetch\n"
         "       zibbit --help | --version\n"
         "\n"
         "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
         "\n"
         "Commands:\n"
-        "  list          the tobbles of every set; set 0 is the favorites set\n"
+        "  list          the tobbles of every set; set 0 is the favorites set, where\n"
+        "                pinned tobbles stand first and are marked\n"
         "    --set N     only set N\n"
         "    --tone TONE only this skin tone of each design with tones, as the grid shows\n"
         "                it: all, yellow, light, medium-light, medium, medium-dark, dark\n"
@@ -364,6 +413,9 @@ QString CommandLine::helpText()
         "                pictures folder), facebook, snapchat, instagram, tiktok; or one\n"
         "                of ios (the share sheet), iMessage, messenger, whatsapp, email,\n"
         "                which Zibbit's window shows (Zibbit is started when needed)\n"
+        "  pin           keep a tobble first in the favorites, after those pinned before;\n"
+        "                sends never push it out\n"
+        "  unpin         let it move with the sends again, from the front\n"
         "  --background-fetch  check the store for a newer version once; a desktop notice\n"
         "                and the launcher badge tell about one\n"
         "\n"
@@ -389,7 +441,8 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         return success;
     }
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
-        && !std::holds_alternative<Send>(request) && !std::holds_alternative<BackgroundFetch>(request)) {
+        && !std::holds_alternative<Send>(request) && !std::holds_alternative<Pin>(request)
+        && !std::holds_alternative<BackgroundFetch>(request)) {
         printLine(err, QStringLiteral("zibbit: this request needs the app window"));
         return usage;
     }
@@ -411,5 +464,7 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         return runList(catalog, *list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
         return runPrefetch(catalog, *prefetch, out, err);
+    if (const auto* pin = std::get_if<Pin>(&request))
+        return runPin(catalog, *pin, {out, err});
     return runSend(std::get<Send>(request), services, {out, err});
 }

@@ -43,6 +43,12 @@ struct Send
     QString name;
     SharingService service;
 };
+// Pins a tobble to the favorites, or unpins it.
+struct Pin
+{
+    QString name;
+    bool pinned = true;
+};
 // Checks the store for a newer version once, as a systemd user timer asks.
 struct BackgroundFetch
 {
@@ -67,8 +73,8 @@ struct UsageError
     QString message;
 };
 
-using Request
-    = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, BackgroundFetch, ServeClipboard, UsageError>;
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, Pin, BackgroundFetch,
+    ServeClipboard, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };
 
