@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/FavoritePin.h"
 #include "views/kit/OverlayButton.h"
 #include "views/main/SetMatte.h"
 
@@ -17,6 +18,10 @@ TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     m_animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
     m_button->setObjectName(QStringLiteral("tobbleButton"));
     connect(m_button, &OverlayButton::clicked, this, &TobblesCollectionViewCell::buttonDidPress);
+    connect(m_button, &OverlayButton::menuRequested, this, [this](QPoint position) {
+        if (tobble)
+            FavoritePin::popupMenu(*tobble, this, position);
+    });
 }
 
 void TobblesCollectionViewCell::setAnimatedImageCloud()

@@ -6,6 +6,10 @@
 #include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
+#include "views/kit/DesignableButton.h"
+#include "views/kit/FavoritePin.h"
+#include "views/kit/HouseColors.h"
+#include "views/kit/Layer.h"
 #include "views/kit/SkinToneSwatch.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
@@ -22,6 +26,8 @@ namespace {
 constexpr int largestAnimation = 320;
 constexpr int smallestAnimation = 120;
 constexpr int nameHeight = 28;
+constexpr int pinHeight = 40; // a touch target, with room around the button
+constexpr QSize pinButtonSize {180, 34};
 // The grid keeps at least two rows of services in view; the animation takes what is left.
 constexpr int gridMinimumHeight = 50 + 2 * 85 + 12;
 } // namespace
@@ -32,6 +38,7 @@ ShareViewController::ShareViewController(QWidget* parent)
     , menuView(new QWidget(this))
     , toneRow(new SkinToneRow(this))
     , m_nameLabel(new QLabel(this))
+    , m_pinButton(new DesignableButton(this))
 {
     setObjectName(QStringLiteral("shareViewController"));
     setAccessibleName(tr("Share"));
@@ -48,6 +55,20 @@ ShareViewController::ShareViewController(QWidget* parent)
     font.setPixelSize(18);
     m_nameLabel->setFont(font);
     connect(toneRow, &SkinToneRow::variantChosen, this, &ShareViewController::showVariant);
+    m_pinButton->setObjectName(QStringLiteral("pinButton"));
+    m_pinButton->setFocusPolicy(Qt::StrongFocus);
+    Layer& pinLayer = Layer::of(*m_pinButton);
+    pinLayer.setCornerRadius(pinButtonSize.height() / 2.0);
+    pinLayer.setBorderWidth(1);
+    pinLayer.setBorderColor(HouseColors::chrome);
+    QPalette pinText = m_pinButton->palette();
+    pinText.setColor(QPalette::ButtonText, HouseColors::chrome);
+    m_pinButton->setPalette(pinText);
+    connect(m_pinButton, &QPushButton::clicked, this, [this] {
+        if (tobble)
+            FavoritePin::toggle(*tobble);
+    });
+    connect(&tobbles(), &Tobbles::favoritesChanged, this, &ShareViewController::showPin);
 }
 
 void ShareViewController::viewDidLoad()
@@ -70,8 +91,9 @@ void ShareViewController::viewWillAppear(bool)
 {
     if (tobble)
         toneRow->setVariants(tobbles().toneVariants(*tobble), *tobble);
-    // Tab reaches the tones where they stand, between the animation and the services.
-    QWidget* previous = animatedImageView;
+    // Tab reaches the pin button and the tones where they stand, between the animation and the services.
+    setTabOrder(animatedImageView, m_pinButton);
+    QWidget* previous = m_pinButton;
     for (QWidget* swatch : toneRow->swatches())
         setTabOrder(std::exchange(previous, swatch), swatch);
     setNeedsLayout();
@@ -86,12 +108,23 @@ void ShareViewController::setAnimatedImageCloud()
         return;
     }
     m_nameLabel->setText(tobble->localizedDescription);
+    showPin();
     animatedImageView->setAccessibleName(tobble->localizedDescription);
     animatedImageView->setToolTip(tobble->localizedDescription);
     animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     animatedImageView->setImageUrl(address);
     log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+}
+
+// The button names what a press does now, for the eye and for a screen reader alike.
+void ShareViewController::showPin()
+{
+    if (!tobble)
+        return;
+    const QString text = FavoritePin::actionText(*tobble);
+    m_pinButton->setText(text);
+    m_pinButton->setAccessibleName(text);
 }
 
 void ShareViewController::showVariant(const Tobble& variant)
@@ -109,20 +142,24 @@ void ShareViewController::registerSharingDelegates()
         sharingServiceViewController->delegate.set(this);
 }
 
-// The animation square on top, as large as leaves the grid room, its name and its tones under it,
-// the grid below; where the window is taller than all of it, the whole stands in the middle.
+// The animation square on top, as large as leaves the grid room, its name, its pin button and its
+// tones under it, the grid below; where the window is taller than all of it, the whole stands in the middle.
 void ShareViewController::layoutSubviews()
 {
     constexpr int margin = 16;
     const int tones = toneRow->swatches().isEmpty() ? 0 : SkinToneRow::swatchSide;
-    const int room = height() - gridMinimumHeight - nameHeight - tones - 2 * margin;
+    const int labels = nameHeight + pinHeight;
+    const int room = height() - gridMinimumHeight - labels - tones - 2 * margin;
     const int side = qBound(smallestAnimation, qMin(room, width() - 2 * margin), largestAnimation);
-    const int block = side + nameHeight + tones + margin / 2 + gridHeight(width());
+    const int block = side + labels + tones + margin / 2 + gridHeight(width());
     const int top = qMax(margin, (height() - block) / 2);
     animatedImageView->setGeometry((width() - side) / 2, top, side, side);
     m_nameLabel->setGeometry(0, top + side, width(), nameHeight);
-    toneRow->setGeometry(0, top + side + nameHeight, width(), tones);
-    const int gridTop = top + side + nameHeight + tones + margin / 2;
+    const QPoint pinAt(
+        (width() - pinButtonSize.width()) / 2, top + side + nameHeight + (pinHeight - pinButtonSize.height()) / 2);
+    m_pinButton->setGeometry(QRect(pinAt, pinButtonSize));
+    toneRow->setGeometry(0, top + side + labels, width(), tones);
+    const int gridTop = top + side + labels + tones + margin / 2;
     menuView->setGeometry(0, gridTop, width(), qMax(0, height() - gridTop));
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class AnimatedImageView;
+class DesignableButton;
 class QLabel;
 class SharingCollectionViewController;
 class SkinToneRow;
@@ -41,6 +42,8 @@ protected:
 
 private:
     static int gridHeight(int width);
+    void showPin();
 
     QLabel* m_nameLabel;
+    DesignableButton* m_pinButton;
 };
