@@ -6,9 +6,11 @@
 #include "platform/Platform.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
+#include "views/kit/DragGesture.h"
 #include "views/kit/FavoritePin.h"
 #include "views/kit/OverlayButton.h"
 #include "views/main/SetMatte.h"
+#include "views/share/TobbleDrag.h"
 
 TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent)
@@ -21,6 +23,11 @@ TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     connect(m_button, &OverlayButton::menuRequested, this, [this](QPoint position) {
         if (tobble)
             FavoritePin::popupMenu(*tobble, this, position);
+    });
+    connect(new DragGesture(*m_button), &DragGesture::started, this, [this] {
+        m_button->setDown(false); // the drag's release picks nothing
+        if (tobble)
+            TobbleDrag::run(*tobble, *this, m_animatedImageView->placeholder());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/kit/DesignableButton.h"
+#include "views/kit/DragGesture.h"
 #include "views/kit/FavoritePin.h"
 #include "views/kit/HouseColors.h"
 #include "views/kit/Layer.h"
@@ -17,6 +18,7 @@
 #include "views/main/MainStoryboard.h"
 #include "views/share/SharingCollectionViewController.h"
 #include "views/share/SkinToneRow.h"
+#include "views/share/TobbleDrag.h"
 
 #include <QLabel>
 
@@ -69,6 +71,10 @@ ShareViewController::ShareViewController(QWidget* parent)
             FavoritePin::toggle(*tobble);
     });
     connect(&tobbles(), &Tobbles::favoritesChanged, this, &ShareViewController::showPin);
+    connect(new DragGesture(*animatedImageView), &DragGesture::started, this, [this] {
+        if (tobble)
+            TobbleDrag::run(*tobble, *animatedImageView, animatedImageView->placeholder());
+    });
 }
 
 void ShareViewController::viewDidLoad()
