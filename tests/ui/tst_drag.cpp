@@ -1,8 +1,10 @@
 #include "core/AppEvents.h"
 #include "core/Asset.h"
+#include "core/AssetDownloader.h"
 #include "core/Tobbles.h"
 #include "sharing/SharingService.h"
 #include "support/ScreenEnvironment.h"
+#include "support/ScriptedHttpClient.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/kit/NavigationController.h"
 #include "views/main/SceneWindow.h"
@@ -122,6 +124,53 @@ private slots:
         QCOMPARE(offered(record, u"text/uri-list"_qs).trimmed(), url);
         QCOMPARE(offered(record, u"x-special/gnome-copied-files"_qs), "copy\n" + url);
         QTRY_COMPARE(tobbles().tobbles().front().value(0).name(), tobble.name());
+    }
+
+    // A GIF not on the device is asked for as the drag begins, under the progress notice; a drop
+    // before it has arrived gets nothing and says so, and a failed download says why.
+    void aGifStillDownloadingIsRefusedAndAFailedDownloadSaysWhy()
+    {
+        ScreenEnvironment environment;
+        ScriptedHttpClient http;
+        AssetDownloader downloader(http);
+        const auto installed = AssetDownloader::install(downloader);
+        SceneWindow window;
+        window.setGeometry(0, 0, 390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TobblesCollectionViewCell* cell = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* each : window.findChildren<TobblesCollectionViewCell*>())
+                if (each->tobble && each->tobble->row == 2 && each->isVisible())
+                    cell = each;
+            return cell != nullptr;
+        }());
+        const Tobble tobble = *cell->tobble;
+        const QList<Tobble> favorites = tobbles().tobbles().front();
+
+        const QJsonObject record = dropped(*cell);
+        QVERIFY2(!record.isEmpty(), "nothing was dropped on the recorder");
+        QVERIFY(offered(record, u"image/gif"_qs).isEmpty());
+        QCOMPARE(http.calls.size(), 1);
+        QVERIFY2(http.calls[0].what.startsWith(u"DOWNLOAD https://"), qPrintable(http.calls[0].what));
+        QVERIFY(http.calls[0].what.contains(tobble.name() + u".gif"));
+        const auto errors = [&] {
+            QStringList subtitles;
+            for (const FakeHud::Call& call : environment.hud.calls)
+                if (call.what == u"error")
+                    subtitles.append(call.subtitle.value_or(QString()));
+            return subtitles;
+        };
+        QVERIFY(environment.hud.whats().contains(u"progress"_qs));
+        const QString stillDownloading
+            = tobble.localizedDescription + u" is still downloading: drop it again in a moment";
+        QTRY_COMPARE(errors(), QStringList {stillDownloading});
+
+        http.answer(0, std::unexpected(HttpError {HttpError::Code::transport, u"connection reset"_qs, 0}));
+        QTRY_COMPARE(errors(),
+            (QStringList {
+                stillDownloading, tobble.localizedDescription + u" could not be downloaded: connection reset"}));
+        QCOMPARE(tobbles().tobbles().front(), favorites); // nothing was sent
     }
 };
 
