@@ -124,6 +124,14 @@ Request parseSend(const QStringList& arguments)
     return Send {arguments[1], *service};
 }
 
+Request parsePin(const QStringList& arguments)
+{
+    const bool pinned = arguments[0] == u"pin";
+    if (arguments.size() != 2)
+        return UsageError {QCoreApplication::translate("CommandLine", "%1 takes one tobble name").arg(arguments[0])};
+    return Pin {arguments[1], pinned};
+}
+
 // Links only, one an argument: the first starts or reaches the app, and each is handed over in order.
 Request parseLinks(const QStringList& arguments)
 {
@@ -158,29 +166,32 @@ void printLine(std::FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", qPrintable(text));
 }
 
-// The stored form with the design and the skin tone beside it (null for a design without tones).
-nlohmann::ordered_json tobbleAsJson(const Tobble& tobble)
+// The stored form with the design and the skin tone beside it (null for a design without tones);
+// a favorite also says whether it is pinned.
+nlohmann::ordered_json tobbleAsJson(const Tobble& tobble, const Tobbles& catalog, bool favorite)
 {
     nlohmann::ordered_json json = tobble;
     json["design"] = SkinTones::designOf(tobble).toStdString();
     const auto tone = SkinTones::toneOf(tobble);
     json["tone"] = tone ? nlohmann::ordered_json(SkinTones::options().at(size_t(*tone)).key) : nullptr;
+    if (favorite)
+        json["pinned"] = catalog.isPinned(tobble.name());
     return json;
 }
 
-nlohmann::ordered_json setAsJson(const QList<Tobble>& set)
+nlohmann::ordered_json setAsJson(const QList<Tobble>& set, const Tobbles& catalog, qsizetype index)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const Tobble& tobble : set)
-        array.push_back(tobbleAsJson(tobble));
+        array.push_back(tobbleAsJson(tobble, catalog, index == 0));
     return array;
 }
 
-std::string setsAsJson(const QList<QList<Tobble>>& sets)
+std::string setsAsJson(const QList<QList<Tobble>>& sets, const Tobbles& catalog)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const auto& set : sets)
-        array.push_back(setAsJson(set));
+    for (qsizetype index = 0; index < sets.size(); ++index)
+        array.push_back(setAsJson(sets[index], catalog, index));
     return array.dump(2);
 }
 
@@ -208,20 +219,22 @@ void printHeader(std::FILE* out)
             QStringLiteral("TONES")));
 }
 
-void printRow(std::FILE* out, qsizetype set, const Tobble& tobble)
+// A pinned favorite's row ends in "pinned".
+void printRow(std::FILE* out, qsizetype set, const Tobble& tobble, bool pinned = false)
 {
+    const QString tones = tobble.tones ? QStringLiteral("yes") : QStringLiteral("no");
     printLine(out,
         tableRow(QString::number(set), QString::number(tobble.row), PrintableText::escaped(tobble.name()),
             PrintableText::escaped(TobbleDescriptions::of(tobble)),
-            tobble.tones ? QStringLiteral("yes") : QStringLiteral("no")));
+            pinned ? tones.leftJustified(5) % u"  pinned" : tones));
 }
 
-void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet)
+void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet, const Tobbles& catalog)
 {
     printHeader(out);
     for (qsizetype index = 0; index < sets.size(); ++index) {
         for (const Tobble& tobble : sets[index])
-            printRow(out, firstSet + index, tobble);
+            printRow(out, firstSet + index, tobble, index + firstSet == 0 && catalog.isPinned(tobble.name()));
     }
 }
 
@@ -258,7 +271,9 @@ int runSearch(const Tobbles& catalog, const List& list, std::FILE* out, std::FIL
 {
     auto synonyms = SearchSynonyms::load();
     if (!synonyms) {
-        printLine(err, u"zibbit: searching without synonyms: " % synonyms.error().message);
+        printLine(err,
+            QCoreApplication::translate("CommandLine", "zibbit: searching without synonyms: %1")
+                .arg(synonyms.error().message));
         synonyms = SearchSynonyms();
     }
     const SearchIndex index(catalog.tobbles(), *synonyms);
@@ -266,7 +281,9 @@ int runSearch(const Tobbles& catalog, const List& list, std::FILE* out, std::FIL
     if (list.json)
         std::fprintf(out, "%s\n", setAsJson(found).dump(2).c_str());
     else if (found.isEmpty())
-        printLine(err, u"zibbit: no tobble matches " % PrintableText::escaped(*list.search));
+        printLine(err,
+            QCoreApplication::translate("CommandLine", "zibbit: no tobble matches %1")
+                .arg(PrintableText::escaped(*list.search)));
     else
         printFound(out, found, catalog.tobbles());
     return found.isEmpty() ? failure : success;
@@ -282,12 +299,13 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
         return runSearch(catalog, list, out, err);
     const QList<QList<Tobble>> sets = shownSets(catalog.tobbles(), list.tone.value_or(SkinTones::all));
     if (list.json) {
-        const std::string text = list.set ? setAsJson(sets[*list.set]).dump(2) : setsAsJson(sets);
+        const std::string text
+            = list.set ? setAsJson(sets[*list.set], catalog, *list.set).dump(2) : setsAsJson(sets, catalog);
         std::fprintf(out, "%s\n", text.c_str());
     } else if (list.set) {
-        printTable(out, {sets[*list.set]}, *list.set);
+        printTable(out, {sets[*list.set]}, *list.set, catalog);
     } else {
-        printTable(out, sets, 0);
+        printTable(out, sets, 0, catalog);
     }
     return success;
 }
@@ -373,6 +391,40 @@ int runSend(const Send& send, const Services& services, Streams streams)
     return command.run();
 }
 
+// An unknown name is a usage error, as for send; unpinning a tobble that is not pinned fails.
+int runPin(Tobbles& catalog, const Pin& pin, Streams streams)
+{
+    const auto tobble = catalog.tobble(pin.name);
+    if (!tobble) {
+        printLine(streams.err,
+            QCoreApplication::translate("CommandLine", "zibbit: there is no tobble named %1 (zibbit list shows them)")
+                .arg(PrintableText::escaped(pin.name)));
+        return usage;
+    }
+    const QString name = PrintableText::escaped(tobble->name());
+    if (catalog.isPinned(tobble->name()) == pin.pinned) {
+        if (!pin.pinned) {
+            printLine(streams.err, QCoreApplication::translate("CommandLine", "zibbit: %1 is not pinned").arg(name));
+            return failure;
+        }
+        printLine(streams.out, QCoreApplication::translate("CommandLine", "✔ %1 is pinned already").arg(name));
+        return success;
+    }
+    const auto changed = pin.pinned ? catalog.pin(*tobble) : catalog.unpin(*tobble);
+    if (!changed) {
+        const QString failed = pin.pinned
+            ? QCoreApplication::translate("CommandLine", "zibbit: %1 could not be pinned: %2")
+            : QCoreApplication::translate("CommandLine", "zibbit: %1 could not be unpinned: %2");
+        printLine(streams.err, failed.arg(name, changed.error().message));
+        return failure;
+    }
+    printLine(streams.out,
+        (pin.pinned ? QCoreApplication::translate("CommandLine", "✔ %1 is pinned to the favorites")
+                    : QCoreApplication::translate("CommandLine", "✔ %1 is no longer pinned"))
+            .arg(name));
+    return success;
+}
+
 } // namespace
 
 CommandLine::Request CommandLine::parse(const QStringList& arguments)
@@ -394,6 +446,8 @@ CommandLine::Request CommandLine::parse(const QStringList& arguments)
         return arguments.size() == 1
             ? Request(Pick {})
             : Request(UsageError {QCoreApplication::translate("CommandLine", "pick takes no arguments")});
+    if (first == u"pin" || first == u"unpin")
+        return parsePin(arguments);
     if (first == u"--background-fetch")
         return arguments.size() == 1
             ? Request(BackgroundFetch {})
@@ -413,13 +467,15 @@ QString CommandLine::helpText()
         "       zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]\n"
         "       zibbit send NAME --to SERVICE\n"
         "       zibbit pick\n"
+        "       zibbit pin NAME | unpin NAME\n"
         "       zibbit --background-fetch\n"
         "       zibbit --help | --version\n"
         "\n"
         "Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).\n"
         "\n"
         "Commands:\n"
-        "  list          the tobbles of every set; set 0 is the favorites set\n"
+        "  list          the tobbles of every set; set 0 is the favorites set, where\n"
+        "                pinned tobbles stand first and are marked\n"
         "    --set N     only set N\n"
         "    --search WORDS  the tobbles of every set that match, best first, as the\n"
         "                search field finds them; status 1 when none does\n"
@@ -438,6 +494,9 @@ QString CommandLine::helpText()
         "                which Zibbit's window shows (Zibbit is started when needed)\n"
         "  pick          a small window to find a tobble by a word and copy it as a GIF\n"
         "                with Enter (the running Zibbit shows it, when one runs)\n"
+        "  pin           keep a tobble first in the favorites, after those pinned before;\n"
+        "                sends never push it out\n"
+        "  unpin         let it move with the sends again, from the front\n"
         "  --background-fetch  check the store for a newer version once; a desktop notice\n"
         "                and the launcher badge tell about one\n"
         "\n"
@@ -464,7 +523,8 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         return success;
     }
     if (!std::holds_alternative<List>(request) && !std::holds_alternative<Prefetch>(request)
-        && !std::holds_alternative<Send>(request) && !std::holds_alternative<BackgroundFetch>(request)) {
+        && !std::holds_alternative<Send>(request) && !std::holds_alternative<Pin>(request)
+        && !std::holds_alternative<BackgroundFetch>(request)) {
         printLine(err, QCoreApplication::translate("CommandLine", "zibbit: this request needs the app window"));
         return usage;
     }
@@ -490,5 +550,7 @@ int CommandLine::run(const Request& request, const Services& services, std::FILE
         return runList(catalog, *list, out, err);
     if (const auto* prefetch = std::get_if<Prefetch>(&request))
         return runPrefetch(catalog, *prefetch, out, err);
+    if (const auto* pin = std::get_if<Pin>(&request))
+        return runPin(catalog, *pin, {out, err});
     return runSend(std::get<Send>(request), services, {out, err});
 }

@@ -48,6 +48,12 @@ struct Send
 struct Pick
 {
 };
+// Pins a tobble to the favorites, or unpins it.
+struct Pin
+{
+    QString name;
+    bool pinned = true;
+};
 // Checks the store for a newer version once, as a systemd user timer asks.
 struct BackgroundFetch
 {
@@ -72,7 +78,7 @@ struct UsageError
     QString message;
 };
 
-using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, Pick, BackgroundFetch,
+using Request = std::variant<StartApp, ShowHelp, ShowVersion, List, Prefetch, Send, Pick, Pin, BackgroundFetch,
     ServeClipboard, UsageError>;
 
 enum ExitStatus { success = 0, failure = 1, usage = 2 };

@@ -17,6 +17,8 @@ namespace {
 
 const QString activeTabKey = QStringLiteral("activeTab");
 const QString favoritesKey = QStringLiteral("app-favorites");
+// Pinned favorites are kept apart, so a store without them still reads as it always did.
+const QString pinsKey = QStringLiteral("app-favorites-pinned");
 const QString reduceInstallSizeKey = QStringLiteral("reduceInstallSize");
 const QString skinToneKey = QStringLiteral("skinTone");
 constexpr qint64 reviewWorthyActionsBeforePrompt = 3;
@@ -181,12 +183,31 @@ void DataStore::setFavorites(const QList<Tobble>& favorites)
 
 std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const Change& change)
 {
+    return updateList(favoritesKey, change);
+}
+
+// No pins is the usual case, not a missing value worth a log line.
+QList<Tobble> DataStore::storedPins() const
+{
+    const auto stored = m_standard.value(pinsKey);
+    return stored ? readFavorites(stored).favorites : QList<Tobble>();
+}
+
+std::expected<QList<Tobble>, PreferenceError> DataStore::updatePins(const Change& change)
+{
+    return updateList(pinsKey, change);
+}
+
+// Both lists are written alike: one read-modify-write transaction, after keeping aside a stored value
+// that could not be read whole.
+std::expected<QList<Tobble>, PreferenceError> DataStore::updateList(const QString& key, const Change& change)
+{
     std::optional<PreferenceValue> keptAside;
     for (;;) {
         QList<Tobble> changed;
         std::optional<PreferenceValue> notKept; // a value not read whole, which the write would lose
         std::expected<void, PreferenceError> encoding;
-        const auto stored = m_standard.update(favoritesKey, [&](const std::optional<PreferenceValue>& value) {
+        const auto stored = m_standard.update(key, [&](const std::optional<PreferenceValue>& value) {
             notKept.reset();
             const ReadFavorites read = readFavorites(value);
             if (!read.whole && value != keptAside) {
@@ -203,19 +224,19 @@ std::expected<QList<Tobble>, PreferenceError> DataStore::updateFavorites(const C
         if (!notKept)
             return encoding ? std::expected<QList<Tobble>, PreferenceError>(changed)
                             : std::unexpected(encoding.error());
-        if (const auto kept = keepAside(*notKept); !kept)
+        if (const auto kept = keepAside(key, *notKept); !kept)
             return std::unexpected(kept.error());
         keptAside = notKept;
     }
 }
 
-// Under a key of its own beside the favorites, with the time it was moved.
-std::expected<void, PreferenceError> DataStore::keepAside(const PreferenceValue& stored)
+// Under a key of its own beside the list's, with the time it was moved.
+std::expected<void, PreferenceError> DataStore::keepAside(const QString& listKey, const PreferenceValue& stored)
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString key = favoritesKey % u".aside-" % stamp;
+    QString key = listKey % u".aside-" % stamp;
     for (int n = 2; m_standard.value(key); ++n)
-        key = favoritesKey % u".aside-" % stamp % u'-' % QString::number(n);
+        key = listKey % u".aside-" % stamp % u'-' % QString::number(n);
     if (!m_standard.setValue(key, stored)) {
         return std::unexpected(PreferenceError {PreferenceError::Code::failed,
             QStringLiteral("the stored favorites could not be read whole nor kept aside")});

@@ -58,13 +58,16 @@ public:
     // The stored favorites list entry by entry, or why it is not a list at all.
     static std::expected<DecodedFavorites, PreferenceError> decodedFavorites(const QByteArray& data);
     std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) override;
+    QList<Tobble> storedPins() const override;
+    std::expected<QList<Tobble>, PreferenceError> updatePins(const Change& change) override;
 
     // The shared data store over the SQLite files of the user's config folder.
     static DataStore& shared();
     static SharedSlot<DataStore>::Scope install(DataStore& store);
 
 private:
-    std::expected<void, PreferenceError> keepAside(const PreferenceValue& stored);
+    std::expected<QList<Tobble>, PreferenceError> updateList(const QString& key, const Change& change);
+    std::expected<void, PreferenceError> keepAside(const QString& key, const PreferenceValue& stored);
 
     PreferenceStore& m_standard;
     PreferenceStore& m_suite;

@@ -8,7 +8,8 @@
 #include <expected>
 #include <functional>
 
-// Where the catalog keeps the user's favorites list between launches.
+// Where the catalog keeps the user's favorites between launches: the sent list and, apart from it,
+// the pinned tobbles (see FavoritesOrder).
 class FavoritesStorage
 {
 public:
@@ -20,4 +21,7 @@ public:
     // Reads, changes and stores the list as one step that no other writer can come between; the
     // list now stored, or why it was not changed. The change may run more than once.
     virtual std::expected<QList<Tobble>, PreferenceError> updateFavorites(const Change& change) = 0;
+    // The pinned tobbles, read and changed in the same way.
+    virtual QList<Tobble> storedPins() const = 0;
+    virtual std::expected<QList<Tobble>, PreferenceError> updatePins(const Change& change) = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/Bundle.h"
 #include "core/CatalogItem.h"
 #include "core/DataStore.h"
+#include "core/FavoritesOrder.h"
 #include "core/Logger.h"
 #include "core/Notices.h"
 #include "core/Plist.h"
@@ -173,9 +174,8 @@ std::expected<void, CatalogError> Tobbles::loadSet(
         if (set.size() > favoritesLimit)
             set.resize(favoritesLimit);
         m_favorites = set;
-        const QList<Tobble> stored = m_storage.storedFavorites();
-        if (!stored.isEmpty())
-            set = stored.first(std::min(stored.size(), favoritesLimit));
+        m_pins = m_storage.storedPins();
+        set = FavoritesOrder::shown(m_pins, sentOrDefaults(m_storage.storedFavorites()), favoritesLimit);
     }
     sets[index] = std::move(set);
     return {};
@@ -220,25 +220,66 @@ void Tobbles::addFavorite(const Tobble& tobble)
         log().warning([&]() -> QString { return u"addFavorite: no sets loaded, " % tobble._name % u" not added"; });
         return;
     }
-    const auto moveToFront = [this, &tobble](QList<Tobble> favorites) {
-        if (favorites.isEmpty())
-            favorites = m_favorites.value_or(QList<Tobble>());
-        const auto same = std::ranges::find(favorites, tobble._name, &Tobble::_name);
-        if (same != favorites.end())
-            favorites.erase(same);
-        favorites.prepend(tobble);
-        if (favorites.size() > favoritesLimit)
-            favorites.resize(favoritesLimit);
-        return favorites;
+    const QList<Tobble> pins = m_storage.storedPins();
+    const auto moveToFront = [&](const QList<Tobble>& sent) {
+        return FavoritesOrder::sentFirst(sentOrDefaults(sent), tobble, pins, favoritesLimit);
     };
     const auto stored = m_storage.updateFavorites(moveToFront);
+    m_pins = pins;
     if (stored) {
-        m_tobbles.front() = *stored;
+        showFavorites(*stored);
         return;
     }
-    m_tobbles.front() = moveToFront(m_tobbles.front());
+    showFavorites(moveToFront(m_tobbles.front()));
     showError(tr("Error"), tr("Your favorites could not be saved"));
     emit favoriteNotStored(tobble, stored.error());
+}
+
+std::expected<void, PreferenceError> Tobbles::pin(const Tobble& tobble)
+{
+    const auto pins
+        = m_storage.updatePins([&](QList<Tobble> stored) { return FavoritesOrder::pinnedLast(stored, tobble); });
+    if (!pins)
+        return std::unexpected(pins.error());
+    m_pins = *pins;
+    showFavorites(m_storage.storedFavorites());
+    return {};
+}
+
+// First among the others, then out of the pins: a reader in between sees it pinned, never gone.
+std::expected<void, PreferenceError> Tobbles::unpin(const Tobble& tobble)
+{
+    const QList<Tobble> others = FavoritesOrder::unpinned(m_storage.storedPins(), tobble);
+    const auto sent = m_storage.updateFavorites([&](const QList<Tobble>& stored) {
+        return FavoritesOrder::sentFirst(sentOrDefaults(stored), tobble, others, favoritesLimit);
+    });
+    if (!sent)
+        return std::unexpected(sent.error());
+    const auto pins
+        = m_storage.updatePins([&](QList<Tobble> stored) { return FavoritesOrder::unpinned(stored, tobble); });
+    if (!pins)
+        return std::unexpected(pins.error());
+    m_pins = *pins;
+    showFavorites(*sent);
+    return {};
+}
+
+bool Tobbles::isPinned(const QString& name) const
+{
+    return FavoritesOrder::holds(m_pins, name);
+}
+
+QList<Tobble> Tobbles::sentOrDefaults(const QList<Tobble>& sent) const
+{
+    return sent.isEmpty() ? m_favorites.value_or(QList<Tobble>()) : sent;
+}
+
+void Tobbles::showFavorites(const QList<Tobble>& sent)
+{
+    if (m_tobbles.isEmpty())
+        return;
+    m_tobbles.front() = FavoritesOrder::shown(m_pins, sentOrDefaults(sent), favoritesLimit);
+    emit favoritesChanged();
 }
 
 Tobbles& Tobbles::shared()

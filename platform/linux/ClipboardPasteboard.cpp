@@ -3,15 +3,14 @@
 #include "core/FileNames.h"
 #include "core/Logger.h"
 #include "core/PrivateFolder.h"
+#include "platform/FileMimeData.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QMimeData>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 // Beside the copies: the name of the one on the clipboard, so the next copy, perhaps made by
@@ -82,22 +81,8 @@ void ClipboardPasteboard::recordFileOnClipboard(const QString& fileName) const
     }
 }
 
-QMimeData* ClipboardPasteboard::mimeData(const QByteArray& data, const QString& mimeType, const QString& path)
-{
-    auto* mime = new QMimeData;
-    if (mimeType == QLatin1StringView(textMimeType)) {
-        mime->setText(QString::fromUtf8(data));
-        return mime;
-    }
-    const QUrl url = QUrl::fromLocalFile(path);
-    mime->setData(mimeType, data);
-    mime->setData(u"text/uri-list"_qs, url.toEncoded() + "\r\n");
-    mime->setData(u"x-special/gnome-copied-files"_qs, "copy\n" + url.toEncoded());
-    return mime;
-}
-
 bool ClipboardPasteboard::offer(const QByteArray& data, const QString& mimeType, const QString& path)
 {
-    QGuiApplication::clipboard()->setMimeData(mimeData(data, mimeType, path));
+    QGuiApplication::clipboard()->setMimeData(FileMimeData::make(data, mimeType, path));
     return true;
 }

@@ -1,8 +1,8 @@
 #include "linux/ClipboardServer.h"
 
-#include "linux/ClipboardPasteboard.h"
 #include "linux/WaylandClipboardOwner.h"
 #include "linux/X11ClipboardOwner.h"
+#include "platform/FileMimeData.h"
 
 #include <QFile>
 #include <QMimeData>
@@ -78,8 +78,7 @@ int serve(int argc, char** argv, const QByteArray& data, const QString& mimeType
         tell(readyPipe, failed, owner.error().message);
         return 1;
     }
-    if (const auto taken
-        = (*owner)->take(std::unique_ptr<QMimeData>(ClipboardPasteboard::mimeData(data, mimeType, path)));
+    if (const auto taken = (*owner)->take(std::unique_ptr<QMimeData>(FileMimeData::make(data, mimeType, path)));
         !taken) {
         tell(readyPipe, failed, taken.error().message);
         return 1;

@@ -961,6 +961,143 @@ private slots:
         QCOMPARE(favorites.last(), QStringLiteral("animals-dog-pant"));
     }
 
+    void pinAndUnpin_data()
+    {
+        QTest::addColumn<QStringList>("before"); // commands run first, one a line
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const auto words = [](const char* line) { return QString::fromUtf8(line).split(u' '); };
+        QTest::newRow("pin") << QStringList() << words("pin b") << 0 << QByteArray("✔ b is pinned to the favorites\n")
+                             << QByteArray();
+        QTest::newRow("pinned already") << QStringList {QStringLiteral("pin b")} << words("pin b") << 0
+                                        << QByteArray("✔ b is pinned already\n") << QByteArray();
+        QTest::newRow("unpin") << QStringList {QStringLiteral("pin b")} << words("unpin b") << 0
+                               << QByteArray("✔ b is no longer pinned\n") << QByteArray();
+        QTest::newRow("unpin what is not pinned")
+            << QStringList() << words("unpin b") << 1 << QByteArray() << QByteArray("zibbit: b is not pinned\n");
+        QTest::newRow("unknown name") << QStringList() << words("pin nobody") << 2 << QByteArray()
+                                      << QByteArray(
+                                             "zibbit: there is no tobble named nobody (zibbit list shows them)\n");
+        QTest::newRow("unknown name with a control character")
+            << QStringList() << QStringList {QStringLiteral("unpin"), QStringLiteral("b\u001b[2J")} << 2 << QByteArray()
+            << QByteArray("zibbit: there is no tobble named b\\u001b[2J (zibbit list shows them)\n");
+        QTest::newRow("no name") << QStringList() << words("pin") << 2 << QByteArray()
+                                 << QByteArray("zibbit: pin takes one tobble name (see zibbit --help)\n");
+        QTest::newRow("two names") << QStringList() << words("unpin a b") << 2 << QByteArray()
+                                   << QByteArray("zibbit: unpin takes one tobble name (see zibbit --help)\n");
+    }
+
+    void pinAndUnpin()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, command);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        QTemporaryDir home;
+        QTemporaryDir bundle;
+        writeBundle(bundle.path(), {QStringLiteral("a"), QStringLiteral("b")});
+        const QProcessEnvironment environment = localEnvironment(home, bundle.path());
+        for (const QString& line : before)
+            QCOMPARE(zibbitBeside(environment, line.split(u' ')).status, 0);
+        const Run run = zibbitBeside(environment, command);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, out);
+        QVERIFY2(run.err.endsWith(err), run.err.constData());
+    }
+
+    // Pinned favorites stand first and say so, in the table and in JSON.
+    void listMarksPins()
+    {
+        QTemporaryDir home;
+        QTemporaryDir bundle;
+        writeBundle(bundle.path(), {QStringLiteral("a"), QStringLiteral("b")});
+        placeGifs(home.path(), {QStringLiteral("a")});
+        const QProcessEnvironment environment = localEnvironment(home, bundle.path());
+        QCOMPARE(zibbitBeside(environment, {QStringLiteral("pin"), QStringLiteral("b")}).status, 0);
+        QCOMPARE(
+            zibbitBeside(environment,
+                {QStringLiteral("send"), QStringLiteral("a"), QStringLiteral("--to"), QStringLiteral("downloadGif")})
+                .status,
+            0);
+        const Run table
+            = zibbitBeside(environment, {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0")});
+        const QStringList rows = QString::fromUtf8(table.out).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 4);
+        QVERIFY2(rows[1].startsWith(u"0       1  b  ") && rows[1].endsWith(u"  no     pinned"), qPrintable(rows[1]));
+        QVERIFY2(rows[2].startsWith(u"0       0  a  ") && rows[2].endsWith(u"  no"), qPrintable(rows[2]));
+        QVERIFY2(rows[3].contains(u"animals-dog-pant") && rows[3].endsWith(u"  no"), qPrintable(rows[3]));
+        const Run json = zibbitBeside(environment,
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QStringList pinned;
+        for (const QJsonValue entry : QJsonDocument::fromJson(json.out).array())
+            pinned.append(entry[u"_name"].toString() % u'=' % (entry[u"pinned"].toBool() ? u"pinned" : u"sent"));
+        QCOMPARE(pinned,
+            (QStringList {
+                QStringLiteral("b=pinned"), QStringLiteral("a=sent"), QStringLiteral("animals-dog-pant=sent")}));
+        // Only the favorites carry the mark.
+        const Run sets = zibbitBeside(environment, {QStringLiteral("list"), QStringLiteral("--json")});
+        QVERIFY(!QJsonDocument::fromJson(sets.out).array()[1].toArray().first().toObject().contains(u"pinned"));
+    }
+
+    // Twenty sends and five pins at once, each its own process on the one store: nothing is lost, the
+    // pins stand first, and a pinned tobble that was also sent is not shown twice.
+    void concurrentSendsAndPinsKeepEverything()
+    {
+        QTemporaryDir home;
+        QTemporaryDir bundle;
+        QStringList sent;
+        QStringList pins;
+        for (int i = 0; i < 20; ++i)
+            sent.append(QStringLiteral("sent-%1").arg(i, 2, 10, QChar(u'0')));
+        for (int i = 0; i < 4; ++i)
+            pins.append(QStringLiteral("pin-%1").arg(i));
+        pins.append(sent.last()); // sent and pinned at the same moment
+        writeBundle(bundle.path(), sent + pins.first(4));
+        placeGifs(home.path(), sent);
+        const QProcessEnvironment environment = localEnvironment(home, bundle.path());
+        QList<QProcess*> runs;
+        const auto start = [&](const QStringList& arguments) {
+            auto* run = new QProcess(this);
+            run->setProcessEnvironment(environment);
+            run->start(QStringLiteral(ZIBBIT_EXECUTABLE), arguments);
+            runs.append(run);
+        };
+        for (qsizetype i = 0; i < sent.size(); ++i) {
+            start({QStringLiteral("send"), sent[i], QStringLiteral("--to"), QStringLiteral("downloadGif")});
+            if (i % 4 == 3)
+                start({QStringLiteral("pin"), pins[i / 4]});
+        }
+        for (QProcess* run : runs) {
+            QVERIFY(run->waitForFinished(120000));
+            QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+            QVERIFY2(run->exitCode() == 0, run->readAllStandardError().constData());
+        }
+        const Run listed = zibbitBeside(environment,
+            {QStringLiteral("list"), QStringLiteral("--set"), QStringLiteral("0"), QStringLiteral("--json")});
+        QStringList favorites;
+        QStringList pinned;
+        for (const QJsonValue entry : QJsonDocument::fromJson(listed.out).array()) {
+            favorites.append(entry[u"_name"].toString());
+            if (entry[u"pinned"].toBool())
+                pinned.append(favorites.last());
+        }
+        QCOMPARE(favorites.size(), sent.size() + 4 + 1);
+        QStringList expectedPins = pins;
+        expectedPins.sort();
+        QStringList pinsFirst = favorites.first(pins.size());
+        pinsFirst.sort();
+        QCOMPARE(pinsFirst, expectedPins);
+        QCOMPARE(pinned, favorites.first(pins.size()));
+        QStringList kept = favorites;
+        kept.sort();
+        QStringList expected = sent + pins.first(4) + QStringList {QStringLiteral("animals-dog-pant")};
+        expected.sort();
+        QCOMPARE(kept, expected);
+    }
+
     void aFavoriteThatCannotBeKeptFailsTheSend_data()
     {
         QTest::addColumn<QString>("hostile");

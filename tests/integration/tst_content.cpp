@@ -97,6 +97,11 @@ private slots:
             {
                 return change({});
             }
+            QList<Tobble> storedPins() const override { return {}; }
+            std::expected<QList<Tobble>, PreferenceError> updatePins(const Change& change) override
+            {
+                return change({});
+            }
         } storage;
         Tobbles catalog(storage);
         catalog.load();

@@ -26,6 +26,8 @@ public:
     std::expected<std::optional<PreferenceValue>, PreferenceError> update(
         const QString& key, const PreferenceChange& change) override
     {
+        if (updateFailure)
+            return std::unexpected(*updateFailure);
         const std::optional<PreferenceValue> stored = value(key);
         const std::optional<PreferenceValue> changed = change(stored);
         if (!changed)
@@ -34,6 +36,7 @@ public:
         return changed;
     }
     bool contains(const QString& key) const { return m_values.contains(key); }
+    std::optional<PreferenceError> updateFailure; // what every update answers, when set
     QStringList keys() const { return m_values.keys(); }
 
 private:

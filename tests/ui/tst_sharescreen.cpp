@@ -15,12 +15,14 @@
 #include "views/kit/CollectionViewFlowLayout.h"
 #include "views/kit/DesignableView.h"
 #include "views/kit/NavigationController.h"
+#include "views/kit/OverlayButton.h"
 #include "views/kit/SheetView.h"
 #include "views/kit/SkinToneSwatch.h"
 #include "views/kit/TintView.h"
 #include "views/main/AppViewController.h"
 #include "views/main/SceneWindow.h"
 #include "views/main/SkinToneBarButton.h"
+#include "views/main/TobblesCollectionViewCell.h"
 #include "views/options/SkinToneViewController.h"
 #include "views/share/ShareRequest.h"
 #include "views/share/ShareViewController.h"
@@ -32,7 +34,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -587,6 +591,116 @@ private slots:
         QVERIFY(!picker.btnSkinToneOption0->isChecked());
     }
 
+    // The button under the name says what a press does; Space on it pins, and again unpins.
+    void thePinButtonPinsAndUnpinsByKeyboard()
+    {
+        ScreenEnvironment environment;
+        const Tobble tobble = tobbles().tobbles().value(1).value(3);
+        ShareScreenOf shown(tobble.name());
+        ShareViewController* screen = shown.screen();
+        QVERIFY(screen);
+        auto* pin = screen->findChild<QPushButton*>(u"pinButton"_qs);
+        QVERIFY(pin);
+        QCOMPARE(pin->accessibleName(), u"Pin to Favorites"_qs);
+        QCOMPARE(pin->focusPolicy(), Qt::StrongFocus);
+        pin->setFocus();
+        QTest::keyClick(pin, Qt::Key_Space);
+        QVERIFY(tobbles().isPinned(tobble.name()));
+        QCOMPARE(tobbles().tobbles().front().front().name(), tobble.name());
+        QCOMPARE(pin->text(), u"Unpin"_qs);
+        QCOMPARE(pin->accessibleName(), u"Unpin"_qs);
+        QTest::keyClick(pin, Qt::Key_Space);
+        QVERIFY(!tobbles().isPinned(tobble.name()));
+        QCOMPARE(pin->accessibleName(), u"Pin to Favorites"_qs);
+    }
+
+    // A pin that cannot be stored says so and leaves the button as it was.
+    void aPinThatCannotBeStoredIsShown()
+    {
+        ScreenEnvironment environment;
+        const Tobble tobble = firstTobble();
+        ShareScreenOf shown(tobble.name());
+        ShareViewController* screen = shown.screen();
+        QVERIFY(screen);
+        environment.standard.updateFailure = PreferenceError {PreferenceError::Code::busy, u"database is locked"_qs};
+        screen->findChild<QPushButton*>(u"pinButton"_qs)->click();
+        QVERIFY(!tobbles().isPinned(tobble.name()));
+        QTRY_COMPARE(environment.hud.whats(), QStringList {u"error"_qs});
+        QCOMPARE(environment.hud.calls.front().subtitle,
+            std::optional(tobble.localizedDescription + u" could not be pinned: database is locked"));
+        QCOMPARE(screen->findChild<QPushButton*>(u"pinButton"_qs)->accessibleName(), u"Pin to Favorites"_qs);
+    }
+
+    // The Menu key on a focused sticker opens its menu; Enter pins it and the favorites page shows
+    // it first. On a pinned one the menu offers "Unpin".
+    void aStickersMenuPinsAndUnpinsByKeyboard_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("phone") << QSize(390, 844);
+        QTest::newRow("desktop") << QSize(1280, 800);
+    }
+
+    void aStickersMenuPinsAndUnpinsByKeyboard()
+    {
+        QFETCH(QSize, size);
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        std::optional<Tobble> tobble;
+        QTRY_VERIFY([&] {
+            for (auto* cell : window.findChildren<TobblesCollectionViewCell*>())
+                if (cell->tobble && cell->tobble->row == 2 && cell->isVisible())
+                    tobble = cell->tobble;
+            return tobble.has_value();
+        }());
+        const auto cellOf = [&]() -> TobblesCollectionViewCell* {
+            for (auto* cell : window.findChildren<TobblesCollectionViewCell*>())
+                if (cell->tobble == tobble && cell->isVisible())
+                    return cell;
+            return nullptr;
+        };
+        for (const QString& expected : {u"Pin to Favorites"_qs, u"Unpin"_qs}) {
+            QTRY_VERIFY(cellOf());
+            OverlayButton* button = cellOf()->button();
+            button->setFocus();
+            QTest::keyClick(window.windowHandle(), Qt::Key_Menu);
+            QMenu* menu = nullptr;
+            QTRY_VERIFY((menu = window.findChild<QMenu*>(u"favoritePinMenu"_qs)) && menu->isVisible());
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().front()->text(), expected);
+            if (expected == u"Pin to Favorites") {
+                QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+                const QString path = QStringLiteral(SCREENSHOT_DIR "/pin-menu-")
+                    + QLatin1StringView(QTest::currentDataTag()) + u".png";
+                QVERIFY(window.screen()->grabWindow(0).copy(window.geometry()).save(path));
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+            QTRY_VERIFY(!window.findChild<QMenu*>(u"favoritePinMenu"_qs));
+            QCOMPARE(tobbles().isPinned(tobble->name()), expected == u"Pin to Favorites");
+        }
+        QCOMPARE(tobbles().tobbles().front().indexOf(*tobble), 0); // unpinned, it stands first as if just sent
+    }
+
+    // A long press (a touch screen's right click) opens the menu, and its release picks nothing.
+    void aLongPressOpensTheMenuWithoutPicking()
+    {
+        ScreenEnvironment environment;
+        SceneWindow window;
+        window.resize(390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy selected(&AppEvents::shared(), &AppEvents::tobbleSelected);
+        TobblesCollectionViewCell* cell = nullptr;
+        QTRY_VERIFY((cell = window.findChild<TobblesCollectionViewCell*>()) && cell->tobble && cell->isVisible());
+        QTest::mousePress(cell->button(), Qt::LeftButton);
+        QTRY_VERIFY(window.findChild<QMenu*>(u"favoritePinMenu"_qs));
+        QTest::mouseRelease(cell->button(), Qt::LeftButton);
+        QCOMPARE(selected.size(), 0);
+    }
+
     void screenshotsAtPhoneAndDesktopSizes_data()
     {
         QTest::addColumn<QSize>("size");
@@ -597,6 +711,8 @@ private slots:
         QTest::newRow("share-phone") << QSize(390, 844) << 13 << u"share"_qs << 0 << u"C"_qs;
         QTest::newRow("share-desktop") << QSize(1280, 800) << 13 << u"share"_qs << 0 << u"C"_qs;
         QTest::newRow("share-phone-fewest") << QSize(390, 844) << 5 << u"share"_qs << 0 << u"C"_qs;
+        QTest::newRow("share-pinned-phone") << QSize(390, 844) << 5 << u"pinned"_qs << 0 << u"C"_qs;
+        QTest::newRow("share-pinned-desktop") << QSize(1280, 800) << 5 << u"pinned"_qs << 0 << u"C"_qs;
         QTest::newRow("tones-phone") << QSize(390, 844) << 5 << u"tones"_qs << 4 << u"C"_qs;
         QTest::newRow("tones-desktop") << QSize(1280, 800) << 5 << u"tones"_qs << 4 << u"C"_qs;
         QTest::newRow("love-medium-phone") << QSize(390, 844) << 5 << u"grid"_qs << 4 << u"C"_qs;
@@ -622,6 +738,8 @@ private slots:
         if (screen == u"tones")
             window.findChild<AppViewController*>()->presentTonesView();
         else if (screen == u"share")
+            AppEvents::publishTobbleSelected(firstTobble());
+        else if (screen == u"pinned" && tobbles().pin(firstTobble()))
             AppEvents::publishTobbleSelected(firstTobble());
         auto* navigation = window.findChild<NavigationController*>();
         QTRY_VERIFY(!navigation->isTransitioning());

@@ -62,7 +62,16 @@ public:
         ++writes;
         return stored;
     }
+    QList<Tobble> storedPins() const override { return pins; }
+    std::expected<QList<Tobble>, PreferenceError> updatePins(const Change& change) override
+    {
+        if (failure)
+            return std::unexpected(*failure);
+        pins = change(pins);
+        return pins;
+    }
     QList<Tobble> stored;
+    QList<Tobble> pins;
     std::optional<PreferenceError> failure;
     mutable int reads = 0;
     int writes = 0;

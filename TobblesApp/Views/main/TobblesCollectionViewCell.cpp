@@ -8,8 +8,11 @@
 #include "views/images/AnimatedImageView.h"
 #include "views/images/PlaceholderImages.h"
 #include "views/kit/Appearance.h"
+#include "views/kit/DragGesture.h"
+#include "views/kit/FavoritePin.h"
 #include "views/kit/OverlayButton.h"
 #include "views/main/SetMatte.h"
+#include "views/share/TobbleDrag.h"
 
 #include <QEvent>
 
@@ -23,6 +26,15 @@ TobblesCollectionViewCell::TobblesCollectionViewCell(QWidget* parent)
     connect(m_button, &OverlayButton::clicked, this, &TobblesCollectionViewCell::buttonDidPress);
     m_button->installEventFilter(this);
     connect(&Appearance::shared(), &Appearance::motionChanged, this, &TobblesCollectionViewCell::showAnimation);
+    connect(m_button, &OverlayButton::menuRequested, this, [this](QPoint position) {
+        if (tobble)
+            FavoritePin::popupMenu(*tobble, this, position);
+    });
+    connect(new DragGesture(*m_button), &DragGesture::started, this, [this] {
+        m_button->setDown(false); // the drag's release picks nothing
+        if (tobble)
+            TobbleDrag::run(*tobble, *this, m_animatedImageView->placeholder());
+    });
 }
 
 void TobblesCollectionViewCell::setAnimatedImageCloud()

@@ -113,6 +113,11 @@ void TobblesCollectionViewController::viewDidLoad()
 {
     setTitleLogo(QStringLiteral("big-logo-top-bar"));
     AppEvents::subscribe(&AppEvents::skinToneChanged, this, [this](int) { showChosenTone(); });
+    // A pin or an unpin from a cell's menu reorders the favorites page in sight.
+    connect(&tobbles(), &Tobbles::favoritesChanged, this, [this] {
+        if (activeSet == 0 && isVisible())
+            reloadGrid();
+    });
 }
 
 // The favorites show what the user sent, in every tone.

@@ -8,6 +8,10 @@
 #include "sharing/SharingManager.h"
 #include "views/images/AnimatedImageView.h"
 #include "views/kit/Appearance.h"
+#include "views/kit/DesignableButton.h"
+#include "views/kit/DragGesture.h"
+#include "views/kit/FavoritePin.h"
+#include "views/kit/Layer.h"
 #include "views/kit/SkinToneSwatch.h"
 #include "views/kit/Storyboard.h"
 #include "views/kit/StoryboardSegue.h"
@@ -15,6 +19,7 @@
 #include "views/main/MainStoryboard.h"
 #include "views/share/SharingCollectionViewController.h"
 #include "views/share/SkinToneRow.h"
+#include "views/share/TobbleDrag.h"
 
 #include <QLabel>
 
@@ -25,6 +30,8 @@ constexpr int largestAnimation = 320;
 constexpr int smallestAnimation = 120;
 constexpr int nameHeight = 28;
 constexpr int margin = 16;
+constexpr int pinHeight = 40; // a touch target, with room around the button
+constexpr QSize pinButtonSize {180, 34};
 // The grid keeps at least two rows of services in view; the animation takes what is left.
 constexpr int gridMinimumHeight = 50 + 2 * 85 + 12;
 } // namespace
@@ -35,15 +42,21 @@ ShareViewController::ShareViewController(QWidget* parent)
     , menuView(new QWidget(this))
     , toneRow(new SkinToneRow(this))
     , m_nameLabel(new QLabel(this))
+    , m_pinButton(new DesignableButton(this))
 {
     setObjectName(QStringLiteral("shareViewController"));
     setAccessibleName(tr("Share"));
     setAutoFillBackground(true);
     Appearance::follow(this, [this] {
+        const SchemeColors& colors = Appearance::shared().colors();
         QPalette background = palette();
-        background.setColor(QPalette::Window, Appearance::shared().colors().screen);
-        background.setColor(QPalette::WindowText, Appearance::shared().colors().text);
+        background.setColor(QPalette::Window, colors.screen);
+        background.setColor(QPalette::WindowText, colors.text);
         setPalette(background);
+        Layer::of(*m_pinButton).setBorderColor(colors.text);
+        QPalette pinText = m_pinButton->palette();
+        pinText.setColor(QPalette::ButtonText, colors.text);
+        m_pinButton->setPalette(pinText);
     });
     animatedImageView->setObjectName(QStringLiteral("animatedImageView"));
     animatedImageView->setFocusPolicy(Qt::TabFocus); // a screen reader reaches its description
@@ -54,6 +67,20 @@ ShareViewController::ShareViewController(QWidget* parent)
     font.setPixelSize(18);
     m_nameLabel->setFont(font);
     connect(toneRow, &SkinToneRow::variantChosen, this, &ShareViewController::showVariant);
+    m_pinButton->setObjectName(QStringLiteral("pinButton"));
+    m_pinButton->setFocusPolicy(Qt::StrongFocus);
+    Layer& pinLayer = Layer::of(*m_pinButton);
+    pinLayer.setCornerRadius(pinButtonSize.height() / 2.0);
+    pinLayer.setBorderWidth(1);
+    connect(m_pinButton, &QPushButton::clicked, this, [this] {
+        if (tobble)
+            FavoritePin::toggle(*tobble);
+    });
+    connect(&tobbles(), &Tobbles::favoritesChanged, this, &ShareViewController::showPin);
+    connect(new DragGesture(*animatedImageView), &DragGesture::started, this, [this] {
+        if (tobble)
+            TobbleDrag::run(*tobble, *animatedImageView, animatedImageView->placeholder());
+    });
 }
 
 void ShareViewController::viewDidLoad()
@@ -76,8 +103,9 @@ void ShareViewController::viewWillAppear(bool)
 {
     if (tobble)
         toneRow->setVariants(tobbles().toneVariants(*tobble), *tobble);
-    // Tab reaches the tones where they stand, between the animation and the services.
-    QWidget* previous = animatedImageView;
+    // Tab reaches the pin button and the tones where they stand, between the animation and the services.
+    setTabOrder(animatedImageView, m_pinButton);
+    QWidget* previous = m_pinButton;
     for (QWidget* swatch : toneRow->swatches())
         setTabOrder(std::exchange(previous, swatch), swatch);
     setNeedsLayout();
@@ -93,12 +121,23 @@ void ShareViewController::setAnimatedImageCloud()
     }
     m_description = TobbleDescriptions::of(*tobble);
     showName();
+    showPin();
     animatedImageView->setAccessibleName(m_description);
     animatedImageView->setToolTip(m_description);
     animatedImageView->setPlaceholder(Asset(tobble->name(), placeholderImageConfig).image().value_or(QImage()));
     const QUrl address(Asset(tobble->name(), gridAnimationConfig).remoteURL());
     animatedImageView->setImageUrl(address);
     log().info([&] { return QStringLiteral("%1 set").arg(address.toString()); });
+}
+
+// The button names what a press does now, for the eye and for a screen reader alike.
+void ShareViewController::showPin()
+{
+    if (!tobble)
+        return;
+    const QString text = FavoritePin::actionText(*tobble);
+    m_pinButton->setText(text);
+    m_pinButton->setAccessibleName(text);
 }
 
 void ShareViewController::showVariant(const Tobble& variant)
@@ -116,20 +155,24 @@ void ShareViewController::registerSharingDelegates()
         sharingServiceViewController->delegate.set(this);
 }
 
-// The animation square on top, as large as leaves the grid room, its name and its tones under it,
-// the grid below; where the window is taller than all of it, the whole stands in the middle.
+// The animation square on top, as large as leaves the grid room, its name, its pin button and its
+// tones under it, the grid below; where the window is taller than all of it, the whole stands in the middle.
 void ShareViewController::layoutSubviews()
 {
     const int tones = toneRow->swatches().isEmpty() ? 0 : SkinToneRow::swatchSide;
-    const int room = height() - gridMinimumHeight - nameHeight - tones - 2 * margin;
+    const int labels = nameHeight + pinHeight;
+    const int room = height() - gridMinimumHeight - labels - tones - 2 * margin;
     const int side = qBound(smallestAnimation, qMin(room, width() - 2 * margin), largestAnimation);
-    const int block = side + nameHeight + tones + margin / 2 + gridHeight(width());
+    const int block = side + labels + tones + margin / 2 + gridHeight(width());
     const int top = qMax(margin, (height() - block) / 2);
     animatedImageView->setGeometry((width() - side) / 2, top, side, side);
     m_nameLabel->setGeometry(0, top + side, width(), nameHeight);
     showName();
-    toneRow->setGeometry(0, top + side + nameHeight, width(), tones);
-    const int gridTop = top + side + nameHeight + tones + margin / 2;
+    const QPoint pinAt(
+        (width() - pinButtonSize.width()) / 2, top + side + nameHeight + (pinHeight - pinButtonSize.height()) / 2);
+    m_pinButton->setGeometry(QRect(pinAt, pinButtonSize));
+    toneRow->setGeometry(0, top + side + labels, width(), tones);
+    const int gridTop = top + side + labels + tones + margin / 2;
     menuView->setGeometry(0, gridTop, width(), qMax(0, height() - gridTop));
 }
 

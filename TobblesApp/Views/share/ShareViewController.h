@@ -8,6 +8,7 @@
 #include <optional>
 
 class AnimatedImageView;
+class DesignableButton;
 class QLabel;
 class SharingCollectionViewController;
 class SkinToneRow;
@@ -42,7 +43,9 @@ protected:
 private:
     static int gridHeight(int width);
     void showName();
+    void showPin();
 
     QLabel* m_nameLabel;
     QString m_description; // the tobble's, in the person's language
+    DesignableButton* m_pinButton;
 };
