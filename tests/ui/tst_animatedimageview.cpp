@@ -571,6 +571,39 @@ private slots:
         QCOMPARE(view->currentFrameIndex(), int(starts.size()) - 2); // on time throughout
     }
 
+    // A grid's cell given another tobble hands its loop on to the cell that shows that tobble next.
+    void aLoopPassesToTheNextViewOfItsAddress_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("same size") << QSize(110, 110) << false;
+        QTest::newRow("another size") << QSize(60, 60) << true;
+    }
+
+    void aLoopPassesToTheNextViewOfItsAddress()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, decodes);
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        auto coder = std::make_shared<RecordingCoder<>>();
+        const QList<qint64> starts = frameStarts(*coder, bytes);
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        const auto first = stage.play(bytes, nullptr, {110, 110});
+        stage.playLoop(starts, 0);
+        const qsizetype loopBytes = first->keptBytes();
+        first->setImageUrl(QUrl(u"https://x/another"_qs));
+        QCOMPARE(first->keptBytes(), 0);
+        deleteLetGo();
+        QCOMPARE(stage.budget.usedBytes(), loopBytes); // on the shelf, still paid for
+
+        const int before = coder->decoded;
+        const auto next = stage.play(bytes, nullptr, size);
+        QCOMPARE(coder->decoded > before, decodes);
+        QCOMPARE(next->playsFromMemory(), !decodes);
+        QCOMPARE(next->currentFrameIndex(), 0);
+        QVERIFY(!next->showsPlaceholder());
+    }
+
     // What a view keeps, by stage: the decoder's canvases (200 × 200, two of them) until the decoder
     // goes, the frames in play, and the loop kept so far.
     void everythingAViewKeepsIsPaidFor_data()

@@ -49,6 +49,7 @@ AnimatedImageView::AnimatedImageView(ImageLoader& loader, AnimationClock& clock,
 AnimatedImageView::~AnimatedImageView()
 {
     listenToClock(false); // the loader lets go of this view's load itself, as it is destroyed
+    shelveLoop();
 }
 
 void AnimatedImageView::setPlaceholder(const QImage& image)
@@ -70,6 +71,7 @@ void AnimatedImageView::setImageUrl(const QUrl& url)
     if (url == m_url && !url.isEmpty() && (m_loading || m_coder))
         return;
     release();
+    shelveLoop();
     dropLoop();
     m_data.clear();
     m_coder.reset();
@@ -121,6 +123,8 @@ void AnimatedImageView::play()
     m_keepRefused = false;
     m_playing = true;
     listenToClock(true);
+    if (!m_kept)
+        takeShelvedLoop();
     dropStaleLoop();
     if (playsFromMemory()) {
         m_kept->setIdle(false);
@@ -183,6 +187,29 @@ void AnimatedImageView::dropLoop()
     m_kept.reset();
     m_keptFrame = QImage();
     m_keptIndex = -1;
+}
+
+// What a loop shows: the address, at the view's size in device pixels.
+QString AnimatedImageView::loopKey() const
+{
+    const QSize pixels = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return m_url.toString() % u' ' % QString::number(pixels.width()) % u'x' % QString::number(pixels.height());
+}
+
+// A loop at the view's size goes on the budget's shelf for the next view to show the same address.
+void AnimatedImageView::shelveLoop()
+{
+    if (m_kept && m_kept->keptBytes() > 0 && m_kept->holds(fittedPixels(m_canvas), devicePixelRatioF()))
+        m_budget.shelve(loopKey(), std::move(m_kept));
+}
+
+void AnimatedImageView::takeShelvedLoop()
+{
+    m_kept = m_budget.unshelve(loopKey());
+    if (!m_kept)
+        return;
+    m_kept->setEvicted([this] { dropLoop(); });
+    m_canvas = m_kept->canvas();
 }
 
 // Kept at another size, or for a screen of another pixel ratio: the decoder makes it again, and
@@ -298,7 +325,7 @@ void AnimatedImageView::keep(const ImageFrame& frame)
     const QSize pixels = fittedPixels(m_canvas);
     if (!m_kept) {
         m_kept = std::make_unique<FrameCache>(
-            m_budget, m_frames->frameCount(), pixels, devicePixelRatioF(), [this] { dropLoop(); });
+            m_budget, m_frames->frameCount(), m_canvas, pixels, devicePixelRatioF(), [this] { dropLoop(); });
     }
     const QImage& image = fitted(frame.image, pixels);
     if (!m_kept->add(frame.index, FrameBuffer::playedDuration(frame.duration), image)) {

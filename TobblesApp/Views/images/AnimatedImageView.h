@@ -73,6 +73,9 @@ private:
     void showKeptFrame(qint64 nowMs);
     void keep(const ImageFrame& frame);
     void dropStaleLoop();
+    QString loopKey() const;
+    void shelveLoop();
+    void takeShelvedLoop();
     void dropLoop();
     bool isInSight() const;
     void listenToClock(bool listen);

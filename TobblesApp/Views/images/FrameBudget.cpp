@@ -1,5 +1,7 @@
 #include "views/images/FrameBudget.h"
 
+#include "views/images/FrameCache.h"
+
 namespace {
 SharedSlot<FrameBudget>& slot()
 {
@@ -22,6 +24,8 @@ FrameBudget::FrameBudget(qsizetype limitBytes)
     : m_limit(limitBytes)
 {
 }
+
+FrameBudget::~FrameBudget() = default;
 
 bool FrameBudget::acquireFirst(const void* holder, qsizetype bytes)
 {
@@ -83,6 +87,23 @@ void FrameBudget::setIdle(const void* keeper, bool idle)
     const auto kept = m_kept.find(keeper);
     if (kept != m_kept.end())
         kept->idleSince = idle ? ++m_idleCount : 0;
+}
+
+void FrameBudget::shelve(const QString& key, std::unique_ptr<FrameCache> loop)
+{
+    loop->setIdle(true);
+    loop->setEvicted([this, key] { m_shelf.erase(key); });
+    m_shelf.insert_or_assign(key, std::move(loop));
+}
+
+std::unique_ptr<FrameCache> FrameBudget::unshelve(const QString& key)
+{
+    const auto shelved = m_shelf.find(key);
+    if (shelved == m_shelf.end())
+        return nullptr;
+    std::unique_ptr<FrameCache> loop = std::move(shelved->second);
+    m_shelf.erase(shelved);
+    return loop;
 }
 
 // Evicts idle keepers, the longest idle first, until the bytes fit; false, evicting nobody, when

@@ -5,6 +5,10 @@
 #include <QHash>
 
 #include <functional>
+#include <map>
+#include <memory>
+
+class FrameCache;
 
 // One byte budget for everything the views keep decoded: the frames in play, their decoders'
 // canvases and the loops they keep to play again. A view first gets the frame it shows, which it
@@ -23,6 +27,9 @@ public:
     static FrameBudget& shared();
     static SharedSlot<FrameBudget>::Scope install(FrameBudget& budget);
     explicit FrameBudget(qsizetype limitBytes);
+    ~FrameBudget();
+    FrameBudget(const FrameBudget&) = delete;
+    FrameBudget& operator=(const FrameBudget&) = delete;
 
     // The frame a holder will show; refused, the holder waits in line until it asks again and fits.
     bool acquireFirst(const void* holder, qsizetype bytes);
@@ -39,6 +46,12 @@ public:
     void releaseKept(const void* keeper);
     // An idle keeper's bytes may be evicted.
     void setIdle(const void* keeper, bool idle);
+
+    // Loops no view plays now, by what they show, for the view that shows it next (a grid's cell
+    // given another tobble hands its loop on); they stay until evicted like any idle loop.
+    void shelve(const QString& key, std::unique_ptr<FrameCache> loop);
+    // The loop shelved under key, taken off the shelf; none when there is none.
+    std::unique_ptr<FrameCache> unshelve(const QString& key);
 
     qsizetype limit() const { return m_limit; }
     qsizetype usedBytes() const { return m_used; }
@@ -66,4 +79,5 @@ private:
     QHash<const void*, qsizetype> m_line;
     QHash<const void*, Kept> m_kept;
     quint64 m_idleCount = 0;
+    std::map<QString, std::unique_ptr<FrameCache>> m_shelf; // last: its loops give their bytes back to the above
 };

@@ -8,9 +8,10 @@
 
 using std::chrono::milliseconds;
 
-FrameCache::FrameCache(
-    FrameBudget& budget, int frameCount, QSize pixels, qreal devicePixelRatio, std::function<void()> evicted)
+FrameCache::FrameCache(FrameBudget& budget, int frameCount, QSize canvas, QSize pixels, qreal devicePixelRatio,
+    std::function<void()> evicted)
     : m_budget(budget)
+    , m_canvas(canvas)
     , m_pixels(pixels)
     , m_ratio(devicePixelRatio)
     , m_evicted(std::move(evicted))

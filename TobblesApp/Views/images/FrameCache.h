@@ -19,13 +19,16 @@ class FrameBudget;
 class FrameCache
 {
 public:
-    // evicted runs when the budget takes the frames back; the cache is empty by then.
-    FrameCache(
-        FrameBudget& budget, int frameCount, QSize pixels, qreal devicePixelRatio, std::function<void()> evicted);
+    // Frames of a canvas of this size, fitted to pixels. evicted runs when the budget takes the
+    // frames back; the cache is empty by then and may be deleted from there.
+    FrameCache(FrameBudget& budget, int frameCount, QSize canvas, QSize pixels, qreal devicePixelRatio,
+        std::function<void()> evicted);
     ~FrameCache();
     FrameCache(const FrameCache&) = delete;
     FrameCache& operator=(const FrameCache&) = delete;
 
+    void setEvicted(std::function<void()> evicted) { m_evicted = std::move(evicted); }
+    QSize canvas() const { return m_canvas; }
     // Whether frames of this size are what it keeps.
     bool holds(QSize pixels, qreal devicePixelRatio) const;
     // Keeps one frame, already fitted; false when the budget has no room, and then nothing is kept.
@@ -44,6 +47,7 @@ private:
     void evict();
 
     FrameBudget& m_budget;
+    QSize m_canvas;
     QSize m_pixels;
     qreal m_ratio;
     std::function<void()> m_evicted;
