@@ -600,7 +600,8 @@ private slots:
         const auto next = stage.play(bytes, nullptr, size);
         QCOMPARE(coder->decoded > before, decodes);
         QCOMPARE(next->playsFromMemory(), !decodes);
-        QCOMPARE(next->currentFrameIndex(), 0);
+        // A loop handed on plays on the time line it was made on; a new one starts from its first frame.
+        QCOMPARE(next->currentFrameIndex(), decodes ? 0 : dueAt(starts, stage.now));
         QVERIFY(!next->showsPlaceholder());
     }
 

@@ -199,8 +199,10 @@ QString AnimatedImageView::loopKey() const
 // A loop at the view's size goes on the budget's shelf for the next view to show the same address.
 void AnimatedImageView::shelveLoop()
 {
-    if (m_kept && m_kept->keptBytes() > 0 && m_kept->holds(fittedPixels(m_canvas), devicePixelRatioF()))
-        m_budget.shelve(loopKey(), std::move(m_kept));
+    if (!m_kept || m_kept->keptBytes() == 0 || !m_kept->holds(fittedPixels(m_canvas), devicePixelRatioF()))
+        return;
+    m_kept->setOrigin(m_startMs);
+    m_budget.shelve(loopKey(), std::move(m_kept));
 }
 
 void AnimatedImageView::takeShelvedLoop()
@@ -210,6 +212,7 @@ void AnimatedImageView::takeShelvedLoop()
         return;
     m_kept->setEvicted([this] { dropLoop(); });
     m_canvas = m_kept->canvas();
+    m_startMs = m_kept->origin();
 }
 
 // Kept at another size, or for a screen of another pixel ratio: the decoder makes it again, and

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class FrameBudget;
 
@@ -29,6 +30,10 @@ public:
 
     void setEvicted(std::function<void()> evicted) { m_evicted = std::move(evicted); }
     QSize canvas() const { return m_canvas; }
+    // When its first frame began, on the clock, for the next view to play it on the same time line
+    // (and so, with a part of the loop kept, reach the frames it lacks).
+    void setOrigin(std::optional<qint64> originMs) { m_origin = originMs; }
+    std::optional<qint64> origin() const { return m_origin; }
     // Whether frames of this size are what it keeps.
     bool holds(QSize pixels, qreal devicePixelRatio) const;
     // Keeps one frame, already fitted; false when the budget has no room, and then nothing is kept.
@@ -48,6 +53,7 @@ private:
 
     FrameBudget& m_budget;
     QSize m_canvas;
+    std::optional<qint64> m_origin;
     QSize m_pixels;
     qreal m_ratio;
     std::function<void()> m_evicted;
