@@ -2,6 +2,8 @@
 
 #include "views/images/FrameCache.h"
 
+#include <algorithm>
+
 namespace {
 SharedSlot<FrameBudget>& slot()
 {
@@ -72,7 +74,7 @@ bool FrameBudget::acquireKept(const void* keeper, qsizetype bytes, std::function
     }
     kept.bytes += bytes;
     kept.evicted = std::move(evicted);
-    m_kept.insert(keeper, std::move(kept));
+    m_kept.insert(keeper, kept);
     take(bytes);
     return true;
 }
@@ -148,9 +150,5 @@ void FrameBudget::take(qsizetype bytes)
 // loops being kept drain; one that would not fit even then must not stop everyone else.
 bool FrameBudget::someoneWaitsWhoCouldSit() const
 {
-    for (const qsizetype bytes : m_line) {
-        if (m_seatedBytes + bytes <= m_limit)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(m_line, [this](qsizetype bytes) { return m_seatedBytes + bytes <= m_limit; });
 }

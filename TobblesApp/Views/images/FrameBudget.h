@@ -21,7 +21,7 @@ class FrameBudget
 public:
     // A phone page of 48 views keeps its loops in about 21 MB and peaks near 40 MB while it first
     // decodes them.
-    static constexpr qsizetype defaultLimit = 64 * 1024 * 1024;
+    static constexpr qsizetype defaultLimit = qsizetype(64) * 1024 * 1024;
 
     // The budget all views share.
     static FrameBudget& shared();

@@ -76,7 +76,7 @@ QImage FrameCache::frame(int index) const
     const int unpacked = LZ4_decompress_safe(
         packed.constData(), reinterpret_cast<char*>(image.bits()), int(packed.size()), int(image.sizeInBytes()));
     if (unpacked != image.sizeInBytes())
-        return QImage();
+        return {};
     image.setDevicePixelRatio(m_ratio);
     return image;
 }
