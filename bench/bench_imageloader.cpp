@@ -1,9 +1,10 @@
 // The animated image path, on the generated grid WebPs (or synthetic 200 × 200 loops):
 // 1. decode cost per frame: our decoder, raw WebPAnimDecoder (the floor) and QMovie with Qt's
 //    WebP plugin (the peer);
-// 2. a phone page of 48 playing views scrolled up and down at 60 px a frame for 10 s: CPU against
-//    the decode floor (48 views x frames a second x the floor's cost a frame), peak frame bytes
-//    against the frame budget, and the loop's length as painted against the file's;
+// 2. a phone page of 48 playing views scrolled up and down at 60 px a frame, 5 s to warm up (every
+//    view's first loop) and then 10 s measured: CPU against the decode floor (48 views x frames a
+//    second x the floor's cost a frame), peak frame bytes against the frame budget, and the loop's
+//    length as painted against the file's;
 // 3. time from setting a cached address to the first painted frame.
 #include "linux/WebPAnimation.h"
 #include "linux/WebPCoder.h"
@@ -134,6 +135,13 @@ public:
         view->installEventFilter(this);
     }
 
+    // Counts afresh from now on.
+    void restart()
+    {
+        m_shown = 0;
+        m_onScreenUs = 0;
+        m_inFileUs = 0;
+    }
     qint64 framesShown() const { return m_shown; }
     double fileLoopMs() const
     {
@@ -235,22 +243,37 @@ int main(int argc, char** argv)
         bar->setValue(bar->value() + step);
     });
     scroller.start(16);
-    const double cpuBefore = cpuSeconds();
-    QTimer::singleShot(10000, &app, &QApplication::quit);
+    const double cpuAtStart = cpuSeconds();
+    double cpuBefore = 0;
+    QTimer::singleShot(5000, [&] {
+        cpuBefore = cpuSeconds();
+        paints.restart();
+    });
+    QTimer::singleShot(15000, &app, &QApplication::quit);
     QApplication::exec();
     scroller.stop();
+    const double warmUpPerSecond = (cpuBefore - cpuAtStart) / 5.0;
     const double cpuPerSecond = (cpuSeconds() - cpuBefore) / 10.0;
+    qsizetype keptBytes = 0;
+    int fromMemory = 0;
+    for (const AnimatedImageView* view : views) {
+        keptBytes += view->keptBytes();
+        fromMemory += view->playsFromMemory() ? 1 : 0;
+    }
     const double floorCores = 48 * paints.framesPerSecond() * floorUs / 1e6;
     const double shownFloorCores = paints.framesShown() / 10.0 * floorUs / 1e6;
     const FrameBudget& budget = FrameBudget::shared();
-    std::printf("| 48 playing views scrolled at 60 px a frame, 10 s | value |\n|---|---|\n");
+    std::printf("| 48 playing views scrolled at 60 px a frame, 10 s after 5 s of warming up | value |\n|---|---|\n");
     std::printf(
         "| CPU per second of playback | %.3f cores (%.2f× the floor) |\n", cpuPerSecond, cpuPerSecond / floorCores);
+    std::printf("| the same in the first 5 s | %.3f cores (%.2f× the floor) |\n", warmUpPerSecond,
+        warmUpPerSecond / floorCores);
     std::printf("| decode floor: 48 views × %.1f frames/s × %.1f µs | %.3f cores |\n", paints.framesPerSecond(),
         floorUs, floorCores);
     std::printf("| frames painted | %lld (%.3f cores at the floor's cost) |\n",
         static_cast<long long>(paints.framesShown()), shownFloorCores);
     std::printf("| peak frame bytes | %.1f MB (budget %.1f MB) |\n", budget.peakBytes() / 1e6, budget.limit() / 1e6);
+    std::printf("| views playing from memory at the end | %d, keeping %.1f MB |\n", fromMemory, keptBytes / 1e6);
     std::printf("| loop on screen | %.1f ms (the file's %.1f ms, %+.2f %%) |\n\n", paints.screenLoopMs(),
         paints.fileLoopMs(), (paints.screenLoopMs() / paints.fileLoopMs() - 1) * 100);
 

@@ -7,13 +7,17 @@
 #include "views/images/AnimatedImageView.h"
 #include "views/images/AnimationClock.h"
 #include "views/images/FrameBudget.h"
+#include "views/images/FrameBuffer.h"
 
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -44,8 +48,9 @@ private:
     std::atomic<int>& m_count;
 };
 
-// The WebP coder, counting what is decoded through it.
-class RecordingCoder : public WebPCoder
+// A coder, counting what is decoded through it.
+template <typename Coder = WebPCoder>
+class RecordingCoder : public Coder
 {
 public:
     mutable std::atomic<int> decoded {0};
@@ -53,7 +58,7 @@ public:
 protected:
     DecodeResult<std::unique_ptr<FrameDecoder>> makeDecoder(QByteArray data) const override
     {
-        auto decoder = WebPCoder::makeDecoder(std::move(data));
+        auto decoder = Coder::makeDecoder(std::move(data));
         if (!decoder)
             return decoder;
         return std::make_unique<CountingDecoder>(std::move(*decoder), decoded);
@@ -72,6 +77,39 @@ void settle()
     }
 }
 
+// Frees the frame buffers views let go of, so the budget holds only what is still kept.
+void deleteLetGo()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A coder of the file's kind that counts the frames decoded through it.
+std::pair<std::shared_ptr<ImageCoder>, const std::atomic<int>*> countingCoderFor(const QString& file)
+{
+    if (file.endsWith(u".gif")) {
+        auto coder = std::make_shared<RecordingCoder<GifCoder>>();
+        return {coder, &coder->decoded};
+    }
+    auto coder = std::make_shared<RecordingCoder<WebPCoder>>();
+    return {coder, &coder->decoded};
+}
+
+// When each frame of a loop starts, as played, and (last) when the loop ends.
+QList<qint64> frameStarts(const ImageCoder& coder, const QByteArray& bytes)
+{
+    auto frames = coder.open(bytes);
+    QList<qint64> starts {0};
+    for (int i = 0; frames && i < (*frames)->header().frameCount; ++i)
+        starts.append(starts.last() + FrameBuffer::playedDuration((*frames)->nextFrame()->duration).count());
+    return starts;
+}
+
+int dueAt(const QList<qint64>& starts, qint64 time)
+{
+    const qint64 inLoop = time % starts.last();
+    return int(std::upper_bound(starts.begin(), starts.end(), inLoop) - starts.begin()) - 1;
+}
+
 QImage placeholder()
 {
     QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
@@ -81,26 +119,27 @@ QImage placeholder()
 
 } // namespace
 
-// Views on a clock the test moves, with a frame budget of their own and the real coders.
+// Views on a clock the test moves, with a frame budget of their own and the real coders (the one
+// given tried first).
 struct Stage
 {
     explicit Stage(CallJournal& journal, qsizetype budgetBytes = FrameBudget::defaultLimit,
-        std::shared_ptr<ImageCoder> webPCoder = std::make_shared<WebPCoder>())
+        std::shared_ptr<ImageCoder> coder = std::make_shared<WebPCoder>())
         : loader(journal)
         , budget(budgetBytes)
     {
+        loader.addCoder(std::move(coder));
         loader.addCoder(std::make_shared<GifCoder>());
-        loader.addCoder(std::move(webPCoder));
     }
 
     // Frame buffers a view let go of are deleted later; they give their frames back to this budget.
     ~Stage() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // A shown view playing these bytes, its first frame on screen at the time now.
-    std::unique_ptr<AnimatedImageView> play(const QByteArray& bytes, QWidget* parent = nullptr)
+    std::unique_ptr<AnimatedImageView> play(const QByteArray& bytes, QWidget* parent = nullptr, QSize size = {40, 40})
     {
         auto view = std::make_unique<AnimatedImageView>(loader, clock, budget, parent);
-        view->resize(40, 40);
+        view->resize(size);
         view->show();
         view->setImageUrl(QUrl(u"https://x/a"_qs));
         loader.pendingLoads.last()(bytes);
@@ -115,6 +154,13 @@ struct Stage
         settle();
     }
 
+    // Ticks at the start of every frame of the loop that many loops on.
+    void playLoop(const QList<qint64>& starts, int loop)
+    {
+        for (qsizetype i = 0; i + 1 < starts.size(); ++i)
+            tickAt(loop * starts.last() + starts[i]);
+    }
+
     qint64 now = 0;
     AnimationClock clock {[this] { return now; }};
     RecordingImageLoader loader;
@@ -126,8 +172,25 @@ class TestAnimatedImageView : public QObject
     Q_OBJECT
 private:
     CallJournal m_journal;
+    QTemporaryDir m_generated;
+
+    // One tobble's media as the generator draws it.
+    QByteArray generated(const QString& file) const
+    {
+        QFile media(m_generated.filePath(u"assets/"_qs + file));
+        return media.open(QIODevice::ReadOnly) ? media.readAll() : QByteArray();
+    }
 
 private slots:
+    void initTestCase()
+    {
+        QProcess generator;
+        generator.start(QStringLiteral(TOBBLEGEN),
+            {u"--assets"_qs, m_generated.path(), u"--only"_qs, u"love-kiss"_qs, u"--jobs"_qs, u"1"_qs});
+        QVERIFY(generator.waitForFinished(300000));
+        QCOMPARE(generator.exitCode(), 0);
+    }
+
     void placeholderThenSpinnerThenFrames()
     {
         RecordingImageLoader loader(m_journal);
@@ -316,7 +379,7 @@ private slots:
 
     void aViewScrolledOutOfSightStopsAndComesBackOnTime()
     {
-        auto coder = std::make_shared<RecordingCoder>();
+        auto coder = std::make_shared<RecordingCoder<>>();
         Stage stage(m_journal, FrameBudget::defaultLimit, coder);
         QScrollArea area;
         area.resize(100, 100);
@@ -362,7 +425,7 @@ private slots:
     {
         QFETCH(qint64, backAt);
         QFETCH(int, mostDecoded);
-        auto coder = std::make_shared<RecordingCoder>();
+        auto coder = std::make_shared<RecordingCoder<>>();
         Stage stage(m_journal, FrameBudget::defaultLimit, coder);
         const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true));
         for (qint64 time = 0; time <= 500; time += 50)
@@ -401,7 +464,8 @@ private slots:
     void twoHundredViewsStayWithinOneBudgetAndNoneIsBlank()
     {
         constexpr qsizetype frameBytes = 8 * 8 * 4;
-        Stage stage(m_journal, 250 * frameBytes);
+        // 250 frames beside every view's decoder.
+        Stage stage(m_journal, (250 + 200 * FrameBuffer::canvasesPerDecoder) * frameBytes);
         const QByteArray image = animatedWebP(8, 8, QList<int>(12, 50), true);
         QWidget window;
         window.resize(200, 100);
@@ -430,6 +494,191 @@ private slots:
         for (const auto& view : views)
             QVERIFY(!view->showsPlaceholder());
         QVERIFY(stage.budget.peakBytes() > 200 * frameBytes); // the budget, not the views, set the limit
+    }
+
+    void theSecondLoopPlaysFromMemoryOnTime_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("generated WebP") << u"webp/200x200-matted/love-kiss.webp"_qs;
+        QTest::newRow("generated GIF") << u"gif/400x400-matted/love-kiss.gif"_qs;
+    }
+
+    void theSecondLoopPlaysFromMemoryOnTime()
+    {
+        QFETCH(QString, file);
+        const QByteArray bytes = generated(file);
+        const auto [coder, decoded] = countingCoderFor(file);
+        const QList<qint64> starts = frameStarts(*coder, bytes);
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        const auto view = stage.play(bytes, nullptr, {110, 110});
+        stage.playLoop(starts, 0);
+        QVERIFY(view->playsFromMemory());
+        deleteLetGo();
+        QCOMPARE(view->bufferedBytes(), 0); // the decoder and its frames are gone
+        QCOMPARE(stage.budget.usedBytes(), view->keptBytes());
+
+        const int afterFirstLoop = *decoded;
+        for (qint64 time = starts.last(); time < 3 * starts.last(); time += AnimationClock::interval.count()) {
+            stage.tickAt(time);
+            QCOMPARE(view->currentFrameIndex(), dueAt(starts, time));
+        }
+        QCOMPARE(*decoded, afterFirstLoop);
+        QCOMPARE(view->currentImage().size(), QSize(110, 110)); // kept at the view's size
+    }
+
+    void aSizeChangeOrAnEvictionDecodesAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("decodesAgain");
+        QTest::newRow("resized") << u"resize"_qs << true;
+        QTest::newRow("out of sight, evicted") << u"evict"_qs << true;
+        QTest::newRow("out of sight, kept") << u"hide"_qs << false;
+    }
+
+    void aSizeChangeOrAnEvictionDecodesAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, decodesAgain);
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        auto coder = std::make_shared<RecordingCoder<>>();
+        const QList<qint64> starts = frameStarts(*coder, bytes);
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        const auto view = stage.play(bytes, nullptr, {110, 110});
+        stage.playLoop(starts, 0);
+        QVERIFY(view->playsFromMemory());
+        const int before = coder->decoded;
+
+        if (change == u"resize") {
+            view->resize(60, 60);
+        } else {
+            view->hide();
+            stage.tickAt(stage.now + 1);
+            QVERIFY(view->keptBytes() > 0);
+            if (change == u"evict") {
+                const int other = 0; // a keeper that needs all the room there is
+                QVERIFY(stage.budget.acquireKept(&other, stage.budget.limit() - stage.budget.usedBytes() + 1, [] {}));
+                QCOMPARE(view->keptBytes(), 0);
+                stage.budget.releaseKept(&other);
+            }
+            view->show();
+            settle();
+        }
+        stage.playLoop(starts, 1);
+        QCOMPARE(coder->decoded > before, decodesAgain);
+        stage.playLoop(starts, 2);
+        QVERIFY(view->playsFromMemory());
+        QCOMPARE(view->currentImage().size(), view->size());
+        QCOMPARE(view->currentFrameIndex(), int(starts.size()) - 2); // on time throughout
+    }
+
+    // A grid's cell given another tobble hands its loop on to the cell that shows that tobble next.
+    void aLoopPassesToTheNextViewOfItsAddress_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("same size") << QSize(110, 110) << false;
+        QTest::newRow("another size") << QSize(60, 60) << true;
+    }
+
+    void aLoopPassesToTheNextViewOfItsAddress()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, decodes);
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        auto coder = std::make_shared<RecordingCoder<>>();
+        const QList<qint64> starts = frameStarts(*coder, bytes);
+        Stage stage(m_journal, FrameBudget::defaultLimit, coder);
+        const auto first = stage.play(bytes, nullptr, {110, 110});
+        stage.playLoop(starts, 0);
+        const qsizetype loopBytes = first->keptBytes();
+        first->setImageUrl(QUrl(u"https://x/another"_qs));
+        QCOMPARE(first->keptBytes(), 0);
+        deleteLetGo();
+        QCOMPARE(stage.budget.usedBytes(), loopBytes); // on the shelf, still paid for
+
+        const int before = coder->decoded;
+        const auto next = stage.play(bytes, nullptr, size);
+        QCOMPARE(coder->decoded > before, decodes);
+        QCOMPARE(next->playsFromMemory(), !decodes);
+        // A loop handed on plays on the time line it was made on; a new one starts from its first frame.
+        QCOMPARE(next->currentFrameIndex(), decodes ? 0 : dueAt(starts, stage.now));
+        QVERIFY(!next->showsPlaceholder());
+    }
+
+    // What a view keeps, by stage: the decoder's canvases (200 × 200, two of them) until the decoder
+    // goes, the frames in play, and the loop kept so far.
+    void everythingAViewKeepsIsPaidFor_data()
+    {
+        QTest::addColumn<int>("framesPlayed");
+        QTest::addColumn<bool>("inSight");
+        QTest::addColumn<bool>("withDecoder");
+        QTest::newRow("first frame") << 1 << true << true;
+        QTest::newRow("half a loop") << 10 << true << true;
+        QTest::newRow("half a loop, out of sight") << 10 << false << true;
+        QTest::newRow("a loop") << 20 << true << false;
+        QTest::newRow("a loop, out of sight") << 20 << false << false;
+    }
+
+    void everythingAViewKeepsIsPaidFor()
+    {
+        QFETCH(int, framesPlayed);
+        QFETCH(bool, inSight);
+        QFETCH(bool, withDecoder);
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        const QList<qint64> starts = frameStarts(WebPCoder(), bytes);
+        QCOMPARE(starts.size(), 21);
+        Stage stage(m_journal);
+        const auto view = stage.play(bytes, nullptr, {110, 110});
+        for (int i = 0; i < framesPlayed; ++i)
+            stage.tickAt(starts[i]);
+        if (!inSight) {
+            view->hide();
+            stage.tickAt(stage.now + 1);
+            QCOMPARE(view->bufferedBytes(), 0);
+        }
+        deleteLetGo();
+        QVERIFY(view->keptBytes() > 0);
+        const qsizetype decoder = withDecoder ? FrameBuffer::canvasesPerDecoder * 200 * 200 * 4 : 0;
+        QCOMPARE(stage.budget.usedBytes(), view->bufferedBytes() + view->keptBytes() + decoder);
+    }
+
+    // A page whose loops do not all fit: those that fit play from memory, the others go on
+    // decoding, and the budget is never exceeded.
+    void aPageLargerThanTheBudgetStaysWithinIt()
+    {
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        const QList<qint64> starts = frameStarts(WebPCoder(), bytes);
+        qsizetype loopBytes = 0;
+        {
+            Stage alone(m_journal);
+            const auto view = alone.play(bytes, nullptr, {200, 200});
+            alone.playLoop(starts, 0);
+            loopBytes = view->keptBytes();
+        }
+        constexpr qsizetype frameBytes = 200 * 200 * 4;
+        constexpr int views = 8;
+        // Room for every view's decoder, its frame and two ahead, and two loops.
+        Stage stage(m_journal, views * (FrameBuffer::canvasesPerDecoder + 3) * frameBytes + 2 * loopBytes);
+        QWidget window;
+        window.resize(views * 200, 200);
+        window.show();
+        std::vector<std::unique_ptr<AnimatedImageView>> page;
+        for (int i = 0; i < views; ++i) {
+            page.push_back(stage.play(bytes, &window, {200, 200}));
+            page.back()->move(i * 200, 0);
+        }
+        for (int loop = 0; loop < 3; ++loop) {
+            for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+                stage.tickAt(loop * starts.last() + starts[i]);
+                QVERIFY(stage.budget.usedBytes() <= stage.budget.limit());
+                for (const auto& view : page)
+                    QCOMPARE(view->currentFrameIndex(), int(i));
+            }
+        }
+        const auto fromMemory
+            = std::count_if(page.begin(), page.end(), [](const auto& view) { return view->playsFromMemory(); });
+        QVERIFY2(fromMemory > 0 && fromMemory < views, qPrintable(QString::number(fromMemory)));
+        QVERIFY(stage.budget.peakBytes() <= stage.budget.limit());
     }
 };
 

@@ -10,12 +10,15 @@
 class AnimationClock;
 class FrameBudget;
 class FrameBuffer;
+class FrameCache;
 class ImageLoader;
 
 // Shows a still placeholder, loads an image from its address through the image loader (a grey
 // spinner meanwhile), and plays it with the loader's coders, each frame for its own time, on the
-// shared clock. While nothing of it can be seen it stops and frees its frames; back in sight it
-// goes on with the frame due then, from the compressed bytes.
+// shared clock. Each frame shown is kept scaled to the view's size, so once a whole loop is kept
+// it plays from memory and lets the decoder go; it decodes again when its size changes or the
+// frame budget took the loop back. While nothing of it can be seen it stops and frees its frames
+// in play; back in sight it goes on with the frame due then.
 class AnimatedImageView : public QWidget
 {
     Q_OBJECT
@@ -39,7 +42,11 @@ public:
     const QImage& placeholder() const { return m_placeholder; }
     // A colour painted behind the animation's frames (not the placeholder); none by default.
     void setBackdrop(const QColor& color);
+    // The decoded frames in play.
     qsizetype bufferedBytes() const;
+    // The loop kept at the view's size.
+    qsizetype keptBytes() const;
+    bool playsFromMemory() const;
     QImage currentImage() const;
     // The shown frame's place in the loop; -1 for the placeholder.
     int currentFrameIndex() const;
@@ -56,14 +63,24 @@ protected:
 private:
     void received(const std::optional<QByteArray>& data);
     void play();
+    void decode();
     void stop();
     void release();
+    void letDecoderGo();
     void fail(const QString& reason);
     void tick(qint64 nowMs);
     void showDueFrame(qint64 nowMs);
+    void showKeptFrame(qint64 nowMs);
+    void keep(const ImageFrame& frame);
+    void dropStaleLoop();
+    QString loopKey() const;
+    void shelveLoop();
+    void takeShelvedLoop();
+    void dropLoop();
     bool isInSight() const;
     void listenToClock(bool listen);
-    const QImage& fitted(const QImage& image, QSize size);
+    QSize fittedPixels(QSize imageSize) const;
+    const QImage& fitted(const QImage& image, QSize pixels);
 
     ImageLoader& m_loader;
     AnimationClock& m_clock;
@@ -77,6 +94,11 @@ private:
     bool m_loading = false;
     int m_spinnerAngle = 0;
     std::unique_ptr<FrameBuffer> m_frames;
+    std::unique_ptr<FrameCache> m_kept;
+    bool m_keepRefused = false; // the budget had no room for the loop; asked again next time it plays
+    QSize m_canvas; // of the animation, from its first frame
+    QImage m_keptFrame; // the frame shown from the kept loop, or the last one while the decoder catches up
+    int m_keptIndex = -1;
     bool m_playing = false;
     QTimer m_releaseTimer;
     std::optional<qint64> m_startMs; // when the first frame began, on the clock; kept while out of sight

@@ -69,8 +69,8 @@ struct FrameBuffer::Decoder
     }
 
     // The first frame still showing at target; those over by then are decoded only as far as the
-    // frames after them need.
-    DecodeResult<Timed> next(qint64 target)
+    // frames after them need, or, given a list, as pictures into it.
+    DecodeResult<Timed> next(qint64 target, QList<ImageFrame>* passed)
     {
         if (!frames) {
             if (const auto error = open())
@@ -82,7 +82,7 @@ struct FrameBuffer::Decoder
         if (const auto error = startLoopOf(target))
             return *error;
         for (;;) {
-            if (index < durations.size() && time + durations[index].count() <= target) {
+            if (index < durations.size() && time + durations[index].count() <= target && !passed) {
                 if (const auto skipped = frames->skipFrame(); !skipped)
                     return skipped.error();
                 moveOn(durations[index]);
@@ -94,10 +94,12 @@ struct FrameBuffer::Decoder
             const milliseconds played = playedDuration(frame->duration);
             if (index == durations.size()) // frames come in order from the first, so it is the next one
                 durations.append(played);
-            const Timed timed {std::move(*frame), time, time + played.count()};
+            Timed timed {std::move(*frame), time, time + played.count()};
             moveOn(played);
             if (timed.end > target)
                 return timed;
+            if (passed)
+                passed->append(std::move(timed.frame));
         }
     }
 };
@@ -120,7 +122,7 @@ FrameBuffer::FrameBuffer(
 
 FrameBuffer::~FrameBuffer()
 {
-    m_budget.release(m_held * m_frameBytes);
+    m_budget.release(m_held * m_frameBytes + (m_decoderPaid ? m_decoderBytes : 0));
     m_budget.leave(this);
 }
 
@@ -142,8 +144,10 @@ bool FrameBuffer::readHeader()
     }
     m_header = std::move(*header);
     m_frameBytes = qsizetype(m_header.canvas.width()) * m_header.canvas.height() * 4;
-    if (m_frameBytes > m_budget.limit()) {
-        fail(QStringLiteral("a frame of %1 bytes is more than the whole frame budget").arg(m_frameBytes));
+    m_decoderBytes = canvasesPerDecoder * m_frameBytes;
+    if (m_frameBytes + m_decoderBytes > m_budget.limit()) {
+        fail(QStringLiteral("a frame and its decoder's %1 bytes are more than the whole frame budget")
+                 .arg(m_frameBytes + m_decoderBytes));
         return false;
     }
     return true;
@@ -188,7 +192,7 @@ qsizetype FrameBuffer::bufferedBytes() const
 void FrameBuffer::drop(int frames)
 {
     for (int i = 0; i < frames; ++i)
-        m_queue.dequeue();
+        emit passedOver(m_queue.dequeue().frame);
     giveBack(frames);
 }
 
@@ -209,31 +213,40 @@ void FrameBuffer::decodeMore()
     if (m_inFlight == 0)
         return; // the budget is spent; the next advance asks again
     QPointer<FrameBuffer> self(this);
-    DecodeBatch::shared().add(
-        [self, decoder = m_decoder, target = m_target, count = m_inFlight, epoch = m_epoch]() -> std::function<void()> {
-            DecodeResult<QList<Timed>> frames {QList<Timed>()};
-            for (int i = 0; i < count && frames; ++i) {
-                auto frame = decoder->next(target);
-                if (frame)
-                    frames->append(std::move(*frame));
-                else
-                    frames = frame.error();
-            }
-            return [self, frames = std::move(frames), epoch]() mutable {
-                if (self)
-                    self->received(std::move(frames), epoch);
-            };
-        });
+    DecodeBatch::shared().add([self, decoder = m_decoder, target = m_target, count = m_inFlight, epoch = m_epoch,
+                                  picturesOfPassed = m_picturesOfPassed]() -> std::function<void()> {
+        DecodeResult<QList<Timed>> frames {QList<Timed>()};
+        QList<ImageFrame> passed; // not paid for: they live only until the main thread has told of them
+        for (int i = 0; i < count && frames; ++i) {
+            auto frame = decoder->next(target, picturesOfPassed ? &passed : nullptr);
+            if (frame)
+                frames->append(std::move(*frame));
+            else
+                frames = frame.error();
+        }
+        return [self, frames = std::move(frames), passed = std::move(passed), epoch]() mutable {
+            if (self)
+                self->received(std::move(frames), passed, epoch);
+        };
+    });
 }
 
+// The first frame brings the decoder's canvases with it; they stay paid for until the buffer goes.
 bool FrameBuffer::reserve()
 {
-    const bool granted = m_held == 0 ? m_budget.acquireFirst(this, m_frameBytes) : m_budget.acquireAhead(m_frameBytes);
-    m_held += granted ? 1 : 0;
-    return granted;
+    if (m_held > 0) {
+        const bool granted = m_budget.acquireAhead(m_frameBytes);
+        m_held += granted ? 1 : 0;
+        return granted;
+    }
+    if (!m_budget.acquireFirst(this, m_frameBytes + (m_decoderPaid ? 0 : m_decoderBytes)))
+        return false;
+    m_decoderPaid = true;
+    m_held = 1;
+    return true;
 }
 
-void FrameBuffer::received(DecodeResult<QList<Timed>> frames, quint64 epoch)
+void FrameBuffer::received(DecodeResult<QList<Timed>> frames, const QList<ImageFrame>& passed, quint64 epoch)
 {
     const int count = std::exchange(m_inFlight, 0);
     if (!frames) {
@@ -246,6 +259,8 @@ void FrameBuffer::received(DecodeResult<QList<Timed>> frames, quint64 epoch)
         decodeMore();
         return;
     }
+    for (const ImageFrame& frame : passed)
+        emit passedOver(frame);
     for (Timed& frame : *frames)
         m_queue.enqueue(std::move(frame));
     if (m_header.frameCount == 1)

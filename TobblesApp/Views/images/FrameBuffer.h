@@ -11,9 +11,9 @@
 class FrameBudget;
 
 // The decoded frames of a playing view: the one it shows and a few ahead, each paid for from the
-// shared frame budget. Decoding runs on the thread pool, batched with other views', with one
-// decoder that loops and passes over the frames whose time is gone; the compressed bytes are all
-// that is kept beyond that.
+// shared frame budget, as is the decoder's canvases from the first frame on. Decoding runs on the thread pool, batched
+// with other views', with one decoder that loops and passes over the frames whose time is gone; the compressed bytes
+// are all that is kept beyond that.
 //
 // Times are on the animation's own time line: milliseconds since its first frame began, running
 // on across loops.
@@ -22,6 +22,8 @@ class FrameBuffer : public QObject
     Q_OBJECT
 public:
     static constexpr int defaultAhead = 2;
+    // A decoder builds each frame on a canvas of its own beside the one before (libwebp's does).
+    static constexpr int canvasesPerDecoder = 2;
 
     // Browsers play a frame of 10 ms or less for 100 ms, and files made for them count on it.
     static std::chrono::milliseconds playedDuration(std::chrono::milliseconds stored);
@@ -38,11 +40,18 @@ public:
     // decodes on; true when the frame shown changed.
     bool advanceTo(qint64 time);
     const ImageFrame* shown() const { return m_shown ? &m_shown->frame : nullptr; }
+    // From the header, once started; 0 before.
+    int frameCount() const { return m_header.frameCount; }
+    // Frames whose time is gone before they are reached are decoded as pictures and told of with
+    // passedOver, for a listener that keeps them, rather than only decoded as far as the next needs.
+    void setPicturesOfPassed(bool pictures) { m_picturesOfPassed = pictures; }
     qsizetype bufferedBytes() const;
 
 signals:
     // A frame came while none was shown.
     void frameAvailable();
+    // A decoded frame dropped unseen, its time gone.
+    void passedOver(const ImageFrame& frame);
     void failed(const QString& reason);
 
 private:
@@ -57,7 +66,7 @@ private:
     bool readHeader();
     void decodeMore();
     bool reserve();
-    void received(DecodeResult<QList<Timed>> frames, quint64 epoch);
+    void received(DecodeResult<QList<Timed>> frames, const QList<ImageFrame>& passed, quint64 epoch);
     void drop(int frames);
     void giveBack(int frames);
     void fail(const QString& reason);
@@ -66,12 +75,15 @@ private:
     FrameBudget& m_budget;
     ImageHeader m_header;
     qsizetype m_frameBytes = 0;
+    qsizetype m_decoderBytes = 0;
+    bool m_decoderPaid = false;
     int m_ahead;
     qint64 m_target = 0;
     int m_held = 0; // frames paid for: shown, queued and in the making
     int m_inFlight = 0;
     quint64 m_epoch = 0;
     bool m_suspended = false;
+    bool m_picturesOfPassed = false;
     bool m_failed = false;
     std::optional<Timed> m_shown;
     QQueue<Timed> m_queue;
