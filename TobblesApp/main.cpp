@@ -232,6 +232,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     AppEvents events;
     const auto installedEvents = AppEvents::install(events);
     ImagePipeline images;
+    const auto fitBudgetToChassis = [&images, &chassis] {
+        images.frameBudget.setLimit(chassis.isDesktop() ? FrameBudget::desktopLimit : FrameBudget::defaultLimit);
+    };
+    fitBudgetToChassis();
+    QObject::connect(&chassis, &DeviceChassis::formFactorChanged, fitBudgetToChassis);
 
     // Every Linux service of the window, made once here and handed down.
     LinuxSharingKits desktop(windowClipboard());

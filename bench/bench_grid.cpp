@@ -159,7 +159,7 @@ int main(int argc, char** argv)
     qputenv(HostnamedChassis::overrideVariable, "desktop");
     HostnamedChassis chassis(QDBusConnection::systemBus());
     const auto installedChassis = Platform::install(chassis);
-    FrameBudget desktopBudget(FrameBudget::defaultLimit);
+    FrameBudget desktopBudget(FrameBudget::desktopLimit);
     Page desktop(400);
     const Measured onDesktop = scrolled(desktop, {1920, 1080}, desktopBudget);
 

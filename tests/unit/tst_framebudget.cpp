@@ -57,6 +57,22 @@ private slots:
         QVERIFY(budget.peakBytes() <= budget.limit());
     }
 
+    // A desktop's larger limit set after start, or a phone's smaller one under what is in use.
+    void aChangedLimitHoldsFromTheNextRequest()
+    {
+        FrameBudget budget(100);
+        const char a = 'a', b = 'b';
+        QVERIFY(budget.acquireKept(&a, 80, [] {}));
+        budget.setLimit(50);
+        QVERIFY(!budget.acquireFirst(&b, 10));
+        QCOMPARE(budget.usedBytes(), 80); // nothing in use is taken back
+        budget.releaseKept(&a);
+        QVERIFY(budget.acquireFirst(&b, 10));
+        budget.setLimit(200);
+        QVERIFY(budget.acquireKept(&a, 180, [] {}));
+        QVERIFY(budget.peakBytes() <= budget.limit());
+    }
+
     // Once a view that could be seated waits for its first frame, loops stop growing until it has it.
     void aViewWithNothingToShowGoesBeforeLoops()
     {

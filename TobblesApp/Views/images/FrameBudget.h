@@ -22,6 +22,9 @@ public:
     // A phone page of 48 views keeps its loops in about 21 MB and peaks near 40 MB while it first
     // decodes them.
     static constexpr qsizetype defaultLimit = qsizetype(64) * 1024 * 1024;
+    // A desktop page shows about three times a phone page's stickers, each decoding at first, on a
+    // machine with the memory for them.
+    static constexpr qsizetype desktopLimit = qsizetype(192) * 1024 * 1024;
 
     // The budget all views share.
     static FrameBudget& shared();
@@ -54,6 +57,8 @@ public:
     std::unique_ptr<FrameCache> unshelve(const QString& key);
 
     qsizetype limit() const { return m_limit; }
+    // Lowered under what is in use, it refuses more until enough is given back; nothing is evicted.
+    void setLimit(qsizetype limitBytes) { m_limit = limitBytes; }
     qsizetype usedBytes() const { return m_used; }
     qsizetype peakBytes() const { return m_peak; }
 
