@@ -262,7 +262,7 @@ Screen* AppViewController::pushScene(const QString& identifier, const QString& f
         return nullptr;
     }
     subviewPushed = true;
-    made.release();
+    static_cast<void>(made.release()); // the caller's navigation stack parents it
     return screen;
 }
 

@@ -70,7 +70,7 @@ void TabBarButton::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Up:
     case Qt::Key_Down: // a radio button would pick its neighbour: the bar is one row
-        QWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event); // NOLINT(bugprone-parent-virtual-call): skips the buttons' arrow keys
         return;
     default:
         QPushButton::keyPressEvent(event);
