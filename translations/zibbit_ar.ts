@@ -163,18 +163,83 @@
         <translation>خيار غير معروف: %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (انظر zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: يحتاج هذا الطلب إلى نافذة التطبيق</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: لا يمكن قراءة الإعدادات: %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>يحتاج --search إلى الكلمات المراد البحث عنها</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>لا يجتمع --set و --search: البحث يشمل كل المجموعات</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>يحتاج %1 إلى اسم tobble واحد</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit: البحث دون مرادفات: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit: لا يوجد tobble يطابق %1</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit: %1 ليس مثبّتًا في المفضلة</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 مثبّت في المفضلة من قبل</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit: تعذّر تثبيت %1: %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit: تعذّر إلغاء تثبيت %1: %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ ثُبّت %1 في المفضلة</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ لم يعد %1 مثبّتًا في المفضلة</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>لا يأخذ pick أي وسائط</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,22 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>الاستخدام: zibbit [URL...]
-           zibbit list [--set N] [--tone TONE] [--json]
+           zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
            zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
            zibbit send NAME --to SERVICE
+           zibbit pick
+           zibbit pin NAME | unpin NAME
            zibbit --background-fetch
            zibbit --help | --version
 
 دون أمر، يبدأ Zibbit (أو يسلّم كل رابط، بالترتيب، إلى Zibbit المفتوح من قبل).
 
 الأوامر:
-  list          ملصقات tobble في كل مجموعة؛ المجموعة 0 هي مجموعة المفضلة
+  list          ملصقات tobble في كل مجموعة؛ المجموعة 0 هي مجموعة المفضلة، وفيها
+                تأتي ملصقات tobble المثبّتة أولًا وعليها علامة
     --set N     المجموعة N وحدها
+    --search WORDS  ملصقات tobble المطابقة من كل المجموعات، الأفضل أولًا، كما يجدها
+                حقل البحث؛ وحالة الخروج 1 إن لم يطابق أيٌّ منها
     --tone TONE لون البشرة هذا وحده من كل تصميم له ألوان، كما تعرضه الشبكة:
                 all, yellow, light, medium-light, medium, medium-dark, dark
     --json      بصيغة JSON: مصفوفة من المجموعات، كل منها مصفوفة من ملصقات tobble
@@ -222,6 +297,11 @@ Environment:
                 و instagram و tiktok؛ أو واحدة من ios (قائمة المشاركة) و iMessage
                 و messenger و whatsapp و email، التي تعرضها نافذة Zibbit (ويبدأ
                 Zibbit عند الحاجة)
+  pick          نافذة صغيرة للعثور على tobble بكلمة ونسخه بصيغة GIF بالضغط على
+                Enter (يعرضها Zibbit المفتوح إن كان يعمل)
+  pin           إبقاء tobble في أول المفضلة، بعد الملصقات المثبّتة قبله؛ لا تُزيحه
+                عمليات الإرسال أبدًا
+  unpin         تركه يتحرك مع عمليات الإرسال من جديد، بدءًا من الأول
   --background-fetch  البحث مرة واحدة في المتجر عن إصدار أحدث؛ يخبر عنه إشعار
                 على سطح المكتب وشارة في المشغّل
 
@@ -232,17 +312,39 @@ Environment:
   ZIBBIT_CA_FILE      سلطة شهادات موثوقة إلى جانب سلطات النظام
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit: %1 (انظر zibbit --help)</translation>
+        <source>Unpin</source>
+        <translation>إلغاء التثبيت</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit: يحتاج هذا الطلب إلى نافذة التطبيق</translation>
+        <source>Pin to Favorites</source>
+        <translation>تثبيت في المفضلة</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit: لا يمكن قراءة الإعدادات: %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>تعذّر إلغاء تثبيت %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>تعذّر تثبيت %1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>حجم الملصقات</translation>
     </message>
 </context>
 <context>
@@ -450,6 +552,36 @@ Environment:
         <source>Your cache has been cleared</source>
         <translation>مُسحت ذاكرتك المؤقتة</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>تقليل الحركة</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>ملصقات tobble للاختيار</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>لا توجد مفضلة بعد: اكتب للبحث</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>المفضلة</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>جارٍ البحث…</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>اختيار tobble</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -514,6 +646,36 @@ Environment:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>تعذّر تجهيز الملف للإرسال.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>البحث في ملصقات tobble</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>لا يوجد tobble يطابق «%1».</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>عُثر على tobble واحد</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>عدد ملصقات tobble التي عُثر عليها: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>جارٍ البحث…</translation>
     </message>
 </context>
 <context>
@@ -846,12 +1008,35 @@ Video</source>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>لا يستطيع Zibbit عرض ملصقاته: تعذّرت قراءة فهرسه.</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>البحث في ملصقات tobble</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>لم يُفلَت بعد</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>ما زال %1 قيد التنزيل: أفلِته مرة أخرى بعد لحظة</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>فشل التنزيل</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>تعذّر تنزيل %1: %2</translation>
     </message>
 </context>
 <context>

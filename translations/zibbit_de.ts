@@ -163,18 +163,83 @@
         <translation>unbekannte Option: %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (siehe zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: diese Anfrage braucht das App-Fenster</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: die Einstellungen können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>--search braucht die Suchbegriffe</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>--set und --search schließen einander aus: die Suche durchsucht alle Sets</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>%1 braucht genau einen Tobble-Namen</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit: Suche ohne Synonyme: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit: kein Tobble passt zu %1</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit: %1 ist nicht angeheftet</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 ist schon angeheftet</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit: %1 konnte nicht angeheftet werden: %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit: %1 konnte nicht losgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ %1 ist an die Favoriten angeheftet</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ %1 ist nicht mehr angeheftet</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>pick nimmt keine Argumente</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,22 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>Aufruf: zibbit [URL...]
-       zibbit list [--set N] [--tone TON] [--json]
-       zibbit prefetch [--set N | --all] [--config DATEITYP,GRÖSSE,ART]
-       zibbit send NAME --to DIENST
-       zibbit --background-fetch
-       zibbit --help | --version
+        zibbit list [--set N | --search WÖRTER] [--tone TON] [--json]
+        zibbit prefetch [--set N | --all] [--config DATEITYP,GRÖSSE,ART]
+        zibbit send NAME --to DIENST
+        zibbit pick
+        zibbit pin NAME | unpin NAME
+        zibbit --background-fetch
+        zibbit --help | --version
 
 Ohne Befehl startet Zibbit (oder übergibt jede URL der Reihe nach an das schon laufende Zibbit).
 
 Befehle:
-  list          die Tobbles aller Sets; Set 0 ist das Favoriten-Set
+  list          die Tobbles aller Sets; Set 0 ist das Favoriten-Set, in dem
+                angeheftete Tobbles zuerst stehen und markiert sind
     --set N     nur Set N
+    --search WÖRTER  die passenden Tobbles aller Sets, die besten zuerst, so wie
+                das Suchfeld sie findet; Status 1, wenn keines passt
     --tone TON  nur dieser Hautton jedes Designs mit Hauttönen, wie das Raster ihn
                 zeigt: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      als JSON: ein Array von Sets, jedes ein Array von Tobbles mit ihrem
@@ -224,6 +299,12 @@ Befehle:
                 tiktok; oder einer von ios (das Teilen-Menü), iMessage, messenger,
                 whatsapp, email, die das Fenster von Zibbit zeigt (Zibbit wird bei
                 Bedarf gestartet)
+  pick          ein kleines Fenster, um ein Tobble über ein Wort zu finden und es
+                mit Enter als GIF zu kopieren (das laufende Zibbit zeigt es, wenn
+                eines läuft)
+  pin           ein Tobble in den Favoriten vorn halten, hinter den zuvor
+                angehefteten; Senden verdrängt es nie
+  unpin         es wieder mit dem Senden weiterrücken lassen, von vorn an
   --background-fetch  einmal im Store nach einer neueren Version suchen; eine
                 Desktop-Mitteilung und das Abzeichen im Starter melden sie
 
@@ -234,17 +315,39 @@ Umgebung:
   ZIBBIT_CA_FILE      eine Zertifizierungsstelle, der neben denen des Systems vertraut wird
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit: %1 (siehe zibbit --help)</translation>
+        <source>Unpin</source>
+        <translation>Loslösen</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit: diese Anfrage braucht das App-Fenster</translation>
+        <source>Pin to Favorites</source>
+        <translation>An Favoriten anheften</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit: die Einstellungen können nicht gelesen werden: %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>%1 konnte nicht losgelöst werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>%1 konnte nicht angeheftet werden: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Stickergröße</translation>
     </message>
 </context>
 <context>
@@ -452,6 +555,36 @@ Umgebung:
         <source>Your cache has been cleared</source>
         <translation>Dein Cache wurde geleert</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Bewegung reduzieren</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>Tobbles zur Auswahl</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>Noch keine Favoriten: Gib einen Suchbegriff ein</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>Tobble auswählen</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -516,6 +649,36 @@ Umgebung:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Die Datei konnte nicht zum Senden vorbereitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Tobbles suchen</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>Kein Tobble passt zu „%1“.</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>1 Tobble gefunden</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>%1 Tobbles gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Suche läuft …</translation>
     </message>
 </context>
 <context>
@@ -848,12 +1011,35 @@ speichern</translation>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>Zibbit kann seine Sticker nicht zeigen: sein Katalog konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Tobbles suchen</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>Noch nicht abgelegt</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>%1 wird noch heruntergeladen: Leg es gleich noch einmal ab</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>%1 konnte nicht heruntergeladen werden: %2</translation>
     </message>
 </context>
 <context>

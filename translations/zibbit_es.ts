@@ -163,18 +163,83 @@
         <translation>opción desconocida: %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (consulta zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: esta petición necesita la ventana de la app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: no se pueden leer los ajustes: %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>--search necesita las palabras que buscar</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>--set y --search se excluyen: la búsqueda mira en todas las colecciones</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>%1 necesita un solo nombre de tobble</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit: se busca sin sinónimos: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit: ningún tobble coincide con %1</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit: %1 no está fijado</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 ya está fijado</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit: no se pudo fijar %1: %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit: no se pudo desfijar %1: %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ %1 está fijado en los favoritos</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ %1 ya no está fijado</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>pick no admite argumentos</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,23 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>Uso: zibbit [URL...]
-     zibbit list [--set N] [--tone TONO] [--json]
+     zibbit list [--set N | --search PALABRAS] [--tone TONO] [--json]
      zibbit prefetch [--set N | --all] [--config TIPOARCHIVO,TAMAÑO,CLASE]
      zibbit send NOMBRE --to SERVICIO
+     zibbit pick
+     zibbit pin NOMBRE | unpin NOMBRE
      zibbit --background-fetch
      zibbit --help | --version
 
 Sin orden, inicia Zibbit (o pasa cada URL, en orden, al Zibbit que ya está abierto).
 
 Órdenes:
-  list          los tobbles de cada colección; la colección 0 es la de favoritos
+  list          los tobbles de cada colección; la colección 0 es la de favoritos,
+                donde los tobbles fijados van primero y están marcados
     --set N     solo la colección N
+    --search PALABRAS  los tobbles de todas las colecciones que coinciden, los
+                mejores primero, como los encuentra el campo de búsqueda; estado 1
+                si no coincide ninguno
     --tone TONO solo este tono de piel de cada diseño que los tiene, como lo muestra
                 la cuadrícula: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      como JSON: una lista de colecciones, cada una una lista de tobbles con
@@ -223,6 +299,11 @@ Sin orden, inicia Zibbit (o pasa cada URL, en orden, al Zibbit que ya está abie
                 carpeta de imágenes), facebook, snapchat, instagram, tiktok; o uno de
                 ios (el menú de compartir), iMessage, messenger, whatsapp, email, que
                 muestra la ventana de Zibbit (Zibbit se inicia si hace falta)
+  pick          una ventana pequeña para encontrar un tobble por una palabra y
+                copiarlo como GIF con Intro (la muestra el Zibbit abierto, si lo hay)
+  pin           mantener un tobble al principio de los favoritos, tras los fijados
+                antes; los envíos nunca lo desplazan
+  unpin         dejar que vuelva a moverse con los envíos, desde el principio
   --background-fetch  buscar una vez en la tienda una versión más nueva; un aviso
                 del escritorio y la insignia del lanzador la anuncian
 
@@ -233,17 +314,39 @@ Entorno:
   ZIBBIT_CA_FILE      una autoridad de certificación en la que confiar además de las del sistema
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit: %1 (consulta zibbit --help)</translation>
+        <source>Unpin</source>
+        <translation>Desfijar</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit: esta petición necesita la ventana de la app</translation>
+        <source>Pin to Favorites</source>
+        <translation>Fijar en Favoritos</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit: no se pueden leer los ajustes: %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>No se pudo desfijar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>No se pudo fijar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Tamaño de los stickers</translation>
     </message>
 </context>
 <context>
@@ -451,6 +554,36 @@ Entorno:
         <source>Your cache has been cleared</source>
         <translation>Se ha vaciado tu caché</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Reducir movimiento</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>Tobbles para elegir</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>Aún no hay favoritos: escribe para buscar</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>Elegir un tobble</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -515,6 +648,36 @@ Entorno:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>No se pudo preparar el archivo para enviarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Buscar tobbles</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>Ningún tobble coincide con «%1».</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>1 tobble encontrado</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>%1 tobbles encontrados</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
 </context>
 <context>
@@ -847,12 +1010,35 @@ vídeo</translation>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>Zibbit no puede mostrar sus stickers: no se pudo leer su catálogo.</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Buscar tobbles</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>Aún no se ha soltado</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>%1 aún se está descargando: suéltalo de nuevo en un momento</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Error al descargar</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>No se pudo descargar %1: %2</translation>
     </message>
 </context>
 <context>

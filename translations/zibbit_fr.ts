@@ -163,18 +163,83 @@
         <translation>option inconnue : %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit : %1 (voir zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit : cette demande a besoin de la fenêtre de l&apos;app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit : les réglages ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>--search demande les mots à chercher</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>--set et --search s&apos;excluent : la recherche porte sur toutes les séries</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>%1 demande un seul nom de tobble</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit : recherche sans synonymes : %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit : aucun tobble ne correspond à %1</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit : %1 n&apos;est pas épinglé</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 est déjà épinglé</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit : %1 n&apos;a pas pu être épinglé : %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit : %1 n&apos;a pas pu être désépinglé : %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ %1 est épinglé aux favoris</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ %1 n&apos;est plus épinglé</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>pick ne prend pas d&apos;argument</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,23 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>Utilisation : zibbit [URL...]
-       zibbit list [--set N] [--tone TEINTE] [--json]
-       zibbit prefetch [--set N | --all] [--config TYPEFICHIER,TAILLE,GENRE]
-       zibbit send NOM --to SERVICE
-       zibbit --background-fetch
-       zibbit --help | --version
+              zibbit list [--set N | --search MOTS] [--tone TEINTE] [--json]
+              zibbit prefetch [--set N | --all] [--config TYPEFICHIER,TAILLE,GENRE]
+              zibbit send NOM --to SERVICE
+              zibbit pick
+              zibbit pin NOM | unpin NOM
+              zibbit --background-fetch
+              zibbit --help | --version
 
 Sans commande, démarre Zibbit (ou transmet chaque URL, dans l&apos;ordre, au Zibbit déjà ouvert).
 
 Commandes :
-  list          les tobbles de chaque série ; la série 0 est celle des favoris
+  list          les tobbles de chaque série ; la série 0 est celle des favoris, où
+                les tobbles épinglés viennent en premier et sont marqués
     --set N     seulement la série N
+    --search MOTS  les tobbles de toutes les séries qui correspondent, les meilleurs
+                d&apos;abord, comme les trouve le champ de recherche ; statut 1 si aucun
+                ne correspond
     --tone TEINTE  seulement cette teinte de peau de chaque dessin qui en a, comme la
                 grille la montre : all, yellow, light, medium-light, medium, medium-dark, dark
     --json      en JSON : un tableau de séries, chacune un tableau de tobbles avec
@@ -223,6 +299,11 @@ Commandes :
                 (dans le dossier Images), facebook, snapchat, instagram, tiktok ; ou
                 l&apos;un de ios (le menu de partage), iMessage, messenger, whatsapp, email,
                 que montre la fenêtre de Zibbit (Zibbit est démarré si besoin)
+  pick          une petite fenêtre pour trouver un tobble par un mot et le copier
+                en GIF avec Entrée (le Zibbit déjà ouvert la montre, s&apos;il y en a un)
+  pin           garder un tobble en tête des favoris, après ceux épinglés avant ;
+                les envois ne le font jamais sortir
+  unpin         le laisser de nouveau bouger avec les envois, en partant du début
   --background-fetch  chercher une fois une version plus récente dans la boutique ;
                 une notification et le badge du lanceur la signalent
 
@@ -233,17 +314,39 @@ Environnement :
   ZIBBIT_CA_FILE      une autorité de certification à croire en plus de celles du système
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit : %1 (voir zibbit --help)</translation>
+        <source>Unpin</source>
+        <translation>Désépingler</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit : cette demande a besoin de la fenêtre de l&apos;app</translation>
+        <source>Pin to Favorites</source>
+        <translation>Épingler aux favoris</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit : les réglages ne peuvent pas être lus : %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>%1 n&apos;a pas pu être désépinglé : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>%1 n&apos;a pas pu être épinglé : %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Taille des autocollants</translation>
     </message>
 </context>
 <context>
@@ -451,6 +554,36 @@ Environnement :
         <source>Your cache has been cleared</source>
         <translation>Votre cache a été vidé</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Réduire les animations</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>Tobbles à choisir</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>Pas encore de favoris : tapez pour rechercher</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>Choisir un tobble</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -515,6 +648,36 @@ Environnement :
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Le fichier n&apos;a pas pu être préparé pour l&apos;envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Rechercher des tobbles</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>Aucun tobble ne correspond à « %1 ».</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>1 tobble trouvé</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>%1 tobbles trouvés</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche…</translation>
     </message>
 </context>
 <context>
@@ -847,12 +1010,35 @@ vidéo</translation>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>Zibbit ne peut pas montrer ses autocollants : son catalogue n&apos;a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Rechercher des tobbles</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>Pas encore déposé</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>%1 est encore en téléchargement : déposez-le de nouveau dans un instant</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>%1 n&apos;a pas pu être téléchargé : %2</translation>
     </message>
 </context>
 <context>

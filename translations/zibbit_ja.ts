@@ -163,18 +163,83 @@
         <translation>不明なオプション: %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (zibbit --help を参照してください)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: この要求にはアプリのウィンドウが必要です</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: 設定を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>--search には検索する語句が必要です</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>--set と --search は同時に使えません: 検索はすべてのセットを対象にします</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>%1 には tobble の名前を 1 つ指定してください</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit: 類義語なしで検索します: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit: %1 に一致する tobble はありません</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit: %1 はピン留めされていません</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 はすでにピン留めされています</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit: %1 をピン留めできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit: %1 のピン留めを外せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ %1 をお気に入りにピン留めしました</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ %1 のピン留めを外しました</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>pick は引数を取りません</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,22 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>使い方: zibbit [URL...]
-        zibbit list [--set N] [--tone トーン] [--json]
+        zibbit list [--set N | --search 語句] [--tone トーン] [--json]
         zibbit prefetch [--set N | --all] [--config ファイル形式,サイズ,種類]
         zibbit send 名前 --to サービス
+        zibbit pick
+        zibbit pin 名前 | unpin 名前
         zibbit --background-fetch
         zibbit --help | --version
 
 コマンドなしでは Zibbit を起動します(または、各 URL を順に、起動中の Zibbit に渡します)。
 
 コマンド:
-  list          すべてのセットの tobble を表示します。セット 0 はお気に入りです
+  list          すべてのセットの tobble を表示します。セット 0 はお気に入りで、
+                ピン留めした tobble が印付きで先頭に並びます
     --set N     セット N だけ
+    --search 語句  すべてのセットから、検索欄と同じように一致する tobble を
+                一致度の高い順に表示。一致するものがなければ終了ステータス 1
     --tone トーン  肌の色があるデザインについて、グリッドと同じくこの肌の色だけ:
                 all, yellow, light, medium-light, medium, medium-dark, dark
     --json      JSON で出力: セットの配列で、各セットはデザインと肌の色を含む
@@ -223,6 +298,11 @@ Environment:
                 facebook、snapchat、instagram、tiktok のいずれか、または Zibbit の
                 ウィンドウが表示する ios(共有シート)、iMessage、messenger、whatsapp、
                 email のいずれかです(必要なら Zibbit を起動します)
+  pick          語句で tobble を探し、Enter で GIF としてコピーする小さな
+                ウィンドウを開きます(Zibbit が起動中なら、その Zibbit が表示します)
+  pin           tobble をお気に入りの先頭(先にピン留めしたものの後ろ)に
+                固定します。送信しても押し出されません
+  unpin         ピン留めを外し、送信に合わせてまた先頭から動くようにします
   --background-fetch  ストアで新しいバージョンを一度確認します。見つかると
                 デスクトップ通知とランチャーのバッジで知らせます
 
@@ -233,17 +313,39 @@ Environment:
   ZIBBIT_CA_FILE      システムの認証局に加えて信頼する認証局
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit: %1 (zibbit --help を参照してください)</translation>
+        <source>Unpin</source>
+        <translation>ピン留めを外す</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit: この要求にはアプリのウィンドウが必要です</translation>
+        <source>Pin to Favorites</source>
+        <translation>お気に入りにピン留め</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit: 設定を読み込めません: %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>%1 のピン留めを外せませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>%1 をピン留めできませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>ステッカーのサイズ</translation>
     </message>
 </context>
 <context>
@@ -451,6 +553,36 @@ Environment:
         <source>Your cache has been cleared</source>
         <translation>キャッシュを消去しました</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>動きを減らす</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>選べる tobble</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>お気に入りはまだありません。入力して検索してください</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>tobble を選ぶ</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -515,6 +647,36 @@ Environment:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>送信用のファイルを準備できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>tobble を検索</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>「%1」に一致する tobble はありません。</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>tobble が 1 件見つかりました</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>tobble が %1 件見つかりました</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
     </message>
 </context>
 <context>
@@ -847,12 +1009,35 @@ Video</source>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>Zibbit はステッカーを表示できません: カタログを読み込めませんでした。</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>tobble を検索</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>まだドロップできません</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>%1 はまだダウンロード中です。少ししてからもう一度ドロップしてください</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>%1 をダウンロードできませんでした: %2</translation>
     </message>
 </context>
 <context>

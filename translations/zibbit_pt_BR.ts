@@ -163,18 +163,83 @@
         <translation>opção desconhecida: %1</translation>
     </message>
     <message>
+        <source>zibbit: %1 (see zibbit --help)</source>
+        <translation>zibbit: %1 (veja zibbit --help)</translation>
+    </message>
+    <message>
+        <source>zibbit: this request needs the app window</source>
+        <translation>zibbit: este pedido precisa da janela do app</translation>
+    </message>
+    <message>
+        <source>zibbit: the settings cannot be read: %1</source>
+        <translation>zibbit: não é possível ler as configurações: %1</translation>
+    </message>
+    <message>
+        <source>--search needs the words to look for</source>
+        <translation>--search precisa das palavras a buscar</translation>
+    </message>
+    <message>
+        <source>--set and --search exclude each other: search looks in every set</source>
+        <translation>--set e --search se excluem: a busca procura em todas as coleções</translation>
+    </message>
+    <message>
+        <source>%1 takes one tobble name</source>
+        <translation>%1 precisa de um só nome de tobble</translation>
+    </message>
+    <message>
+        <source>zibbit: searching without synonyms: %1</source>
+        <translation>zibbit: buscando sem sinônimos: %1</translation>
+    </message>
+    <message>
+        <source>zibbit: no tobble matches %1</source>
+        <translation>zibbit: nenhum tobble corresponde a %1</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 is not pinned</source>
+        <translation>zibbit: %1 não está fixado</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned already</source>
+        <translation>✔ %1 já está fixado</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be pinned: %2</source>
+        <translation>zibbit: não foi possível fixar %1: %2</translation>
+    </message>
+    <message>
+        <source>zibbit: %1 could not be unpinned: %2</source>
+        <translation>zibbit: não foi possível desafixar %1: %2</translation>
+    </message>
+    <message>
+        <source>✔ %1 is pinned to the favorites</source>
+        <translation>✔ %1 está fixado nos favoritos</translation>
+    </message>
+    <message>
+        <source>✔ %1 is no longer pinned</source>
+        <translation>✔ %1 não está mais fixado</translation>
+    </message>
+    <message>
+        <source>pick takes no arguments</source>
+        <translation>pick não aceita argumentos</translation>
+    </message>
+    <message>
         <source>Usage: zibbit [URL...]
-       zibbit list [--set N] [--tone TONE] [--json]
+       zibbit list [--set N | --search WORDS] [--tone TONE] [--json]
        zibbit prefetch [--set N | --all] [--config FILETYPE,SIZE,TYPE]
        zibbit send NAME --to SERVICE
+       zibbit pick
+       zibbit pin NAME | unpin NAME
        zibbit --background-fetch
        zibbit --help | --version
 
 Without a command, starts Zibbit (or hands each URL, in order, to the Zibbit already running).
 
 Commands:
-  list          the tobbles of every set; set 0 is the favorites set
+  list          the tobbles of every set; set 0 is the favorites set, where
+                pinned tobbles stand first and are marked
     --set N     only set N
+    --search WORDS  the tobbles of every set that match, best first, as the
+                search field finds them; status 1 when none does
     --tone TONE only this skin tone of each design with tones, as the grid shows
                 it: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      as JSON: an array of sets, each an array of tobbles with their
@@ -188,6 +253,11 @@ Commands:
                 pictures folder), facebook, snapchat, instagram, tiktok; or one
                 of ios (the share sheet), iMessage, messenger, whatsapp, email,
                 which Zibbit&apos;s window shows (Zibbit is started when needed)
+  pick          a small window to find a tobble by a word and copy it as a GIF
+                with Enter (the running Zibbit shows it, when one runs)
+  pin           keep a tobble first in the favorites, after those pinned before;
+                sends never push it out
+  unpin         let it move with the sends again, from the front
   --background-fetch  check the store for a newer version once; a desktop notice
                 and the launcher badge tell about one
 
@@ -198,17 +268,23 @@ Environment:
   ZIBBIT_CA_FILE      a certificate authority to trust besides the system&apos;s
 </source>
         <translation>Uso: zibbit [URL...]
-     zibbit list [--set N] [--tone TOM] [--json]
+     zibbit list [--set N | --search PALAVRAS] [--tone TOM] [--json]
      zibbit prefetch [--set N | --all] [--config TIPOARQUIVO,TAMANHO,ESTILO]
      zibbit send NOME --to SERVIÇO
+     zibbit pick
+     zibbit pin NOME | unpin NOME
      zibbit --background-fetch
      zibbit --help | --version
 
 Sem comando, abre o Zibbit (ou passa cada URL, em ordem, ao Zibbit que já está aberto).
 
 Comandos:
-  list          os tobbles de cada coleção; a coleção 0 é a dos favoritos
+  list          os tobbles de cada coleção; a coleção 0 é a dos favoritos, onde
+                os tobbles fixados vêm primeiro e ficam marcados
     --set N     só a coleção N
+    --search PALAVRAS  os tobbles de todas as coleções que correspondem, os
+                melhores primeiro, como o campo de busca os encontra; status 1
+                quando nenhum corresponde
     --tone TOM  só este tom de pele de cada desenho que tem tons, como a grade o
                 mostra: all, yellow, light, medium-light, medium, medium-dark, dark
     --json      como JSON: uma lista de coleções, cada uma uma lista de tobbles com
@@ -223,6 +299,11 @@ Comandos:
                 pasta de imagens), facebook, snapchat, instagram, tiktok; ou um de
                 ios (o menu de compartilhar), iMessage, messenger, whatsapp, email,
                 que a janela do Zibbit mostra (o Zibbit é aberto se preciso)
+  pick          uma janela pequena para achar um tobble por uma palavra e copiá-lo
+                como GIF com Enter (o Zibbit aberto a mostra, se houver um)
+  pin           manter um tobble no início dos favoritos, depois dos fixados
+                antes; os envios nunca o tiram de lá
+  unpin         deixar que ele volte a andar com os envios, a partir do início
   --background-fetch  procurar uma vez na loja uma versão mais nova; um aviso da
                 área de trabalho e o selo do lançador avisam dela
 
@@ -233,17 +314,39 @@ Ambiente:
   ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
 </translation>
     </message>
+</context>
+<context>
+    <name>FavoritePin</name>
     <message>
-        <source>zibbit: %1 (see zibbit --help)</source>
-        <translation>zibbit: %1 (veja zibbit --help)</translation>
+        <source>Unpin</source>
+        <translation>Desafixar</translation>
     </message>
     <message>
-        <source>zibbit: this request needs the app window</source>
-        <translation>zibbit: este pedido precisa da janela do app</translation>
+        <source>Pin to Favorites</source>
+        <translation>Fixar nos Favoritos</translation>
     </message>
     <message>
-        <source>zibbit: the settings cannot be read: %1</source>
-        <translation>zibbit: não é possível ler as configurações: %1</translation>
+        <source>%1 could not be unpinned: %2</source>
+        <translation>Não foi possível desafixar %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be pinned: %2</source>
+        <translation>Não foi possível fixar %1: %2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>GridZoomButton</name>
+    <message>
+        <source>Sticker Size</source>
+        <translation>Tamanho das figurinhas</translation>
     </message>
 </context>
 <context>
@@ -451,6 +554,36 @@ Ambiente:
         <source>Your cache has been cleared</source>
         <translation>Seu cache foi limpo</translation>
     </message>
+    <message>
+        <source>Reduce Motion</source>
+        <translation>Reduzir movimento</translation>
+    </message>
+</context>
+<context>
+    <name>PickerViewController</name>
+    <message>
+        <source>Tobbles to Pick</source>
+        <translation>Tobbles para escolher</translation>
+    </message>
+    <message>
+        <source>No favorites yet: type to search</source>
+        <translation>Ainda não há favoritos: digite para buscar</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
+    </message>
+</context>
+<context>
+    <name>PickerWindow</name>
+    <message>
+        <source>Pick a Tobble</source>
+        <translation>Escolher um tobble</translation>
+    </message>
 </context>
 <context>
     <name>PlayerViewController</name>
@@ -515,6 +648,36 @@ Ambiente:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Não foi possível preparar o arquivo para envio.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchField</name>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Buscar tobbles</translation>
+    </message>
+    <message>
+        <source>No tobble matches “%1”.</source>
+        <translation>Nenhum tobble corresponde a “%1”.</translation>
+    </message>
+    <message>
+        <source>1 tobble found</source>
+        <translation>1 tobble encontrado</translation>
+    </message>
+    <message>
+        <source>%1 tobbles found</source>
+        <translation>%1 tobbles encontrados</translation>
+    </message>
+</context>
+<context>
+    <name>SearchResultsViewController</name>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados da busca</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
 </context>
 <context>
@@ -847,12 +1010,35 @@ vídeo</translation>
         <source>Zibbit cannot show its stickers: its catalog could not be read.</source>
         <translation>O Zibbit não consegue mostrar suas figurinhas: não foi possível ler o catálogo.</translation>
     </message>
+    <message>
+        <source>Search Tobbles</source>
+        <translation>Buscar tobbles</translation>
+    </message>
 </context>
 <context>
     <name>TintView</name>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TobbleDrag</name>
+    <message>
+        <source>Not Dropped Yet</source>
+        <translation>Ainda não foi solto</translation>
+    </message>
+    <message>
+        <source>%1 is still downloading: drop it again in a moment</source>
+        <translation>%1 ainda está sendo baixado: solte de novo daqui a pouco</translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation>Falha ao baixar</translation>
+    </message>
+    <message>
+        <source>%1 could not be downloaded: %2</source>
+        <translation>Não foi possível baixar %1: %2</translation>
     </message>
 </context>
 <context>

@@ -11,17 +11,19 @@ CHECKER = os.path.join(ROOT, "scripts", "check-translations")
 GERMAN = os.path.join(ROOT, "translations", "zibbit_de.ts")
 
 TAB = "<name>TabBar</name>"
+# The tab's "Favorites" follows its "Sets"; other contexts translate "Favorites" too.
+SETS = "<source>Sets</source>\n        <translation>Sets</translation>\n    </message>\n"
+FAVORITES = "    <message>\n        <source>Favorites</source>\n        <translation>Favoriten</translation>\n    </message>\n"
 # (case, text replaced in the German file, its replacement, what the checker must say)
 PLANTED = [
-    ("a text new to the sources", "<message>\n        <source>Favorites</source>\n        <translation>Favoriten</translation>\n    </message>\n", "",
-     "de: unfinished: TabBar: 'Favorites'"),
+    ("a text new to the sources", SETS + FAVORITES, SETS, "de: unfinished: TabBar: 'Favorites'"),
     ("a text gone from the sources", TAB,
      TAB + "\n    <message>\n        <source>Sad</source>\n        <translation>Traurig</translation>\n    </message>",
      "de: vanished: TabBar: 'Sad'"),
     ("a translation without its placeholder", "<translation>Set %1</translation>", "<translation>Set</translation>",
      "de: placeholders differ: TabBar: 'Set %1' -> 'Set'"),
-    ("a translation left unfinished", "<translation>Favoriten</translation>",
-     '<translation type="unfinished">Favoriten</translation>', "de: unfinished: TabBar: 'Favorites'"),
+    ("a translation left unfinished", SETS + FAVORITES,
+     SETS + FAVORITES.replace("<translation>", '<translation type="unfinished">'), "de: unfinished: TabBar: 'Favorites'"),
 ]
 
 
