@@ -179,11 +179,12 @@ nlohmann::ordered_json tobbleAsJson(const Tobble& tobble, const Tobbles& catalog
     return json;
 }
 
-nlohmann::ordered_json setAsJson(const QList<Tobble>& set, const Tobbles& catalog, qsizetype index)
+// Only the favorites say which are pinned.
+nlohmann::ordered_json setAsJson(const QList<Tobble>& set, const Tobbles& catalog, bool favorites)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (const Tobble& tobble : set)
-        array.push_back(tobbleAsJson(tobble, catalog, index == 0));
+        array.push_back(tobbleAsJson(tobble, catalog, favorites));
     return array;
 }
 
@@ -191,7 +192,7 @@ std::string setsAsJson(const QList<QList<Tobble>>& sets, const Tobbles& catalog)
 {
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
     for (qsizetype index = 0; index < sets.size(); ++index)
-        array.push_back(setAsJson(sets[index], catalog, index));
+        array.push_back(setAsJson(sets[index], catalog, index == 0));
     return array.dump(2);
 }
 
@@ -279,7 +280,7 @@ int runSearch(const Tobbles& catalog, const List& list, std::FILE* out, std::FIL
     const SearchIndex index(catalog.tobbles(), *synonyms);
     const QList<Tobble> found = index.find(*list.search, list.tone.value_or(SkinTones::all));
     if (list.json)
-        std::fprintf(out, "%s\n", setAsJson(found).dump(2).c_str());
+        std::fprintf(out, "%s\n", setAsJson(found, catalog, false).dump(2).c_str());
     else if (found.isEmpty())
         printLine(err,
             QCoreApplication::translate("CommandLine", "zibbit: no tobble matches %1")
@@ -300,7 +301,7 @@ int runList(const Tobbles& catalog, const List& list, std::FILE* out, std::FILE*
     const QList<QList<Tobble>> sets = shownSets(catalog.tobbles(), list.tone.value_or(SkinTones::all));
     if (list.json) {
         const std::string text
-            = list.set ? setAsJson(sets[*list.set], catalog, *list.set).dump(2) : setsAsJson(sets, catalog);
+            = list.set ? setAsJson(sets[*list.set], catalog, *list.set == 0).dump(2) : setsAsJson(sets, catalog);
         std::fprintf(out, "%s\n", text.c_str());
     } else if (list.set) {
         printTable(out, {sets[*list.set]}, *list.set, catalog);
