@@ -273,7 +273,8 @@ private slots:
             generate(m_second.filePath(u"bundle"_qs), m_second.filePath(u"tree"_qs), {u"happy-laugh-tears-brown"_qs}));
         const auto first = digests(m_first.path());
         const auto second = digests(m_second.path());
-        QCOMPARE(second.size(), 7 + 420 + 1); // the tree of one tobble, every placeholder, the catalog
+        // The tree of one tobble, every placeholder, the catalog and the search's synonyms.
+        QCOMPARE(second.size(), 7 + 420 + 1 + 1);
         for (const QString& file : second.keys())
             QVERIFY2(first.value(file) == second.value(file), qPrintable(file));
     }

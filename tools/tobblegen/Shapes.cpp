@@ -111,7 +111,9 @@ void Shapes::text(QPainter& painter, const QPointF& centre, double size, const Q
     painter.save();
     painter.translate(centre);
     painter.scale(size / 40, size / 40);
-    QFont font = painter.font();
+    // One named font, not the desktop's sans-serif, so that installing another font changes no
+    // drawn byte.
+    QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(40);
     font.setBold(true);
     painter.setFont(font);
