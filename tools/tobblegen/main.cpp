@@ -103,8 +103,8 @@ void appendError(QStringList& errors, const QString& error)
         errors.append(error);
 }
 
-// What the first screens show: the grid's animations and the placeholders under them. Every
-// tobble's are drawn before anything else, so the app can start while the rest is drawn.
+// What the first screens show: the grid's animations and the placeholders under them. They are
+// drawn before anything else, so the app can start while the rest is drawn.
 bool isFirstScreens(const AssetConfig& config)
 {
     return config == AssetConfig {F::WEBP, S::small, T::matted} || config.type == T::placeholder;
