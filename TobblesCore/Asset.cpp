@@ -39,11 +39,14 @@ std::optional<QByteArray> readWhole(const QString& path)
 
 } // namespace
 
+// The extensions are plain themselves, so of the names with one only the longest can be too long;
+// checking that one alone keeps reading a stored list of favorites cheap.
 bool Asset::isPlainName(const QString& name)
 {
-    return FileNames::isPlainComponent(name) && std::ranges::all_of(AssetConfig::allFiletypes, [&](auto filetype) {
-        return FileNames::isPlainComponent(name % u'.' % rawValue(filetype));
-    });
+    static const QString longestExtension = u'.'
+        + rawValue(
+            std::ranges::max(AssetConfig::allFiletypes, {}, [](auto filetype) { return rawValue(filetype).size(); }));
+    return FileNames::isPlainComponent(name) && FileNames::isPlainComponent(name % longestExtension);
 }
 
 QString Asset::filename() const

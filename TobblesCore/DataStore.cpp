@@ -1,6 +1,7 @@
 #include "core/DataStore.h"
 
 #include "core/Asset.h"
+#include "core/KnownFavorites.h"
 #include "core/Logger.h"
 #include "core/MemoryController.h"
 #include "core/PrintableText.h"
@@ -12,6 +13,9 @@
 #include "platform/SharedSlot.h"
 
 #include <QDateTime>
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,6 +49,14 @@ SharedSlot<DataStore>& slot()
     return shared;
 }
 
+// The same bytes always decode to the same list, whichever store they come from, so one list
+// remembered for the process serves every data store.
+KnownFavorites& knownFavorites()
+{
+    static KnownFavorites known;
+    return known;
+}
+
 // What was read of a stored value: the favorites kept, and whether all of it was read. A value that
 // was not is kept aside before a write replaces it.
 struct ReadFavorites
@@ -72,7 +84,14 @@ ReadFavorites readFavorites(const std::optional<PreferenceValue>& stored)
         log().warning([] { return QStringLiteral("favorites not found to get"); }, "favorites");
         return {{}, !stored};
     }
-    auto decoded = DataStore::decodedFavorites(std::get<QByteArray>(*stored));
+    const auto& bytes = std::get<QByteArray>(*stored);
+    auto decoded = [&]() -> std::expected<DataStore::DecodedFavorites, PreferenceError> {
+        if (auto favorites = knownFavorites().find(bytes))
+            return DataStore::DecodedFavorites {std::move(*favorites), {}};
+        return DataStore::decodedFavorites(bytes);
+    }();
+    if (decoded && decoded->dropped.isEmpty())
+        knownFavorites().remember(bytes, decoded->favorites);
     if (!decoded) {
         log().error([&] { return decoded.error().message; }, "favorites");
         return {{}, false};
@@ -93,16 +112,63 @@ QString entryName(const nlohmann::ordered_json& entry, qsizetype index)
     return place % u" \"" % PrintableText::escaped(QString::fromStdString(name->get<std::string>())) % u'"';
 }
 
-// Names that are not valid UTF-8 cannot be encoded; the stored list then stays as it was.
-std::expected<QByteArray, PreferenceError> encodedFavorites(const QList<Tobble>& favorites)
+// A string as nlohmann's dump writes it: quotes, backslashes and control characters escaped,
+// everything else as the UTF-8 it is.
+void appendJsonString(std::string& text, const QString& value)
 {
-    // nlohmann reports a failure only by throwing; it becomes an error value here.
-    try {
-        return QByteArray::fromStdString(nlohmann::ordered_json(favorites).dump());
-    } catch (const nlohmann::json::exception& failure) {
-        log().error([&] { return std::string(failure.what()); }, "favorites");
-        return std::unexpected(PreferenceError {PreferenceError::Code::failed, QString::fromUtf8(failure.what())});
+    static constexpr std::string_view hex = "0123456789abcdef";
+    text += '"';
+    for (const char c : value.toStdString()) {
+        switch (c) {
+        case '"':
+            text += "\\\"";
+            break;
+        case '\\':
+            text += "\\\\";
+            break;
+        case '\b':
+            text += "\\b";
+            break;
+        case '\f':
+            text += "\\f";
+            break;
+        case '\n':
+            text += "\\n";
+            break;
+        case '\r':
+            text += "\\r";
+            break;
+        case '\t':
+            text += "\\t";
+            break;
+        default:
+            if (const auto byte = static_cast<unsigned char>(c); byte < 0x20)
+                ((text += "\\u00") += hex[byte >> 4]) += hex[byte & 0xf];
+            else
+                text += c;
+        }
     }
+    text += '"';
+}
+
+// The text nlohmann's dump gives for the list of Tobble's coded form, written straight away: the
+// list is written at every send, and building the document first cost most of that write.
+QByteArray encodedFavorites(const QList<Tobble>& favorites)
+{
+    std::string text = "[";
+    for (const Tobble& tobble : favorites) {
+        if (text.size() > 1)
+            text += ',';
+        text += R"({"_name":)";
+        appendJsonString(text, tobble._name);
+        text += R"(,"localizedDescription":)";
+        appendJsonString(text, tobble.localizedDescription);
+        (text += R"(,"set":)") += std::to_string(tobble.set);
+        (text += R"(,"row":)") += std::to_string(tobble.row);
+        (text += R"(,"tones":)") += tobble.tones ? "true}" : "false}";
+    }
+    text += ']';
+    return QByteArray::fromStdString(text);
 }
 
 } // namespace
@@ -206,7 +272,6 @@ std::expected<QList<Tobble>, PreferenceError> DataStore::updateList(const QStrin
     for (;;) {
         QList<Tobble> changed;
         std::optional<PreferenceValue> notKept; // a value not read whole, which the write would lose
-        std::expected<void, PreferenceError> encoding;
         const auto stored = m_standard.update(key, [&](const std::optional<PreferenceValue>& value) {
             notKept.reset();
             const ReadFavorites read = readFavorites(value);
@@ -215,15 +280,15 @@ std::expected<QList<Tobble>, PreferenceError> DataStore::updateList(const QStrin
                 return std::optional<PreferenceValue>();
             }
             changed = change(read.favorites);
-            const auto encoded = encodedFavorites(changed);
-            encoding = encoded ? std::expected<void, PreferenceError>() : std::unexpected(encoded.error());
-            return encoded ? std::optional<PreferenceValue>(*encoded) : std::nullopt;
+            return std::optional<PreferenceValue>(encodedFavorites(changed));
         });
         if (!stored)
             return std::unexpected(stored.error());
-        if (!notKept)
-            return encoding ? std::expected<QList<Tobble>, PreferenceError>(changed)
-                            : std::unexpected(encoding.error());
+        if (!notKept) {
+            if (*stored && std::holds_alternative<QByteArray>(**stored))
+                knownFavorites().remember(std::get<QByteArray>(**stored), changed);
+            return changed;
+        }
         if (const auto kept = keepAside(key, *notKept); !kept)
             return std::unexpected(kept.error());
         keptAside = notKept;

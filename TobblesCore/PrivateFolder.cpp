@@ -56,19 +56,32 @@ std::expected<void, FolderError> examine(const QString& path, OpenToReaders open
     return verdict;
 }
 
-} // namespace
-
-std::expected<void, FolderError> PrivateFolder::make(const QString& path)
+std::expected<void, FolderError> makeWithAncestors(const QString& clean)
 {
-    using enum FolderError::Code;
-    const QString clean = QDir::cleanPath(path);
     const QString root = clean.startsWith(u'/') ? QStringLiteral("/") : QString();
     QStringList parts;
     for (const QString& part : clean.split(u'/', Qt::SkipEmptyParts)) {
         parts.append(part);
         const QString partial = root + parts.join(u'/');
         if (::mkdir(QFile::encodeName(partial).constData(), S_IRWXU) != 0 && errno != EEXIST)
-            return refused(notMade, u"cannot create " % partial % u": " % systemError());
+            return refused(FolderError::Code::notMade, u"cannot create " % partial % u": " % systemError());
+    }
+    return {};
+}
+
+} // namespace
+
+std::expected<void, FolderError> PrivateFolder::make(const QString& path)
+{
+    using enum FolderError::Code;
+    const QString clean = QDir::cleanPath(path);
+    // Nearly always the folder or its parent is there: one call then, where walking from the root
+    // would cost a call for every ancestor of every file a download writes.
+    if (::mkdir(QFile::encodeName(clean).constData(), S_IRWXU) != 0 && errno != EEXIST) {
+        if (errno != ENOENT)
+            return refused(notMade, u"cannot create " % clean % u": " % systemError());
+        if (auto made = makeWithAncestors(clean); !made)
+            return made;
     }
     if (!QFileInfo(clean).isDir())
         return refused(notAFolder, clean % u" is not a folder");

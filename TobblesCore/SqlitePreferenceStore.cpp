@@ -41,6 +41,26 @@ Statement prepare(sqlite3* db, const char* sql)
     return Statement(statement);
 }
 
+// A statement kept for the connection goes back to its start, without bindings, when done with.
+struct StatementReset
+{
+    void operator()(sqlite3_stmt* statement) const
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+using KeptStatement = std::unique_ptr<sqlite3_stmt, StatementReset>;
+
+constexpr std::array<const char*, 5> statementTexts {
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "SELECT type, value FROM preferences WHERE key = ?1",
+    "INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    "DELETE FROM preferences WHERE key = ?1",
+};
+
 bool isCorruption(int code)
 {
     const int primary = code & 0xff;
@@ -303,6 +323,10 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::tryOpen()
 
 void SqlitePreferenceStore::close()
 {
+    for (sqlite3_stmt*& kept : m_statements) {
+        sqlite3_finalize(kept);
+        kept = nullptr;
+    }
     if (m_db != nullptr) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -391,12 +415,33 @@ bool SqlitePreferenceStore::write(const char* what, const QString& key, const Pr
     return code == SQLITE_OK;
 }
 
+// Prepared on first use: a statement cannot be prepared before its table exists. Parsing the SQL
+// again for every write would cost as much as the write itself.
+sqlite3_stmt* SqlitePreferenceStore::statement(Sql sql) const
+{
+    sqlite3_stmt*& kept = m_statements[static_cast<size_t>(sql)];
+    if (kept == nullptr)
+        sqlite3_prepare_v3(
+            m_db, statementTexts[static_cast<size_t>(sql)], -1, SQLITE_PREPARE_PERSISTENT, &kept, nullptr);
+    return kept;
+}
+
+// BEGIN and COMMIT through their kept statements; a failed step leaves no transaction open.
+int SqlitePreferenceStore::runTransactionStep(Sql sql)
+{
+    const KeptStatement statement {this->statement(sql)};
+    if (!statement)
+        return sqlite3_extended_errcode(m_db);
+    if (sqlite3_step(statement.get()) == SQLITE_DONE)
+        return SQLITE_OK;
+    const int code = sqlite3_extended_errcode(m_db);
+    rollback(m_db);
+    return code;
+}
+
 int SqlitePreferenceStore::runWrite(const QString& key, const PreferenceValue* value)
 {
-    const Statement statement = value != nullptr ? prepare(m_db,
-                                    "INSERT INTO preferences(key, type, value) VALUES(?1, ?2, ?3)"
-                                    " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value")
-                                                 : prepare(m_db, "DELETE FROM preferences WHERE key = ?1");
+    const KeptStatement statement {this->statement(value != nullptr ? Sql::upsert : Sql::remove)};
     if (!statement)
         return sqlite3_extended_errcode(m_db);
     bindKey(statement.get(), key.toUtf8());
@@ -410,7 +455,7 @@ int SqlitePreferenceStore::runWrite(const QString& key, const PreferenceValue* v
 int SqlitePreferenceStore::runUpdate(
     const QString& key, const PreferenceChange& change, std::optional<PreferenceValue>& result)
 {
-    if (const int begun = execute(m_db, "BEGIN IMMEDIATE"); begun != SQLITE_OK)
+    if (const int begun = runTransactionStep(Sql::begin); begun != SQLITE_OK)
         return begun;
     std::optional<PreferenceValue> stored;
     int code = select(key, stored);
@@ -424,7 +469,7 @@ int SqlitePreferenceStore::runUpdate(
         rollback(m_db);
         return code;
     }
-    code = execute(m_db, "COMMIT");
+    code = runTransactionStep(Sql::commit);
     if (code == SQLITE_OK)
         result = changed ? changed : stored;
     return code;
@@ -432,7 +477,7 @@ int SqlitePreferenceStore::runUpdate(
 
 int SqlitePreferenceStore::select(const QString& key, std::optional<PreferenceValue>& result) const
 {
-    const Statement select = prepare(m_db, "SELECT type, value FROM preferences WHERE key = ?1");
+    const KeptStatement select {statement(Sql::select)};
     if (!select)
         return sqlite3_extended_errcode(m_db);
     bindKey(select.get(), key.toUtf8());

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+#include <array>
 #include <chrono>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A preference store in its own SQLite file. Every read goes to the file, so a value written by
 // another process is seen at once; every write is one transaction, retried while another process
@@ -39,6 +41,8 @@ public:
 
 private:
     enum class Outcome { done, corrupt, failed };
+    // The statements every read and write runs, prepared once per connection.
+    enum class Sql { begin, commit, select, upsert, remove, count };
 
     void open();
     Outcome tryOpen();
@@ -51,9 +55,12 @@ private:
     int runUpdate(const QString& key, const PreferenceChange& change, std::optional<PreferenceValue>& result);
     int select(const QString& key, std::optional<PreferenceValue>& result) const;
     PreferenceError failure(const char* what, const QString& key, int code) const;
+    sqlite3_stmt* statement(Sql sql) const;
+    int runTransactionStep(Sql sql);
 
     QString m_path;
     std::chrono::milliseconds m_busyTimeout;
     sqlite3* m_db = nullptr;
+    mutable std::array<sqlite3_stmt*, static_cast<size_t>(Sql::count)> m_statements {}; // finalized on close
     QString m_openError; // why the store is not open
 };

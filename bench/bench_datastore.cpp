@@ -1,5 +1,6 @@
 // Favorites persistence: the list of 99 tobbles written (encode + commit) and read (select +
-// decode) through the data store, next to a bare SQLite upsert of the same bytes (the floor).
+// decode) through the data store, next to a bare SQLite upsert of the same bytes (the floor), and
+// the write's ratio to the floor.
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 
@@ -8,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -61,6 +66,33 @@ void plainSqliteUpsert(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// The console's lines, and then the write against the floor from the same run's medians (or the
+// single runs, without repetitions).
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name.empty() || run.aggregate_name == "median")
+                m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto write = m_times.find("writeFavorites");
+        const auto floor = m_times.find("plainSqliteUpsert");
+        if (write != m_times.end() && floor != m_times.end() && floor->second > 0)
+            std::printf("favorites write / bare upsert: %.1fx (goal at most 5x)\n", write->second / floor->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
 } // namespace
 
 BENCHMARK(writeFavorites)->Unit(benchmark::kMicrosecond);
@@ -71,7 +103,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -5,7 +5,11 @@
 #include "linux/CurlMulti.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -222,7 +226,8 @@ std::expected<void, HttpError> CurlTransfer::validateBody(const HttpResponse& re
 HttpResult CurlTransfer::save(HttpResponse response) const
 {
     // Written beside the destination and renamed into place only when whole, so no lookup ever
-    // finds a part of it; the body is written once.
+    // finds a part of it; the body is written once. Not synced to the disk: it is a copy of what
+    // the server holds, and a sync for each file of a prefetch cost more than all its transfers.
     const QFileInfo destination(m_destination);
     if (const auto folder = PrivateFolder::make(destination.absolutePath()); !folder)
         return std::unexpected(HttpError {HttpError::Code::file, folder.error().message, 0});
@@ -230,13 +235,14 @@ HttpResult CurlTransfer::save(HttpResponse response) const
         return std::unexpected(HttpError {HttpError::Code::file,
             reason % u" while saving " % destination.fileName() % u" to " % destination.absolutePath(), 0});
     };
-    QSaveFile file(m_destination);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+    QTemporaryFile file(m_destination % u".XXXXXX"); // private to the user, and removed unless renamed
+    if (!file.open())
         return failed(file.errorString());
     if (const auto written = WholeWrite::write(file, response.body); !written)
         return failed(written.error().message);
-    if (!file.commit())
-        return failed(file.errorString());
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_destination).constData()) != 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
     response.body.clear();
     response.filePath = m_destination;
     return response;

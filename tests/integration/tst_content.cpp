@@ -5,6 +5,7 @@
 #include "support/LocalAssetServer.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
@@ -243,6 +244,90 @@ private slots:
         QVERIFY2(out.endsWith("8 downloaded, 0 already local, 0 failed\n"), out.constData());
         QCOMPARE(read(home.filePath(u"zibbit/assets-app/webp-alpha-400x400/love-kiss.webp"_qs)),
             read(tree(u"webp/400x400-alpha"_qs, u"love-kiss"_qs, u"webp"_qs)));
+    }
+
+    // A tree still being drawn: a file the app asks for before its turn is drawn then, with the bytes
+    // the whole drawing gives it.
+    void aFileNotDrawnYetIsDrawnWhenAskedFor_data()
+    {
+        QTest::addColumn<QString>("config");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("grid animation") << u"webp,200x200,matted"_qs << u"webp-matted-200x200"_qs
+                                        << u"webp/200x200-matted"_qs;
+        QTest::newRow("video, from ffmpeg")
+            << u"mp4,facebook,matted"_qs << u"mp4-matted-facebook"_qs << u"mp4/facebook-matted"_qs;
+    }
+
+    void aFileNotDrawnYetIsDrawnWhenAskedFor()
+    {
+        QFETCH(QString, config);
+        QFETCH(QString, folder);
+        QFETCH(QString, variant);
+        const QTemporaryDir drawing;
+        const LocalAssetServer server(drawing.path(), QStringLiteral(TOBBLEGEN));
+        QVERIFY(server.isStarted());
+        const QTemporaryDir home;
+        const auto prefetch = server.prefetch(home.path(), {u"--set"_qs, u"1"_qs, u"--config"_qs, config});
+        QVERIFY2(prefetch.status == 0, QByteArray(prefetch.out + prefetch.err).constData());
+        QVERIFY2(prefetch.out.endsWith("2 downloaded, 0 already local, 0 failed\n"), prefetch.out.constData());
+        const QString extension = variant.section(u'/', 0, 0);
+        const QString downloaded = home.filePath(u"zibbit/assets-app/"_qs + folder + u"/love-kiss." + extension);
+        QCOMPARE(read(downloaded), read(tree(variant, u"love-kiss"_qs, extension)));
+    }
+
+    // Nothing is drawn for an address that names no tobble or no variant; the reason comes back.
+    void anAddressTheGeneratorHasNothingForIsNotFound_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no such tobble") << u"assets/webp/200x200-matted/nobody-at-all.webp"_qs << u"--only"_qs;
+        QTest::newRow("no such variant") << u"assets/gif/200x200-alpha/love-kiss.gif"_qs << u"--variant"_qs;
+        QTest::newRow("not an asset address")
+            << u"assets/webp/200x200-matted/../../latest.json"_qs << u"not an asset address"_qs;
+        QTest::newRow("extension of another type")
+            << u"assets/webp/200x200-matted/love-kiss.gif"_qs << u"not an asset address"_qs;
+    }
+
+    void anAddressTheGeneratorHasNothingForIsNotFound()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        const QTemporaryDir drawing;
+        const LocalAssetServer server(drawing.path(), QStringLiteral(TOBBLEGEN));
+        QVERIFY(server.isStarted());
+        QProcess curl;
+        curl.start(u"curl"_qs,
+            {u"--silent"_qs, u"--path-as-is"_qs, u"--cacert"_qs, server.caFile(), u"--write-out"_qs,
+                u"\n%{http_code}"_qs, server.address(path)});
+        QVERIFY(curl.waitForFinished(60000));
+        const QString answer = QString::fromUtf8(curl.readAllStandardOutput());
+        QCOMPARE(answer.section(u'\n', -1), u"404"_qs);
+        QVERIFY2(answer.contains(reason), qPrintable(answer));
+        QVERIFY(QDir(drawing.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    }
+
+    // The markers of a whole tree go before anything is drawn, so a drawing stopped half-way leaves
+    // a tree that the next start draws again rather than serves as whole.
+    void anInterruptedDrawingNeverPassesForAWholeTree()
+    {
+        const QTemporaryDir drawing;
+        QProcess fingerprint;
+        fingerprint.start(QStringLiteral(TOBBLEGEN), {u"--fingerprint"_qs});
+        QVERIFY(fingerprint.waitForFinished(30000));
+        const QByteArray whole = fingerprint.readAllStandardOutput();
+        for (const QString& marker : {u".complete"_qs, u".first-screens"_qs}) {
+            QFile file(drawing.filePath(marker));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(whole) == whole.size());
+        }
+        QProcess generator;
+        generator.start(QStringLiteral(TOBBLEGEN), {u"--assets"_qs, drawing.path(), u"--jobs"_qs, u"1"_qs});
+        const QString firstFiles = drawing.filePath(u"assets/webp/200x200-matted"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(QDir(firstFiles).exists(), 60000);
+        generator.kill();
+        QVERIFY(generator.waitForFinished(30000));
+        QVERIFY(!QFile::exists(drawing.filePath(u".complete"_qs)));
+        QVERIFY(!QFile::exists(drawing.filePath(u".first-screens"_qs)));
     }
 
     // Stored favorites and downloaded files are found by name: the tobbles that were there before the

@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(second.value(QStringLiteral("activeTab")), std::optional(PreferenceValue(qint64 {4})));
     }
 
+    // Each data store remembers the list it wrote last; one another connection wrote since is what
+    // both read, and what the next change starts from.
+    void favoritesAnotherConnectionWroteAreReadNotTheOnesWrittenHere()
+    {
+        SqlitePreferenceStore firstFile(path(QStringLiteral("favorites.sqlite")));
+        SqlitePreferenceStore secondFile(path(QStringLiteral("favorites.sqlite")));
+        DataStore first {firstFile, firstFile, nullptr, std::nullopt};
+        DataStore second {secondFile, secondFile, nullptr, std::nullopt};
+        const Tobble kiss {QStringLiteral("love-kiss"), QStringLiteral("Kiss"), 1, 0, false};
+        const Tobble stars {QStringLiteral("whoa-stars"), QStringLiteral("Stars"), 4, 0, false};
+        first.setFavorites({kiss});
+        QCOMPARE(first.favorites(), QList<Tobble> {kiss});
+        second.setFavorites({stars});
+        QCOMPARE(first.favorites(), QList<Tobble> {stars});
+        const auto changed = first.updateFavorites([&](QList<Tobble> list) {
+            list.prepend(kiss);
+            return list;
+        });
+        QVERIFY(changed);
+        QCOMPARE(second.favorites(), (QList<Tobble> {kiss, stars}));
+    }
+
     void aCorruptFileIsMovedAsideAndAFreshStoreUsed_data()
     {
         QTest::addColumn<QByteArray>("content");

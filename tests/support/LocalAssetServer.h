@@ -6,8 +6,9 @@
 #include <QTemporaryDir>
 
 // The development asset server (tools/asset-server) on a free loopback port, serving a tree or an
-// origin, until this ends; and the app's prefetch run against it. Header-only: it takes the
-// ASSET_SERVER and ZIBBIT_EXECUTABLE of the test that includes it.
+// origin, until this ends (with a generator, drawing on demand what the tree lacks); and the app's
+// prefetch run against it. Header-only: it takes the ASSET_SERVER and ZIBBIT_EXECUTABLE of the
+// test that includes it.
 class LocalAssetServer
 {
 public:
@@ -18,15 +19,16 @@ public:
         QByteArray err;
     };
 
-    explicit LocalAssetServer(const QString& source)
+    explicit LocalAssetServer(const QString& source, const QString& generator = {})
     {
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);
         m_port = QString::number(probe.serverPort());
         probe.close();
-        m_started
-            = QProcess::execute(QStringLiteral(ASSET_SERVER), {QStringLiteral("start"), source, m_port, m_state.path()})
-            == 0;
+        QStringList arguments {QStringLiteral("start"), source, m_port, m_state.path()};
+        if (!generator.isEmpty())
+            arguments.append(generator);
+        m_started = QProcess::execute(QStringLiteral(ASSET_SERVER), arguments) == 0;
     }
     ~LocalAssetServer() { QProcess::execute(QStringLiteral(ASSET_SERVER), {QStringLiteral("stop"), m_state.path()}); }
 
@@ -36,6 +38,10 @@ public:
     bool isStarted() const { return m_started; }
     const QString& port() const { return m_port; }
     QString caFile() const { return m_state.filePath(QStringLiteral("ca.pem")); }
+    QString address(const QString& path) const
+    {
+        return QStringLiteral("https://tobbles.localhost:") + m_port + u'/' + path;
+    }
 
     // `zibbit prefetch ARGUMENTS` with the test bundle, its data and settings in home.
     Run prefetch(const QString& home, const QStringList& arguments) const

@@ -100,6 +100,30 @@ private slots:
             R"([{"_name":"b","localizedDescription":"About b","set":3,"row":1,"tones":true},)"));
     }
 
+    // The list is written as text of its own; it must be what the JSON library writes for it, so
+    // that lists stored before and after read back alike.
+    void favoritesAreStoredAsTheirJsonDump_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("plain") << u"love-kiss"_qs << u"Kiss"_qs;
+        QTest::newRow("quotes and backslashes") << u"say-\"hi\""_qs << u"back\\slash"_qs;
+        QTest::newRow("control characters") << u"tab"_qs << u"a\tb\nc\rd\be\ff\u0001g\u001fh"_qs;
+        QTest::newRow("beyond ASCII") << u"caf\u00e9"_qs << u"\U0001F600 \u00fc \u7231 \u007f"_qs;
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void favoritesAreStoredAsTheirJsonDump()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        const QList<Tobble> list {{name, description, -3, 9007199254740993, true}, tobble(u"b"_qs, 2, 0, false)};
+        m_store->setFavorites(list);
+        const auto stored = m_standard->value(QStringLiteral("app-favorites"));
+        QVERIFY(stored && std::holds_alternative<QByteArray>(*stored));
+        QCOMPARE(std::get<QByteArray>(*stored), QByteArray::fromStdString(nlohmann::ordered_json(list).dump()));
+    }
+
     void unreadableFavoritesReadAsEmptyAndStay_data()
     {
         QTest::addColumn<PreferenceValue>("stored");

@@ -2,17 +2,24 @@
 
 #include "MediaWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
-// Where ffmpeg writes first: a hidden name ending in the real extension, so it picks the format.
+// Where ffmpeg writes first: a hidden name ending in the real extension, so it picks the format,
+// and naming this process, as the server may draw the same file on demand meanwhile.
 QString partialPath(const QString& path)
 {
     const QFileInfo target(path);
-    return target.dir().filePath(u'.' % target.fileName() % u".part." % target.suffix());
+    return target.dir().filePath(u'.' % target.fileName() % u".part-"
+        % QString::number(QCoreApplication::applicationPid()) % u'.' % target.suffix());
 }
 
 QString hex(const QColor& colour)
@@ -131,9 +138,10 @@ QStringList VideoWriter::write(const QList<Loop>& loops)
                 errors += u"ffmpeg failed for " % target.path % u": " % why;
                 continue;
             }
-            QFile::remove(target.path);
-            if (!QFile::rename(partial, target.path))
-                errors += u"cannot move " % partial % u" to " % target.path;
+            // Replaced in one step: the server never finds the file missing.
+            if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target.path).constData()) != 0)
+                errors += u"cannot move " % partial % u" to " % target.path % u": "
+                    % QString::fromLocal8Bit(std::strerror(errno));
         }
     return errors;
 }
