@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>ردّ الخادم ليس ملف %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>ردّ الخادم ليس ملف %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>وصل ملف %1 ناقصًا: ينتهي قبل أن تنتهي بنيته.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>يحتوي ملف %1 على بايتات غير متوقعة بعد نهايته.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>ملف %1 تالف.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>خطأ في التنزيل</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>لا يمكن إنشاء مجلد التنزيل %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>انتهى التنزيل دون ملفه.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +342,37 @@ Environment:
   ZIBBIT_ASSET_HOST   خادم ملفات آخر، مثل localhost:8443
   ZIBBIT_CA_FILE      سلطة شهادات موثوقة إلى جانب سلطات النظام
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>أُلغي الطلب.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>لا يمكن بدء طلب</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>الملف أكبر من %1 بايت، وهو الحد الأقصى المقبول له.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>انتهت مهلة التنزيل: لم يُجب الخادم كاملًا خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>رمز حالة الرد غير مقبول: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>نوع محتوى الرد «%1» غير مقبول.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 أثناء حفظ %2 في %3</translation>
     </message>
 </context>
 <context>
@@ -581,6 +643,61 @@ Environment:
     <message>
         <source>Pick a Tobble</source>
         <translation>اختيار tobble</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>لم يُعيَّن مجلد للصور (XDG_PICTURES_DIR، أو الذي يسمّيه xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>لا يمكن الكتابة في مجلد الصور %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>مجلد الصور %1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>لا يمكن إنشاء مجلد الصور %1: ‏%2 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>لا يمكن إنشاء مجلد الصور %1: لا يمكن الكتابة في %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>رُفض الألبوم %1: إنه رابط أو ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>لا يمكن قراءة %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>لا يمكن الكتابة في %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 أثناء حفظ %2 في %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>لا يمكن حفظ %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>لا يوجد اسم متاح لـ %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>ليس اسم ألبوم: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>لا يمكن إنشاء الألبوم %1: تعذّر إنشاؤه، أو هو رابط أو ملف</translation>
     </message>
 </context>
 <context>

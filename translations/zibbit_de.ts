@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>Die Antwort des Servers ist keine %1-Datei.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>Die Antwort des Servers ist keine %1-Datei.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>Die %1-Datei ist unvollständig angekommen: Sie endet vor ihrer eigenen Struktur.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>Die %1-Datei enthält unerwartete Bytes nach ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>Die %1-Datei ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Der Download-Ordner %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>Der Download endete ohne seine Datei.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +345,37 @@ Umgebung:
   ZIBBIT_ASSET_HOST   ein anderer Asset-Server, zum Beispiel localhost:8443
   ZIBBIT_CA_FILE      eine Zertifizierungsstelle, der neben denen des Systems vertraut wird
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>Anfrage kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>Die Datei ist größer als %1 Bytes, das Höchste, was für sie angenommen wird.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Zeitüberschreitung beim Download: Der Server hat nicht innerhalb von %1 s vollständig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>Der Statuscode der Antwort war nicht annehmbar: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>Der Inhaltstyp der Antwort „%1“ war nicht annehmbar.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 beim Speichern von %2 in %3</translation>
     </message>
 </context>
 <context>
@@ -584,6 +646,61 @@ Umgebung:
     <message>
         <source>Pick a Tobble</source>
         <translation>Tobble auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>kein Bilderordner festgelegt (XDG_PICTURES_DIR oder der von xdg-user-dirs genannte)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>in den Bilderordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>der Bilderordner %1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>der Bilderordner %1 kann nicht angelegt werden: %2 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>der Bilderordner %1 kann nicht angelegt werden: in %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>das Album %1 wird abgelehnt: es ist ein Link oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 beim Speichern von %2 in %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>kein freier Name für %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>kein Albumname: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>das Album %1 kann nicht erstellt werden: es lässt sich nicht anlegen oder ist ein Link oder eine Datei</translation>
     </message>
 </context>
 <context>

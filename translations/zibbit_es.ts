@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>La respuesta del servidor no es un archivo %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>La respuesta del servidor no es un archivo %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>El archivo %1 llegó incompleto: termina antes que su propia estructura.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>El archivo %1 tiene bytes inesperados después de su final.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>El archivo %1 está dañado.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta de descargas %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>La descarga terminó sin su archivo.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,37 @@ Entorno:
   ZIBBIT_ASSET_HOST   otro servidor de archivos, por ejemplo localhost:8443
   ZIBBIT_CA_FILE      una autoridad de certificación en la que confiar además de las del sistema
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La solicitud se canceló.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>no se puede iniciar una solicitud</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>El archivo supera los %1 bytes, el máximo aceptado para él.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Se agotó el tiempo de la descarga: el servidor no respondió por completo en %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>El código de estado de la respuesta no era aceptable: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>El tipo de contenido de la respuesta «%1» no era aceptable.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 al guardar %2 en %3</translation>
     </message>
 </context>
 <context>
@@ -583,6 +645,61 @@ Entorno:
     <message>
         <source>Pick a Tobble</source>
         <translation>Elegir un tobble</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>no hay ninguna carpeta de imágenes definida (XDG_PICTURES_DIR, o la que indica xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>no se puede escribir en la carpeta de imágenes %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>la carpeta de imágenes %1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>no se puede crear la carpeta de imágenes %1: %2 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>no se puede crear la carpeta de imágenes %1: no se puede escribir en %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>se rechaza el álbum %1: es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 al guardar %2 en %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>no se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>no hay ningún nombre libre para %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>no es un nombre de álbum: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>no se puede crear el álbum %1: no se puede crear, o es un enlace o un archivo</translation>
     </message>
 </context>
 <context>

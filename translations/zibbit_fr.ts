@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>La réponse du serveur n&apos;est pas un fichier %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>La réponse du serveur n&apos;est pas un fichier %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>Le fichier %1 est arrivé incomplet : il se termine avant la fin de sa propre structure.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>Le fichier %1 contient des octets inattendus après sa fin.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>Le fichier %1 est endommagé.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Le dossier de téléchargement %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>Le téléchargement s&apos;est terminé sans son fichier.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,37 @@ Environnement :
   ZIBBIT_ASSET_HOST   un autre serveur de fichiers, par exemple localhost:8443
   ZIBBIT_CA_FILE      une autorité de certification à croire en plus de celles du système
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>impossible de lancer une requête</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>Le fichier dépasse %1 octets, le maximum accepté pour lui.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Le téléchargement a expiré : le serveur n&apos;a pas répondu entièrement en %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>Le code d&apos;état de la réponse n&apos;était pas acceptable : %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>Le type de contenu de la réponse « %1 » n&apos;était pas acceptable.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 lors de l&apos;enregistrement de %2 dans %3</translation>
     </message>
 </context>
 <context>
@@ -583,6 +645,61 @@ Environnement :
     <message>
         <source>Pick a Tobble</source>
         <translation>Choisir un tobble</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>aucun dossier Images n&apos;est défini (XDG_PICTURES_DIR, ou celui que nomme xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>le dossier Images %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>le dossier Images %1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>le dossier Images %1 ne peut pas être créé : %2 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>le dossier Images %1 ne peut pas être créé : %2 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>album %1 refusé : c&apos;est un lien ou ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 lors de l&apos;enregistrement de %2 dans %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>aucun nom libre pour %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>ce n&apos;est pas un nom d&apos;album : %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>impossible de créer l&apos;album %1 : il ne peut pas être créé, ou c&apos;est un lien ou un fichier</translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>サーバーの応答は %1 ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>サーバーの応答は %1 ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>%1 ファイルが不完全な状態で届きました: ファイル自身の構造より先に終わっています。</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>%1 ファイルの終わりの後に予期しないバイトがあります。</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>%1 ファイルが破損しています。</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>ダウンロードエラー</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>ダウンロードフォルダ %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>ダウンロードはファイルなしで終了しました。</translation>
     </message>
 </context>
 <context>
@@ -312,6 +343,37 @@ Environment:
   ZIBBIT_ASSET_HOST   別のアセットサーバー(例: localhost:8443)
   ZIBBIT_CA_FILE      システムの認証局に加えて信頼する認証局
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>リクエストはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>リクエストを開始できません</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>ファイルが %1 バイトを超えています。これが受け入れられる上限です。</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>ダウンロードがタイムアウトしました: サーバーが %1 秒以内に完全に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>応答のステータスコードが受け入れられません: %1。</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>応答のコンテンツタイプ「%1」は受け入れられません。</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%2 を %3 に保存中: %1</translation>
     </message>
 </context>
 <context>
@@ -582,6 +644,61 @@ Environment:
     <message>
         <source>Pick a Tobble</source>
         <translation>tobble を選ぶ</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>ピクチャフォルダが設定されていません (XDG_PICTURES_DIR、または xdg-user-dirs が示すもの)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>ピクチャフォルダ %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>ピクチャフォルダ %1 はフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>ピクチャフォルダ %1 を作成できません: %2 はフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>ピクチャフォルダ %1 を作成できません: %2 に書き込めません</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>アルバム %1 を拒否しました: リンクであるか、フォルダではありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%2 を %3 に保存中: %1</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>%1 に使える名前がありません</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>アルバム名ではありません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>アルバム %1 を作成できません: 作成できないか、リンクまたはファイルです</translation>
     </message>
 </context>
 <context>

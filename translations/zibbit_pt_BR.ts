@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>A resposta do servidor não é um arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>A resposta do servidor não é um arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>O arquivo %1 chegou incompleto: ele termina antes da sua própria estrutura.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>O arquivo %1 tem bytes inesperados depois do seu fim.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>O arquivo %1 está danificado.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Erro ao baixar</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta de downloads %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>O download terminou sem o seu arquivo.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,37 @@ Ambiente:
   ZIBBIT_ASSET_HOST   outro servidor de arquivos, por exemplo localhost:8443
   ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
 </translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>A solicitação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>não é possível iniciar uma solicitação</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>O arquivo é maior que %1 bytes, o máximo aceito para ele.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>O download expirou: o servidor não respondeu por completo em %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>O código de status da resposta não era aceitável: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>O tipo de conteúdo da resposta “%1” não era aceitável.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 ao salvar %2 em %3</translation>
     </message>
 </context>
 <context>
@@ -583,6 +645,61 @@ Ambiente:
     <message>
         <source>Pick a Tobble</source>
         <translation>Escolher um tobble</translation>
+    </message>
+</context>
+<context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>nenhuma pasta de imagens definida (XDG_PICTURES_DIR, ou a que o xdg-user-dirs indica)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>não é possível gravar na pasta de imagens %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>a pasta de imagens %1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>não é possível criar a pasta de imagens %1: %2 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>não é possível criar a pasta de imagens %1: não é possível gravar em %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>o álbum %1 foi recusado: é um link ou não é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 ao salvar %2 em %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>nenhum nome livre para %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>não é um nome de álbum: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>não é possível criar o álbum %1: ele não pode ser criado, ou é um link ou um arquivo</translation>
     </message>
 </context>
 <context>
