@@ -343,6 +343,38 @@ Environment:
   ZIBBIT_CA_FILE      سلطة شهادات موثوقة إلى جانب سلطات النظام
 </translation>
     </message>
+    <message>
+        <source>SET</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>ألوان البشرة</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>مثبّت</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransfer</name>

@@ -345,6 +345,38 @@ Entorno:
   ZIBBIT_CA_FILE      una autoridad de certificación en la que confiar además de las del sistema
 </translation>
     </message>
+    <message>
+        <source>SET</source>
+        <translation>COLECCIÓN</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>FILA</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TONOS</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>fijado</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransfer</name>

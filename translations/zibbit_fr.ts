@@ -345,6 +345,38 @@ Environnement :
   ZIBBIT_CA_FILE      une autorité de certification à croire en plus de celles du système
 </translation>
     </message>
+    <message>
+        <source>SET</source>
+        <translation>SÉRIE</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>RANG</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TEINTES</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>épinglé</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransfer</name>

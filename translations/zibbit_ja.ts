@@ -344,6 +344,38 @@ Environment:
   ZIBBIT_CA_FILE      システムの認証局に加えて信頼する認証局
 </translation>
     </message>
+    <message>
+        <source>SET</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>肌の色</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>ピン留め</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransfer</name>

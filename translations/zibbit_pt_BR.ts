@@ -345,6 +345,38 @@ Ambiente:
   ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
 </translation>
     </message>
+    <message>
+        <source>SET</source>
+        <translation>COLEÇÃO</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>LINHA</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TONS</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>fixado</translation>
+    </message>
 </context>
 <context>
     <name>CurlTransfer</name>
