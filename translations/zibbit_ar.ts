@@ -798,6 +798,25 @@ Environment:
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكن أوقفته إشارة (%1) قبل أن يجيب (يحتاج إلى شاشة؛ شغّل zibbit لترى ما يقوله)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكنه انتهى بالحالة %1 قبل أن يجيب (يحتاج إلى شاشة؛ شغّل zibbit لترى ما يقوله)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>لا يعمل أي Zibbit، وتعذّر تشغيله: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكنه لم يُجب خلال %1 ث، فأُوقف (شغّل zibbit لترى ما يقوله)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1053,6 +1072,49 @@ Video</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>لا يعمل أي Zibbit لهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>اسم الناقل %1 يملكه مستخدم آخر (uid %2)؛ لم يُسلَّم إليه شيء</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>لا يوجد مجلد خاص لمقبس النسخة الواحدة: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>عنوان URL أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>لم يقبل Zibbit العامل عنوان URL: ‏%1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>لم يُجب أي Zibbit عامل لهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>لم يُجب Zibbit العامل: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>لم يُجب Zibbit العامل</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>لا يقبل Zibbit المشاركات إلا من مستخدمه نفسه</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit غير جاهز للمشاركة</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1110,6 +1172,29 @@ Video</source>
     <message>
         <source>Dark</source>
         <translation>داكن</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>ردّ المتجر ليس سجل إصدار.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>لا يوجد تحديث جديد.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>صدر الإصدار الجديد منذ وقت قصير جدًا.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>تخطّى المستخدم هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>أُبلغ عن تحديث خلال فترة التحقق.</translation>
     </message>
 </context>
 <context>

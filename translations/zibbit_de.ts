@@ -801,6 +801,25 @@ Umgebung:
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, aber durch ein Signal (%1) beendet, bevor es antwortete (es braucht einen Bildschirm; starte zibbit, um zu sehen, was es meldet)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, aber endete mit Status %1, bevor es antwortete (es braucht einen Bildschirm; starte zibbit, um zu sehen, was es meldet)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>Zibbit läuft nicht und konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, antwortete aber nicht innerhalb von %1 s und wurde daher beendet (starte zibbit, um zu sehen, was es meldet)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1056,6 +1075,49 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>kein Zibbit dieses Benutzers läuft</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>der Busname %1 gehört einem anderen Benutzer (UID %2); ihm wurde nichts übergeben</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>kein privater Ordner für den Socket der Einzelinstanz: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>die URL ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>das laufende Zibbit hat die URL nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>kein laufendes Zibbit dieses Benutzers hat geantwortet</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>das laufende Zibbit hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>das laufende Zibbit hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit nimmt Freigaben nur vom eigenen Benutzer an</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit ist noch nicht bereit zum Teilen</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1113,6 +1175,29 @@ speichern</translation>
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>Die Antwort des Stores ist kein Versionseintrag.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Keine neue Aktualisierung verfügbar.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>Die neue Version ist erst vor zu kurzer Zeit erschienen.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>Der Benutzer hat diese Version übersprungen.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Innerhalb des Prüfzeitraums wurde bereits eine Aktualisierung gemeldet.</translation>
     </message>
 </context>
 <context>

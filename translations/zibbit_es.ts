@@ -800,6 +800,25 @@ Entorno:
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero una señal (%1) lo detuvo antes de que respondiera (necesita una pantalla; ejecuta zibbit para ver qué dice)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero terminó con el estado %1 antes de responder (necesita una pantalla; ejecuta zibbit para ver qué dice)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>no hay ningún Zibbit en marcha, y no se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero no respondió en %1 s, así que se detuvo (ejecuta zibbit para ver qué dice)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1055,6 +1074,49 @@ vídeo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>no hay ningún Zibbit de este usuario en marcha</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>el nombre de bus %1 lo tiene otro usuario (uid %2); no se le entregó nada</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>no hay carpeta privada para el socket de instancia única: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>la URL supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>el Zibbit en marcha no aceptó la URL: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>ningún Zibbit en marcha de este usuario respondió</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>el Zibbit en marcha no respondió: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>el Zibbit en marcha no respondió</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit solo acepta envíos de su propio usuario</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit no está listo para compartir</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1112,6 +1174,29 @@ vídeo</translation>
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>La respuesta de la tienda no es un registro de versión.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>No hay ninguna actualización nueva disponible.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>La nueva versión se publicó hace muy poco.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>El usuario omitió esta versión.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Ya se informó de una actualización dentro del periodo de comprobación.</translation>
     </message>
 </context>
 <context>

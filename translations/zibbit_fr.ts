@@ -800,6 +800,25 @@ Environnement :
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais a été arrêté par un signal (%1) avant de répondre (il lui faut un affichage ; lancez zibbit pour voir ce qu&apos;il indique)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais s&apos;est terminé avec le code %1 avant de répondre (il lui faut un affichage ; lancez zibbit pour voir ce qu&apos;il indique)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>aucun Zibbit ne tourne, et il n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais n&apos;a pas répondu en %1 s, il a donc été arrêté (lancez zibbit pour voir ce qu&apos;il indique)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1055,6 +1074,49 @@ vidéo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>aucun Zibbit de cet utilisateur ne tourne</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>le nom de bus %1 est détenu par un autre utilisateur (uid %2) ; rien ne lui a été transmis</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>aucun dossier privé pour le socket d&apos;instance unique : %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>l&apos;URL dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>le Zibbit en cours n&apos;a pas accepté l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>aucun Zibbit en cours de cet utilisateur n&apos;a répondu</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>le Zibbit en cours n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>le Zibbit en cours n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit n&apos;accepte les partages que de son propre utilisateur</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit n&apos;est pas prêt pour les partages</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1112,6 +1174,29 @@ vidéo</translation>
     <message>
         <source>Dark</source>
         <translation>Foncée</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>La réponse de la boutique n&apos;est pas une fiche de version.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Aucune nouvelle mise à jour disponible.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>La nouvelle version est sortie trop récemment.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>L&apos;utilisateur a ignoré cette version.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Une mise à jour a déjà été signalée pendant la période de vérification.</translation>
     </message>
 </context>
 <context>

@@ -799,6 +799,25 @@ Environment:
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、応答する前にシグナル (%1) で停止しました (ディスプレイが必要です。zibbit を実行してメッセージを確認してください)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、応答する前に状態 %1 で終了しました (ディスプレイが必要です。zibbit を実行してメッセージを確認してください)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>Zibbit は実行されておらず、起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、%1 秒以内に応答しなかったため停止しました (zibbit を実行してメッセージを確認してください)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1054,6 +1073,49 @@ Video</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>このユーザーの Zibbit は実行されていません</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>バス名 %1 は別のユーザー (uid %2) が保持しています。何も渡していません</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>単一インスタンス用ソケットの専用フォルダがありません: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>URL が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>実行中の Zibbit が URL を受け取りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>このユーザーの実行中の Zibbit から応答がありません</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>実行中の Zibbit が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>実行中の Zibbit が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit は自分のユーザーからの共有のみを受け付けます</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit はまだ共有の準備ができていません</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1111,6 +1173,29 @@ Video</source>
     <message>
         <source>Dark</source>
         <translation>ダーク</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>ストアの応答はリリース情報ではありません。</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>新しいアップデートはありません。</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>新しいバージョンは公開されて間もないです。</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>ユーザーはこのバージョンをスキップしました。</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>確認期間内にすでにアップデートが通知されています。</translation>
     </message>
 </context>
 <context>

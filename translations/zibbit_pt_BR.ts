@@ -800,6 +800,25 @@ Ambiente:
     </message>
 </context>
 <context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas foi interrompido por um sinal (%1) antes de responder (ele precisa de uma tela; execute zibbit para ver o que ele diz)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas terminou com o status %1 antes de responder (ele precisa de uma tela; execute zibbit para ver o que ele diz)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>nenhum Zibbit está em execução, e não foi possível iniciá-lo: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas não respondeu em %1 s, então foi interrompido (execute zibbit para ver o que ele diz)</translation>
+    </message>
+</context>
+<context>
     <name>SearchField</name>
     <message>
         <source>Search Tobbles</source>
@@ -1055,6 +1074,49 @@ vídeo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>nenhum Zibbit deste usuário está em execução</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>o nome de barramento %1 pertence a outro usuário (uid %2); nada foi entregue a ele</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>nenhuma pasta privada para o socket de instância única: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>a URL tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>o Zibbit em execução não aceitou a URL: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>nenhum Zibbit em execução deste usuário respondeu</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>o Zibbit em execução não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>o Zibbit em execução não respondeu</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>O Zibbit só aceita compartilhamentos do próprio usuário</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>O Zibbit não está pronto para compartilhar</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -1112,6 +1174,29 @@ vídeo</translation>
     <message>
         <source>Dark</source>
         <translation>Escuro</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>A resposta da loja não é um registro de versão.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Nenhuma atualização nova disponível.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>A nova versão foi lançada há muito pouco tempo.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>O usuário pulou esta versão.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Uma atualização já foi informada dentro do período de verificação.</translation>
     </message>
 </context>
 <context>
