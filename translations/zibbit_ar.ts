@@ -787,6 +787,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>لا يوجد مجلد مؤقت خاص: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -982,6 +989,10 @@ Environment:
     <message>
         <source>TikTok Error</source>
         <translation>خطأ في TikTok</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>رمز الخطأ %1</translation>
     </message>
 </context>
 <context>

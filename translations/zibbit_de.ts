@@ -790,6 +790,13 @@ Umgebung:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>kein privater temporärer Ordner: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -985,6 +992,10 @@ Umgebung:
     <message>
         <source>TikTok Error</source>
         <translation>TikTok-Fehler</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
     </message>
 </context>
 <context>

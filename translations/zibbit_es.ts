@@ -789,6 +789,13 @@ Entorno:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>no hay carpeta temporal privada: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -984,6 +991,10 @@ Entorno:
     <message>
         <source>TikTok Error</source>
         <translation>Error de TikTok</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>código de error %1</translation>
     </message>
 </context>
 <context>

@@ -789,6 +789,13 @@ Environnement :
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>aucun dossier temporaire privé : %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -984,6 +991,10 @@ Environnement :
     <message>
         <source>TikTok Error</source>
         <translation>Erreur TikTok</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>code d&apos;erreur %1</translation>
     </message>
 </context>
 <context>

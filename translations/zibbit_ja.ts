@@ -788,6 +788,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>専用の一時フォルダがありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -983,6 +990,10 @@ Environment:
     <message>
         <source>TikTok Error</source>
         <translation>TikTok エラー</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>エラーコード %1</translation>
     </message>
 </context>
 <context>

@@ -789,6 +789,13 @@ Ambiente:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>nenhuma pasta temporária privada: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -984,6 +991,10 @@ Ambiente:
     <message>
         <source>TikTok Error</source>
         <translation>Erro no TikTok</translation>
+    </message>
+    <message>
+        <source>error code %1</source>
+        <translation>código de erro %1</translation>
     </message>
 </context>
 <context>
