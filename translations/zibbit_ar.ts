@@ -1124,6 +1124,14 @@ Video</source>
         <source>Zibbit is not ready for shares</source>
         <translation>Zibbit غير جاهز للمشاركة</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>اسم الـ tobble أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>اسم الخدمة أطول من %1 بايت</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

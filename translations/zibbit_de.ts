@@ -1127,6 +1127,14 @@ speichern</translation>
         <source>Zibbit is not ready for shares</source>
         <translation>Zibbit ist noch nicht bereit zum Teilen</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>der Tobble-Name ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>der Dienstname ist länger als %1 Bytes</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

@@ -1126,6 +1126,14 @@ vídeo</translation>
         <source>Zibbit is not ready for shares</source>
         <translation>Zibbit no está listo para compartir</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>el nombre del tobble supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>el nombre del servicio supera los %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

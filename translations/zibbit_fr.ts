@@ -1126,6 +1126,14 @@ vidéo</translation>
         <source>Zibbit is not ready for shares</source>
         <translation>Zibbit n&apos;est pas prêt pour les partages</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>le nom du tobble dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>le nom du service dépasse %1 octets</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

@@ -1125,6 +1125,14 @@ Video</source>
         <source>Zibbit is not ready for shares</source>
         <translation>Zibbit はまだ共有の準備ができていません</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>tobble の名前が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>サービス名が %1 バイトを超えています</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

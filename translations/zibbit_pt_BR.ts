@@ -1126,6 +1126,14 @@ vídeo</translation>
         <source>Zibbit is not ready for shares</source>
         <translation>O Zibbit não está pronto para compartilhar</translation>
     </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>o nome do tobble tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>o nome do serviço tem mais de %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>SkinToneBarButton</name>

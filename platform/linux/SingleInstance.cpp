@@ -270,14 +270,14 @@ bool SingleInstance::callerIsThisUser() const
 }
 
 // The bus takes messages of many megabytes, and an error that repeated them would send them back.
-bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what)
+// tooLong is a text marked with QT_TRANSLATE_NOOP: logged in English, answered in the person's language.
+bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const char* tooLong)
 {
     if (bytes <= cap)
         return false;
-    const QString message = what % u" is longer than " % QString::number(cap) % u" bytes";
-    log().error([&]() -> QString { return u"refused a request: " % message; });
+    log().error([&]() -> QString { return u"refused a request: " % QString::fromLatin1(tooLong).arg(cap); });
     if (calledFromDBus())
-        sendErrorReply(refusedError, message);
+        sendErrorReply(refusedError, QCoreApplication::translate("SingleInstance", tooLong).arg(cap));
     return true;
 }
 
@@ -287,7 +287,8 @@ void SingleInstance::Open(const QString& url)
         log().error([] { return QStringLiteral("refused a URL from another user"); });
         return;
     }
-    if (refuseOverLong(url.toUtf8().size(), maxUrlBytes, QStringLiteral("the URL")))
+    if (refuseOverLong(
+            url.toUtf8().size(), maxUrlBytes, QT_TRANSLATE_NOOP("SingleInstance", "the URL is longer than %1 bytes")))
         return;
     openUrl(url);
 }
@@ -306,8 +307,10 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
             QCoreApplication::translate("SingleInstance", "Zibbit takes shares from its own user only"));
         return {};
     }
-    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes, QStringLiteral("the tobble name"))
-        || refuseOverLong(service.toUtf8().size(), maxNameBytes, QStringLiteral("the service name")))
+    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes,
+            QT_TRANSLATE_NOOP("SingleInstance", "the tobble name is longer than %1 bytes"))
+        || refuseOverLong(service.toUtf8().size(), maxNameBytes,
+            QT_TRANSLATE_NOOP("SingleInstance", "the service name is longer than %1 bytes")))
         return {};
     const ShareAnswer answer = answerShare(tobbleName, service);
     if (!answer) {
