@@ -18,6 +18,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace {
 
 using namespace CommandLine;
@@ -205,37 +207,64 @@ QList<QList<Tobble>> shownSets(const QList<QList<Tobble>>& sets, int tone)
     return shown;
 }
 
-// Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
-QString tableRow(
-    const QString& set, const QString& row, const QString& name, const QString& description, const QString& tones)
+// The table's words, translated; a column is as wide as the widest of its heading and its values.
+struct TableWords
 {
-    return set.leftJustified(3) % u"  " % row.rightJustified(4) % u"  " % name.leftJustified(28) % u"  "
-        % PrintableText::padded(description, 32) % u"  " % tones;
+    QString set = QCoreApplication::translate("CommandLine", "SET");
+    QString row = QCoreApplication::translate("CommandLine", "ROW");
+    QString name = QCoreApplication::translate("CommandLine", "NAME");
+    QString description = QCoreApplication::translate("CommandLine", "DESCRIPTION");
+    QString tones = QCoreApplication::translate("CommandLine", "TONES");
+    QString yes = QCoreApplication::translate("CommandLine", "yes");
+    QString no = QCoreApplication::translate("CommandLine", "no");
+    QString pinned = QCoreApplication::translate("CommandLine", "pinned");
+
+    qsizetype width(const QString& heading, qsizetype values) const
+    {
+        return std::max(PrintableText::columns(heading), values);
+    }
+    qsizetype tonesWidth() const
+    {
+        return std::max({PrintableText::columns(tones), PrintableText::columns(yes), PrintableText::columns(no)});
+    }
+};
+
+QString rightAligned(const QString& text, qsizetype columns)
+{
+    return QString(std::max<qsizetype>(0, columns - PrintableText::columns(text)), u' ') + text;
 }
 
-void printHeader(std::FILE* out)
+// Pads each column itself: a chained QString::arg would read a "%1" inside a name as a place to fill.
+QString tableRow(const TableWords& words, const QString& set, const QString& row, const QString& name,
+    const QString& description, const QString& tones)
 {
-    printLine(out,
-        tableRow(QStringLiteral("SET"), QStringLiteral("ROW"), QStringLiteral("NAME"), QStringLiteral("DESCRIPTION"),
-            QStringLiteral("TONES")));
+    return PrintableText::padded(set, words.width(words.set, 3)) % u"  " % rightAligned(row, words.width(words.row, 4))
+        % u"  " % PrintableText::padded(name, words.width(words.name, 28)) % u"  "
+        % PrintableText::padded(description, words.width(words.description, 32)) % u"  " % tones;
+}
+
+void printHeader(std::FILE* out, const TableWords& words)
+{
+    printLine(out, tableRow(words, words.set, words.row, words.name, words.description, words.tones));
 }
 
 // A pinned favorite's row ends in "pinned".
-void printRow(std::FILE* out, qsizetype set, const Tobble& tobble, bool pinned = false)
+void printRow(std::FILE* out, const TableWords& words, qsizetype set, const Tobble& tobble, bool pinned = false)
 {
-    const QString tones = tobble.tones ? QStringLiteral("yes") : QStringLiteral("no");
+    const QString& tones = tobble.tones ? words.yes : words.no;
     printLine(out,
-        tableRow(QString::number(set), QString::number(tobble.row), PrintableText::escaped(tobble.name()),
+        tableRow(words, QString::number(set), QString::number(tobble.row), PrintableText::escaped(tobble.name()),
             PrintableText::escaped(TobbleDescriptions::of(tobble)),
-            pinned ? tones.leftJustified(5) % u"  pinned" : tones));
+            pinned ? PrintableText::padded(tones, words.tonesWidth()) % u"  " % words.pinned : tones));
 }
 
 void printTable(std::FILE* out, const QList<QList<Tobble>>& sets, qsizetype firstSet, const Tobbles& catalog)
 {
-    printHeader(out);
+    const TableWords words;
+    printHeader(out, words);
     for (qsizetype index = 0; index < sets.size(); ++index) {
         for (const Tobble& tobble : sets[index])
-            printRow(out, firstSet + index, tobble, index + firstSet == 0 && catalog.isPinned(tobble.name()));
+            printRow(out, words, firstSet + index, tobble, index + firstSet == 0 && catalog.isPinned(tobble.name()));
     }
 }
 
@@ -247,9 +276,10 @@ void printFound(std::FILE* out, const QList<Tobble>& found, const QList<QList<To
         for (const Tobble& tobble : sets[index])
             setOf.insert(tobble.name(), index);
     }
-    printHeader(out);
+    const TableWords words;
+    printHeader(out, words);
     for (const Tobble& tobble : found)
-        printRow(out, setOf.value(tobble.name()), tobble);
+        printRow(out, words, setOf.value(tobble.name()), tobble);
 }
 
 // Whether a command can use the loaded catalog (the set asked for included), and why not.

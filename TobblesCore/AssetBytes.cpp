@@ -2,6 +2,8 @@
 
 #include "core/FileTypeTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Code = AssetBytes::Error::Code;
@@ -151,15 +153,22 @@ std::expected<void, AssetBytes::Error> AssetBytes::check(AssetConfig::Filetype f
     const QString type = FileTypeTable::latin1(row.name);
     switch (verdict.error()) {
     case Code::otherType:
+        // Two texts, as the English article depends on the name and other languages need neither.
         return std::unexpected(Error {Code::otherType,
-            u"The server's answer is not " % FileTypeTable::latin1(row.article) % u' ' % type % u" file."});
+            (row.article == "an" ? QCoreApplication::translate("AssetBytes", "The server's answer is not an %1 file.")
+                                 : QCoreApplication::translate("AssetBytes", "The server's answer is not a %1 file."))
+                .arg(type)});
     case Code::cutShort:
-        return std::unexpected(Error {
-            Code::cutShort, u"The " % type % u" file arrived incomplete: it ends before its own structure does."});
+        return std::unexpected(Error {Code::cutShort,
+            QCoreApplication::translate(
+                "AssetBytes", "The %1 file arrived incomplete: it ends before its own structure does.")
+                .arg(type)});
     case Code::trailing:
-        return std::unexpected(Error {Code::trailing, u"The " % type % u" file has unexpected bytes after its end."});
+        return std::unexpected(Error {Code::trailing,
+            QCoreApplication::translate("AssetBytes", "The %1 file has unexpected bytes after its end.").arg(type)});
     case Code::damaged:
         break;
     }
-    return std::unexpected(Error {Code::damaged, u"The " % type % u" file is damaged."});
+    return std::unexpected(
+        Error {Code::damaged, QCoreApplication::translate("AssetBytes", "The %1 file is damaged.").arg(type)});
 }

@@ -9,6 +9,7 @@
 #include "core/StorageFolders.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 
@@ -21,8 +22,8 @@ std::expected<QString, DownloadError> destinationIn(const std::optional<QString>
     if (!folder) {
         const QString wanted = StorageFolders::documentsFolder() + QLatin1StringView(StorageFolders::installFolderName)
             + u'/' + asset.config.folderName();
-        return std::unexpected(DownloadError {
-            DownloadError::Code::noDestination, u"The download folder " % wanted % u" cannot be created."});
+        return std::unexpected(DownloadError {DownloadError::Code::noDestination,
+            QCoreApplication::translate("AssetDownloader", "The download folder %1 cannot be created.").arg(wanted)});
     }
     const QString filename = asset.filename();
     const QString destination = *folder + filename;
@@ -162,7 +163,8 @@ void AssetDownloader::downloadAnswered(
         log().error([] { return QStringLiteral("response.fileURL?.path nil??"); });
         log().debug([&] { return result ? QString::number(result->status) : result.error().message; });
         // The probe passed but the file did not arrive: the caller must still hear of it.
-        failure(result ? DownloadError {DownloadError::Code::noFile, u"The download ended without its file."_qs}
+        failure(result ? DownloadError {DownloadError::Code::noFile,
+                    QCoreApplication::translate("AssetDownloader", "The download ended without its file.")}
                        : refusal(result.error()));
     }
 }

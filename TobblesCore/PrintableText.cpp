@@ -54,11 +54,17 @@ qsizetype columnsOf(char32_t c)
 
 } // namespace
 
-QString PrintableText::padded(const QString& text, qsizetype columns)
+qsizetype PrintableText::columns(const QString& text)
 {
     qsizetype used = 0;
     for (const char32_t c : text.toUcs4())
         used += columnsOf(c);
+    return used;
+}
+
+QString PrintableText::padded(const QString& text, qsizetype columns)
+{
+    const qsizetype used = PrintableText::columns(text);
     return used >= columns ? text : text + QString(columns - used, u' ');
 }
 

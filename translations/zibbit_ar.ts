@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>ردّ الخادم ليس ملف %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>ردّ الخادم ليس ملف %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>وصل ملف %1 ناقصًا: ينتهي قبل أن تنتهي بنيته.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>يحتوي ملف %1 على بايتات غير متوقعة بعد نهايته.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>ملف %1 تالف.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>خطأ في التنزيل</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>لا يمكن إنشاء مجلد التنزيل %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>انتهى التنزيل دون ملفه.</translation>
     </message>
 </context>
 <context>
@@ -311,6 +342,69 @@ Environment:
   ZIBBIT_ASSET_HOST   خادم ملفات آخر، مثل localhost:8443
   ZIBBIT_CA_FILE      سلطة شهادات موثوقة إلى جانب سلطات النظام
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>المجموعة</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>الصف</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>الوصف</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>ألوان البشرة</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>مثبّت</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>أُلغي الطلب.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>لا يمكن بدء طلب</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>الملف أكبر من %1 بايت، وهو الحد الأقصى المقبول له.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>انتهت مهلة التنزيل: لم يُجب الخادم كاملًا خلال %1 ث.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>رمز حالة الرد غير مقبول: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>نوع محتوى الرد «%1» غير مقبول.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 أثناء حفظ %2 في %3</translation>
     </message>
 </context>
 <context>
@@ -584,6 +678,61 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>لم يُعيَّن مجلد للصور (XDG_PICTURES_DIR، أو الذي يسمّيه xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>لا يمكن الكتابة في مجلد الصور %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>مجلد الصور %1 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>لا يمكن إنشاء مجلد الصور %1: ‏%2 ملف وليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>لا يمكن إنشاء مجلد الصور %1: لا يمكن الكتابة في %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>رُفض الألبوم %1: إنه رابط أو ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>لا يمكن قراءة %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>لا يمكن الكتابة في %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 أثناء حفظ %2 في %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>لا يمكن حفظ %1: ‏%2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>لا يوجد اسم متاح لـ %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>ليس اسم ألبوم: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>لا يمكن إنشاء الألبوم %1: تعذّر إنشاؤه، أو هو رابط أو ملف</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -638,6 +787,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>لا يوجد مجلد مؤقت خاص: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -646,6 +802,25 @@ Environment:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>تعذّر تجهيز الملف للإرسال.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكن أوقفته إشارة (%1) قبل أن يجيب (يحتاج إلى شاشة؛ شغّل zibbit لترى ما يقوله)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكنه انتهى بالحالة %1 قبل أن يجيب (يحتاج إلى شاشة؛ شغّل zibbit لترى ما يقوله)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>لا يعمل أي Zibbit، وتعذّر تشغيله: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>شُغّل Zibbit لهذا، لكنه لم يُجب خلال %1 ث، فأُوقف (شغّل zibbit لترى ما يقوله)</translation>
     </message>
 </context>
 <context>
@@ -815,6 +990,10 @@ Environment:
         <source>TikTok Error</source>
         <translation>خطأ في TikTok</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>رمز الخطأ %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -904,6 +1083,57 @@ Video</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>لا يعمل أي Zibbit لهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>اسم الناقل %1 يملكه مستخدم آخر (uid %2)؛ لم يُسلَّم إليه شيء</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>لا يوجد مجلد خاص لمقبس النسخة الواحدة: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>عنوان URL أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>لم يقبل Zibbit العامل عنوان URL: ‏%1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>لم يُجب أي Zibbit عامل لهذا المستخدم</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>لم يُجب Zibbit العامل: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>لم يُجب Zibbit العامل</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>لا يقبل Zibbit المشاركات إلا من مستخدمه نفسه</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit غير جاهز للمشاركة</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>اسم الـ tobble أطول من %1 بايت</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>اسم الخدمة أطول من %1 بايت</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -961,6 +1191,29 @@ Video</source>
     <message>
         <source>Dark</source>
         <translation>داكن</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>ردّ المتجر ليس سجل إصدار.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>لا يوجد تحديث جديد.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>صدر الإصدار الجديد منذ وقت قصير جدًا.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>تخطّى المستخدم هذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>أُبلغ عن تحديث خلال فترة التحقق.</translation>
     </message>
 </context>
 <context>

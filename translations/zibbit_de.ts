@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>Die Antwort des Servers ist keine %1-Datei.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>Die Antwort des Servers ist keine %1-Datei.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>Die %1-Datei ist unvollständig angekommen: Sie endet vor ihrer eigenen Struktur.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>Die %1-Datei enthält unerwartete Bytes nach ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>Die %1-Datei ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Der Download-Ordner %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>Der Download endete ohne seine Datei.</translation>
     </message>
 </context>
 <context>
@@ -314,6 +345,69 @@ Umgebung:
   ZIBBIT_ASSET_HOST   ein anderer Asset-Server, zum Beispiel localhost:8443
   ZIBBIT_CA_FILE      eine Zertifizierungsstelle, der neben denen des Systems vertraut wird
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SET</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>ZEILE</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>HAUTTÖNE</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>angeheftet</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>Die Anfrage wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>Anfrage kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>Die Datei ist größer als %1 Bytes, das Höchste, was für sie angenommen wird.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Zeitüberschreitung beim Download: Der Server hat nicht innerhalb von %1 s vollständig geantwortet.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>Der Statuscode der Antwort war nicht annehmbar: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>Der Inhaltstyp der Antwort „%1“ war nicht annehmbar.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 beim Speichern von %2 in %3</translation>
     </message>
 </context>
 <context>
@@ -587,6 +681,61 @@ Umgebung:
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>kein Bilderordner festgelegt (XDG_PICTURES_DIR oder der von xdg-user-dirs genannte)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>in den Bilderordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>der Bilderordner %1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>der Bilderordner %1 kann nicht angelegt werden: %2 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>der Bilderordner %1 kann nicht angelegt werden: in %2 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>das Album %1 wird abgelehnt: es ist ein Link oder kein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 beim Speichern von %2 in %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 kann nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>kein freier Name für %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>kein Albumname: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>das Album %1 kann nicht erstellt werden: es lässt sich nicht anlegen oder ist ein Link oder eine Datei</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -641,6 +790,13 @@ Umgebung:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>kein privater temporärer Ordner: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -649,6 +805,25 @@ Umgebung:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Die Datei konnte nicht zum Senden vorbereitet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, aber durch ein Signal (%1) beendet, bevor es antwortete (es braucht einen Bildschirm; starte zibbit, um zu sehen, was es meldet)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, aber endete mit Status %1, bevor es antwortete (es braucht einen Bildschirm; starte zibbit, um zu sehen, was es meldet)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>Zibbit läuft nicht und konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit wurde dafür gestartet, antwortete aber nicht innerhalb von %1 s und wurde daher beendet (starte zibbit, um zu sehen, was es meldet)</translation>
     </message>
 </context>
 <context>
@@ -818,6 +993,10 @@ Umgebung:
         <source>TikTok Error</source>
         <translation>TikTok-Fehler</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>Fehlercode %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -907,6 +1086,57 @@ speichern</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>kein Zibbit dieses Benutzers läuft</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>der Busname %1 gehört einem anderen Benutzer (UID %2); ihm wurde nichts übergeben</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>kein privater Ordner für den Socket der Einzelinstanz: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>die URL ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>das laufende Zibbit hat die URL nicht angenommen: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>kein laufendes Zibbit dieses Benutzers hat geantwortet</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>das laufende Zibbit hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>das laufende Zibbit hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit nimmt Freigaben nur vom eigenen Benutzer an</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit ist noch nicht bereit zum Teilen</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>der Tobble-Name ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>der Dienstname ist länger als %1 Bytes</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -964,6 +1194,29 @@ speichern</translation>
     <message>
         <source>Dark</source>
         <translation>Dunkel</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>Die Antwort des Stores ist kein Versionseintrag.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Keine neue Aktualisierung verfügbar.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>Die neue Version ist erst vor zu kurzer Zeit erschienen.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>Der Benutzer hat diese Version übersprungen.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Innerhalb des Prüfzeitraums wurde bereits eine Aktualisierung gemeldet.</translation>
     </message>
 </context>
 <context>

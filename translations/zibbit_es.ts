@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>La respuesta del servidor no es un archivo %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>La respuesta del servidor no es un archivo %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>El archivo %1 llegó incompleto: termina antes que su propia estructura.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>El archivo %1 tiene bytes inesperados después de su final.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>El archivo %1 está dañado.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta de descargas %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>La descarga terminó sin su archivo.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,69 @@ Entorno:
   ZIBBIT_ASSET_HOST   otro servidor de archivos, por ejemplo localhost:8443
   ZIBBIT_CA_FILE      una autoridad de certificación en la que confiar además de las del sistema
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>COLECCIÓN</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>FILA</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOMBRE</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPCIÓN</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TONOS</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>fijado</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La solicitud se canceló.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>no se puede iniciar una solicitud</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>El archivo supera los %1 bytes, el máximo aceptado para él.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Se agotó el tiempo de la descarga: el servidor no respondió por completo en %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>El código de estado de la respuesta no era aceptable: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>El tipo de contenido de la respuesta «%1» no era aceptable.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 al guardar %2 en %3</translation>
     </message>
 </context>
 <context>
@@ -586,6 +680,61 @@ Entorno:
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>no hay ninguna carpeta de imágenes definida (XDG_PICTURES_DIR, o la que indica xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>no se puede escribir en la carpeta de imágenes %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>la carpeta de imágenes %1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>no se puede crear la carpeta de imágenes %1: %2 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>no se puede crear la carpeta de imágenes %1: no se puede escribir en %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>se rechaza el álbum %1: es un enlace o no es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>no se puede escribir en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 al guardar %2 en %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>no se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>no hay ningún nombre libre para %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>no es un nombre de álbum: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>no se puede crear el álbum %1: no se puede crear, o es un enlace o un archivo</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -640,6 +789,13 @@ Entorno:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>no hay carpeta temporal privada: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -648,6 +804,25 @@ Entorno:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>No se pudo preparar el archivo para enviarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero una señal (%1) lo detuvo antes de que respondiera (necesita una pantalla; ejecuta zibbit para ver qué dice)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero terminó con el estado %1 antes de responder (necesita una pantalla; ejecuta zibbit para ver qué dice)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>no hay ningún Zibbit en marcha, y no se pudo iniciar: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit se inició para esto, pero no respondió en %1 s, así que se detuvo (ejecuta zibbit para ver qué dice)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +992,10 @@ Entorno:
         <source>TikTok Error</source>
         <translation>Error de TikTok</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>código de error %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -906,6 +1085,57 @@ vídeo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>no hay ningún Zibbit de este usuario en marcha</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>el nombre de bus %1 lo tiene otro usuario (uid %2); no se le entregó nada</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>no hay carpeta privada para el socket de instancia única: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>la URL supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>el Zibbit en marcha no aceptó la URL: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>ningún Zibbit en marcha de este usuario respondió</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>el Zibbit en marcha no respondió: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>el Zibbit en marcha no respondió</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit solo acepta envíos de su propio usuario</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit no está listo para compartir</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>el nombre del tobble supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>el nombre del servicio supera los %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -963,6 +1193,29 @@ vídeo</translation>
     <message>
         <source>Dark</source>
         <translation>Oscuro</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>La respuesta de la tienda no es un registro de versión.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>No hay ninguna actualización nueva disponible.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>La nueva versión se publicó hace muy poco.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>El usuario omitió esta versión.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Ya se informó de una actualización dentro del periodo de comprobación.</translation>
     </message>
 </context>
 <context>

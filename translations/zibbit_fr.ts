@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>La réponse du serveur n&apos;est pas un fichier %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>La réponse du serveur n&apos;est pas un fichier %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>Le fichier %1 est arrivé incomplet : il se termine avant la fin de sa propre structure.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>Le fichier %1 contient des octets inattendus après sa fin.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>Le fichier %1 est endommagé.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Erreur de téléchargement</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Le dossier de téléchargement %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>Le téléchargement s&apos;est terminé sans son fichier.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,69 @@ Environnement :
   ZIBBIT_ASSET_HOST   un autre serveur de fichiers, par exemple localhost:8443
   ZIBBIT_CA_FILE      une autorité de certification à croire en plus de celles du système
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>SÉRIE</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>RANG</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIPTION</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TEINTES</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>épinglé</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>La requête a été annulée.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>impossible de lancer une requête</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>Le fichier dépasse %1 octets, le maximum accepté pour lui.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>Le téléchargement a expiré : le serveur n&apos;a pas répondu entièrement en %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>Le code d&apos;état de la réponse n&apos;était pas acceptable : %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>Le type de contenu de la réponse « %1 » n&apos;était pas acceptable.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 lors de l&apos;enregistrement de %2 dans %3</translation>
     </message>
 </context>
 <context>
@@ -586,6 +680,61 @@ Environnement :
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>aucun dossier Images n&apos;est défini (XDG_PICTURES_DIR, ou celui que nomme xdg-user-dirs)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>le dossier Images %1 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>le dossier Images %1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>le dossier Images %1 ne peut pas être créé : %2 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>le dossier Images %1 ne peut pas être créé : %2 n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>album %1 refusé : c&apos;est un lien ou ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>impossible d&apos;écrire dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 lors de l&apos;enregistrement de %2 dans %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>aucun nom libre pour %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>ce n&apos;est pas un nom d&apos;album : %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>impossible de créer l&apos;album %1 : il ne peut pas être créé, ou c&apos;est un lien ou un fichier</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -640,6 +789,13 @@ Environnement :
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>aucun dossier temporaire privé : %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -648,6 +804,25 @@ Environnement :
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Le fichier n&apos;a pas pu être préparé pour l&apos;envoi.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais a été arrêté par un signal (%1) avant de répondre (il lui faut un affichage ; lancez zibbit pour voir ce qu&apos;il indique)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais s&apos;est terminé avec le code %1 avant de répondre (il lui faut un affichage ; lancez zibbit pour voir ce qu&apos;il indique)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>aucun Zibbit ne tourne, et il n&apos;a pas pu être lancé : %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>Zibbit a été lancé pour cela, mais n&apos;a pas répondu en %1 s, il a donc été arrêté (lancez zibbit pour voir ce qu&apos;il indique)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +992,10 @@ Environnement :
         <source>TikTok Error</source>
         <translation>Erreur TikTok</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>code d&apos;erreur %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -906,6 +1085,57 @@ vidéo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>aucun Zibbit de cet utilisateur ne tourne</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>le nom de bus %1 est détenu par un autre utilisateur (uid %2) ; rien ne lui a été transmis</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>aucun dossier privé pour le socket d&apos;instance unique : %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>l&apos;URL dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>le Zibbit en cours n&apos;a pas accepté l&apos;URL : %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>aucun Zibbit en cours de cet utilisateur n&apos;a répondu</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>le Zibbit en cours n&apos;a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>le Zibbit en cours n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit n&apos;accepte les partages que de son propre utilisateur</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit n&apos;est pas prêt pour les partages</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>le nom du tobble dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>le nom du service dépasse %1 octets</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -963,6 +1193,29 @@ vidéo</translation>
     <message>
         <source>Dark</source>
         <translation>Foncée</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>La réponse de la boutique n&apos;est pas une fiche de version.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Aucune nouvelle mise à jour disponible.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>La nouvelle version est sortie trop récemment.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>L&apos;utilisateur a ignoré cette version.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Une mise à jour a déjà été signalée pendant la période de vérification.</translation>
     </message>
 </context>
 <context>

@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>サーバーの応答は %1 ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>サーバーの応答は %1 ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>%1 ファイルが不完全な状態で届きました: ファイル自身の構造より先に終わっています。</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>%1 ファイルの終わりの後に予期しないバイトがあります。</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>%1 ファイルが破損しています。</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>ダウンロードエラー</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>ダウンロードフォルダ %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>ダウンロードはファイルなしで終了しました。</translation>
     </message>
 </context>
 <context>
@@ -312,6 +343,69 @@ Environment:
   ZIBBIT_ASSET_HOST   別のアセットサーバー(例: localhost:8443)
   ZIBBIT_CA_FILE      システムの認証局に加えて信頼する認証局
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>セット</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>肌の色</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>ピン留め</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>リクエストはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>リクエストを開始できません</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>ファイルが %1 バイトを超えています。これが受け入れられる上限です。</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>ダウンロードがタイムアウトしました: サーバーが %1 秒以内に完全に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>応答のステータスコードが受け入れられません: %1。</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>応答のコンテンツタイプ「%1」は受け入れられません。</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%2 を %3 に保存中: %1</translation>
     </message>
 </context>
 <context>
@@ -585,6 +679,61 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>ピクチャフォルダが設定されていません (XDG_PICTURES_DIR、または xdg-user-dirs が示すもの)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>ピクチャフォルダ %1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>ピクチャフォルダ %1 はフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>ピクチャフォルダ %1 を作成できません: %2 はフォルダではなくファイルです</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>ピクチャフォルダ %1 を作成できません: %2 に書き込めません</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>アルバム %1 を拒否しました: リンクであるか、フォルダではありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%2 を %3 に保存中: %1</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>%1 を保存できません: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>%1 に使える名前がありません</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>アルバム名ではありません: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>アルバム %1 を作成できません: 作成できないか、リンクまたはファイルです</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -639,6 +788,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>専用の一時フォルダがありません: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -647,6 +803,25 @@ Environment:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>送信用のファイルを準備できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、応答する前にシグナル (%1) で停止しました (ディスプレイが必要です。zibbit を実行してメッセージを確認してください)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、応答する前に状態 %1 で終了しました (ディスプレイが必要です。zibbit を実行してメッセージを確認してください)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>Zibbit は実行されておらず、起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>このために Zibbit を起動しましたが、%1 秒以内に応答しなかったため停止しました (zibbit を実行してメッセージを確認してください)</translation>
     </message>
 </context>
 <context>
@@ -816,6 +991,10 @@ Environment:
         <source>TikTok Error</source>
         <translation>TikTok エラー</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>エラーコード %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -905,6 +1084,57 @@ Video</source>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>このユーザーの Zibbit は実行されていません</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>バス名 %1 は別のユーザー (uid %2) が保持しています。何も渡していません</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>単一インスタンス用ソケットの専用フォルダがありません: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>URL が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>実行中の Zibbit が URL を受け取りませんでした: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>このユーザーの実行中の Zibbit から応答がありません</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>実行中の Zibbit が応答しませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>実行中の Zibbit が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>Zibbit は自分のユーザーからの共有のみを受け付けます</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>Zibbit はまだ共有の準備ができていません</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>tobble の名前が %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>サービス名が %1 バイトを超えています</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -962,6 +1192,29 @@ Video</source>
     <message>
         <source>Dark</source>
         <translation>ダーク</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>ストアの応答はリリース情報ではありません。</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>新しいアップデートはありません。</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>新しいバージョンは公開されて間もないです。</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>ユーザーはこのバージョンをスキップしました。</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>確認期間内にすでにアップデートが通知されています。</translation>
     </message>
 </context>
 <context>

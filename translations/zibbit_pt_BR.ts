@@ -78,10 +78,41 @@
     </message>
 </context>
 <context>
+    <name>AssetBytes</name>
+    <message>
+        <source>The server&apos;s answer is not an %1 file.</source>
+        <translation>A resposta do servidor não é um arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is not a %1 file.</source>
+        <translation>A resposta do servidor não é um arquivo %1.</translation>
+    </message>
+    <message>
+        <source>The %1 file arrived incomplete: it ends before its own structure does.</source>
+        <translation>O arquivo %1 chegou incompleto: ele termina antes da sua própria estrutura.</translation>
+    </message>
+    <message>
+        <source>The %1 file has unexpected bytes after its end.</source>
+        <translation>O arquivo %1 tem bytes inesperados depois do seu fim.</translation>
+    </message>
+    <message>
+        <source>The %1 file is damaged.</source>
+        <translation>O arquivo %1 está danificado.</translation>
+    </message>
+</context>
+<context>
     <name>AssetDownloader</name>
     <message>
         <source>Download Error</source>
         <translation>Erro ao baixar</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta de downloads %1.</translation>
+    </message>
+    <message>
+        <source>The download ended without its file.</source>
+        <translation>O download terminou sem o seu arquivo.</translation>
     </message>
 </context>
 <context>
@@ -313,6 +344,69 @@ Ambiente:
   ZIBBIT_ASSET_HOST   outro servidor de arquivos, por exemplo localhost:8443
   ZIBBIT_CA_FILE      uma autoridade certificadora confiável além das do sistema
 </translation>
+    </message>
+    <message>
+        <source>SET</source>
+        <translation>COLEÇÃO</translation>
+    </message>
+    <message>
+        <source>ROW</source>
+        <translation>LINHA</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>DESCRIÇÃO</translation>
+    </message>
+    <message>
+        <source>TONES</source>
+        <translation>TONS</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>pinned</source>
+        <translation>fixado</translation>
+    </message>
+</context>
+<context>
+    <name>CurlTransfer</name>
+    <message>
+        <source>The request was cancelled.</source>
+        <translation>A solicitação foi cancelada.</translation>
+    </message>
+    <message>
+        <source>cannot start a request</source>
+        <translation>não é possível iniciar uma solicitação</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes, the most accepted for it.</source>
+        <translation>O arquivo é maior que %1 bytes, o máximo aceito para ele.</translation>
+    </message>
+    <message>
+        <source>The download timed out: the server did not answer in full within %1 s.</source>
+        <translation>O download expirou: o servidor não respondeu por completo em %1 s.</translation>
+    </message>
+    <message>
+        <source>Response status code was unacceptable: %1.</source>
+        <translation>O código de status da resposta não era aceitável: %1.</translation>
+    </message>
+    <message>
+        <source>Response content type &quot;%1&quot; was unacceptable.</source>
+        <translation>O tipo de conteúdo da resposta “%1” não era aceitável.</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 ao salvar %2 em %3</translation>
     </message>
 </context>
 <context>
@@ -586,6 +680,61 @@ Ambiente:
     </message>
 </context>
 <context>
+    <name>PicturesFolderLibrary</name>
+    <message>
+        <source>no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)</source>
+        <translation>nenhuma pasta de imagens definida (XDG_PICTURES_DIR, ou a que o xdg-user-dirs indica)</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is not writable</source>
+        <translation>não é possível gravar na pasta de imagens %1</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 is a file, not a folder</source>
+        <translation>a pasta de imagens %1 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is a file, not a folder</source>
+        <translation>não é possível criar a pasta de imagens %1: %2 é um arquivo, não uma pasta</translation>
+    </message>
+    <message>
+        <source>the pictures folder %1 cannot be made: %2 is not writable</source>
+        <translation>não é possível criar a pasta de imagens %1: não é possível gravar em %2</translation>
+    </message>
+    <message>
+        <source>refusing the album %1: it is a link or not a folder</source>
+        <translation>o álbum %1 foi recusado: é um link ou não é uma pasta</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>não é possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write to %1: %2</source>
+        <translation>não é possível gravar em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 while saving %2 to %3</source>
+        <translation>%1 ao salvar %2 em %3</translation>
+    </message>
+    <message>
+        <source>cannot save %1: %2</source>
+        <translation>não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>no free name for %1</source>
+        <translation>nenhum nome livre para %1</translation>
+    </message>
+    <message>
+        <source>not an album name: %1</source>
+        <translation>não é um nome de álbum: %1</translation>
+    </message>
+    <message>
+        <source>cannot create the album %1: it cannot be made, or is a link or a file</source>
+        <translation>não é possível criar o álbum %1: ele não pode ser criado, ou é um link ou um arquivo</translation>
+    </message>
+</context>
+<context>
     <name>PlayerViewController</name>
     <message>
         <source>Video player</source>
@@ -640,6 +789,13 @@ Ambiente:
     </message>
 </context>
 <context>
+    <name>PrivateAttachment</name>
+    <message>
+        <source>no private temporary folder: %1</source>
+        <translation>nenhuma pasta temporária privada: %1</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Error</source>
@@ -648,6 +804,25 @@ Ambiente:
     <message>
         <source>The file could not be prepared for sending.</source>
         <translation>Não foi possível preparar o arquivo para envio.</translation>
+    </message>
+</context>
+<context>
+    <name>RunningAppLauncher</name>
+    <message>
+        <source>Zibbit was started for this, but it was stopped by a signal (%1) before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas foi interrompido por um sinal (%1) antes de responder (ele precisa de uma tela; execute zibbit para ver o que ele diz)</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but it ended with status %1 before it answered (it needs a display; run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas terminou com o status %1 antes de responder (ele precisa de uma tela; execute zibbit para ver o que ele diz)</translation>
+    </message>
+    <message>
+        <source>no Zibbit runs, and it could not be started: %1</source>
+        <translation>nenhum Zibbit está em execução, e não foi possível iniciá-lo: %1</translation>
+    </message>
+    <message>
+        <source>Zibbit was started for this, but did not answer within %1 s, so it was stopped (run zibbit to see what it says)</source>
+        <translation>O Zibbit foi iniciado para isso, mas não respondeu em %1 s, então foi interrompido (execute zibbit para ver o que ele diz)</translation>
     </message>
 </context>
 <context>
@@ -817,6 +992,10 @@ Ambiente:
         <source>TikTok Error</source>
         <translation>Erro no TikTok</translation>
     </message>
+    <message>
+        <source>error code %1</source>
+        <translation>código de erro %1</translation>
+    </message>
 </context>
 <context>
     <name>SharingService</name>
@@ -906,6 +1085,57 @@ vídeo</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>no Zibbit of this user runs</source>
+        <translation>nenhum Zibbit deste usuário está em execução</translation>
+    </message>
+    <message>
+        <source>the bus name %1 is held by another user (uid %2); nothing was handed to it</source>
+        <translation>o nome de barramento %1 pertence a outro usuário (uid %2); nada foi entregue a ele</translation>
+    </message>
+    <message>
+        <source>no private folder for the single-instance socket: %1</source>
+        <translation>nenhuma pasta privada para o socket de instância única: %1</translation>
+    </message>
+    <message>
+        <source>the URL is longer than %1 bytes</source>
+        <translation>a URL tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not take the URL: %1</source>
+        <translation>o Zibbit em execução não aceitou a URL: %1</translation>
+    </message>
+    <message>
+        <source>no running Zibbit of this user answered</source>
+        <translation>nenhum Zibbit em execução deste usuário respondeu</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer: %1</source>
+        <translation>o Zibbit em execução não respondeu: %1</translation>
+    </message>
+    <message>
+        <source>the running Zibbit did not answer</source>
+        <translation>o Zibbit em execução não respondeu</translation>
+    </message>
+    <message>
+        <source>Zibbit takes shares from its own user only</source>
+        <translation>O Zibbit só aceita compartilhamentos do próprio usuário</translation>
+    </message>
+    <message>
+        <source>Zibbit is not ready for shares</source>
+        <translation>O Zibbit não está pronto para compartilhar</translation>
+    </message>
+    <message>
+        <source>the tobble name is longer than %1 bytes</source>
+        <translation>o nome do tobble tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the service name is longer than %1 bytes</source>
+        <translation>o nome do serviço tem mais de %1 bytes</translation>
+    </message>
+</context>
+<context>
     <name>SkinToneBarButton</name>
     <message>
         <source>Skin Tones</source>
@@ -963,6 +1193,29 @@ vídeo</translation>
     <message>
         <source>Dark</source>
         <translation>Escuro</translation>
+    </message>
+</context>
+<context>
+    <name>StoreVersionChecker</name>
+    <message>
+        <source>The store&apos;s answer is not a release record.</source>
+        <translation>A resposta da loja não é um registro de versão.</translation>
+    </message>
+    <message>
+        <source>No new update available.</source>
+        <translation>Nenhuma atualização nova disponível.</translation>
+    </message>
+    <message>
+        <source>The new version was released too recently.</source>
+        <translation>A nova versão foi lançada há muito pouco tempo.</translation>
+    </message>
+    <message>
+        <source>The user skipped this version.</source>
+        <translation>O usuário pulou esta versão.</translation>
+    </message>
+    <message>
+        <source>An update was reported within the check period.</source>
+        <translation>Uma atualização já foi informada dentro do período de verificação.</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "core/PrivateFolder.h"
 #include "core/StorageFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -23,7 +24,9 @@ std::expected<QString, AttachmentError> attachmentsFolder()
 {
     const auto root = StorageFolders::tempRootFolder();
     if (!root)
-        return refused(AttachmentError::Code::noFolder, u"no private temporary folder: " % root.error().message);
+        return refused(AttachmentError::Code::noFolder,
+            QCoreApplication::translate("PrivateAttachment", "no private temporary folder: %1")
+                .arg(root.error().message));
     const QString folder = *root + u"attachments";
     if (const auto made = PrivateFolder::ensure(folder); !made)
         return refused(AttachmentError::Code::noFolder, made.error().message);

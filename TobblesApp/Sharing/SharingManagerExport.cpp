@@ -228,8 +228,7 @@ QCoro::Task<bool> SharingManager::shareAssetOnTikTok(PhotoAsset asset, TikTokMed
         log().info([&] { return *response.state; });
     log().info([&] { return QString::number(response.shareState); });
     if (response.errorCode != 0) {
-        alert(tr("TikTok Error"),
-            description.isEmpty() ? u"error code "_qs % QString::number(response.errorCode) : description);
+        alert(tr("TikTok Error"), description.isEmpty() ? tr("error code %1").arg(response.errorCode) : description);
     }
     co_return response.errorCode == 0;
 }

@@ -4,6 +4,7 @@
 #include "core/WholeWrite.h"
 #include "linux/CurlMulti.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -26,7 +27,7 @@ QByteArray mediaType(const char* contentType)
 
 HttpError cancelledError()
 {
-    return {HttpError::Code::cancelled, QStringLiteral("The request was cancelled."), 0};
+    return {HttpError::Code::cancelled, QCoreApplication::translate("CurlTransfer", "The request was cancelled."), 0};
 }
 
 } // namespace
@@ -66,7 +67,8 @@ CURL* CurlTransfer::begin(const Options& options, CURLSH* share)
     m_clock.start();
     m_curl = curl_easy_init();
     if (m_curl == nullptr) {
-        m_result = std::unexpected(HttpError {HttpError::Code::transport, QStringLiteral("cannot start a request"), 0});
+        m_result = std::unexpected(HttpError {
+            HttpError::Code::transport, QCoreApplication::translate("CurlTransfer", "cannot start a request"), 0});
         return nullptr;
     }
     CURL* handle = m_curl;
@@ -177,7 +179,8 @@ HttpResult CurlTransfer::received(CURLcode code)
         return std::unexpected(m_head.error());
     if (m_overCeiling || code == CURLE_FILESIZE_EXCEEDED) {
         return std::unexpected(HttpError {HttpError::Code::content,
-            QStringLiteral("The file is larger than %1 bytes, the most accepted for it.").arg(m_validation.maxBytes),
+            QCoreApplication::translate("CurlTransfer", "The file is larger than %1 bytes, the most accepted for it.")
+                .arg(m_validation.maxBytes),
             0});
     }
     // The deadline's timeout, not the stall limit's or the connection's: curl rounds its own clock
@@ -185,7 +188,8 @@ HttpResult CurlTransfer::received(CURLcode code)
     constexpr qint64 clockSlackMs = 10;
     if (code == CURLE_OPERATION_TIMEDOUT && m_clock.elapsed() + clockSlackMs >= m_timeouts.deadline.count()) {
         return std::unexpected(HttpError {HttpError::Code::timedOut,
-            QStringLiteral("The download timed out: the server did not answer in full within %1 s.")
+            QCoreApplication::translate(
+                "CurlTransfer", "The download timed out: the server did not answer in full within %1 s.")
                 .arg(double(m_timeouts.deadline.count()) / 1000.0),
             0});
     }
@@ -202,12 +206,15 @@ std::expected<void, HttpError> CurlTransfer::validateHead(const HttpResponse& re
 {
     if (response.status < 200 || response.status > 299) {
         return std::unexpected(HttpError {HttpError::Code::status,
-            QStringLiteral("Response status code was unacceptable: %1.").arg(response.status), response.status});
+            QCoreApplication::translate("CurlTransfer", "Response status code was unacceptable: %1.")
+                .arg(response.status),
+            response.status});
     }
     const auto& acceptable = m_validation.acceptableContentTypes;
     if (!response.contentType.isEmpty() && !acceptable.isEmpty() && !acceptable.contains(response.contentType)) {
         return std::unexpected(HttpError {HttpError::Code::contentType,
-            u"Response content type \"" % QString::fromUtf8(response.contentType) % u"\" was unacceptable.",
+            QCoreApplication::translate("CurlTransfer", "Response content type \"%1\" was unacceptable.")
+                .arg(QString::fromUtf8(response.contentType)),
             response.status});
     }
     return {};
@@ -233,7 +240,9 @@ HttpResult CurlTransfer::save(HttpResponse response) const
         return std::unexpected(HttpError {HttpError::Code::file, folder.error().message, 0});
     const auto failed = [&](const QString& reason) {
         return std::unexpected(HttpError {HttpError::Code::file,
-            reason % u" while saving " % destination.fileName() % u" to " % destination.absolutePath(), 0});
+            QCoreApplication::translate("CurlTransfer", "%1 while saving %2 to %3")
+                .arg(reason, destination.fileName(), destination.absolutePath()),
+            0});
     };
     QTemporaryFile file(m_destination % u".XXXXXX"); // private to the user, and removed unless renamed
     if (!file.open())

@@ -3,6 +3,7 @@
 #include "core/FileNames.h"
 #include "core/WholeWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,23 +122,33 @@ std::expected<void, PhotoLibraryError> PicturesFolderLibrary::checkAccess()
 {
     using enum PhotoLibraryError::Code;
     if (m_root.isEmpty())
-        return refused(noLibrary, u"no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)"_qs);
-    const QString folder = u"the pictures folder " % m_root;
+        return refused(noLibrary,
+            QCoreApplication::translate("PicturesFolderLibrary",
+                "no pictures folder is set (XDG_PICTURES_DIR, or the one xdg-user-dirs names)"));
     const QFileInfo root(m_root);
     if (root.isDir() && !root.isWritable())
-        return refused(accessDenied, folder % u" is not writable");
+        return refused(accessDenied,
+            QCoreApplication::translate("PicturesFolderLibrary", "the pictures folder %1 is not writable").arg(m_root));
     if (root.isDir())
         return {};
     if (root.exists())
-        return refused(notAFolder, folder % u" is a file, not a folder");
+        return refused(notAFolder,
+            QCoreApplication::translate("PicturesFolderLibrary", "the pictures folder %1 is a file, not a folder")
+                .arg(m_root));
     // The nearest thing that exists above it is what stops the folder from being made.
     QFileInfo above(root.absolutePath());
     while (!above.exists() && !above.isRoot())
         above.setFile(above.absolutePath());
     if (!above.isDir())
-        return refused(notAFolder, folder % u" cannot be made: " % above.filePath() % u" is a file, not a folder");
+        return refused(notAFolder,
+            QCoreApplication::translate(
+                "PicturesFolderLibrary", "the pictures folder %1 cannot be made: %2 is a file, not a folder")
+                .arg(m_root, above.filePath()));
     if (!above.isWritable())
-        return refused(accessDenied, folder % u" cannot be made: " % above.filePath() % u" is not writable");
+        return refused(accessDenied,
+            QCoreApplication::translate(
+                "PicturesFolderLibrary", "the pictures folder %1 cannot be made: %2 is not writable")
+                .arg(m_root, above.filePath()));
     return {};
 }
 
@@ -147,20 +158,26 @@ std::expected<PhotoAsset, PhotoLibraryError> PicturesFolderLibrary::saveFile(
     using enum PhotoLibraryError::Code;
     const QDir folder(album ? QDir(m_root).filePath(album->localIdentifier) : m_root);
     if (album && !isRealFolder(folder.path()))
-        return refused(albumMissing, u"refusing the album " % folder.path() % u": it is a link or not a folder");
+        return refused(albumMissing,
+            QCoreApplication::translate("PicturesFolderLibrary", "refusing the album %1: it is a link or not a folder")
+                .arg(folder.path()));
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
-        return refused(sourceUnreadable, u"cannot read " % path % u": " % source.errorString());
+        return refused(sourceUnreadable,
+            QCoreApplication::translate("PicturesFolderLibrary", "cannot read %1: %2").arg(path, source.errorString()));
     const QByteArray bytes = source.readAll();
     const QFileInfo info(path);
     // The copy is made whole under a temporary name, then linked to a free name: link() never
     // replaces an existing file, so a user's file is never overwritten, even by a racing save.
     QTemporaryFile copy(folder.filePath(u".zibbit-save-XXXXXX"_qs));
     if (!copy.open())
-        return refused(accessDenied, u"cannot write to " % folder.path() % u": " % copy.errorString());
+        return refused(accessDenied,
+            QCoreApplication::translate("PicturesFolderLibrary", "cannot write to %1: %2")
+                .arg(folder.path(), copy.errorString()));
     if (const auto written = WholeWrite::write(copy, bytes); !written)
-        return refused(
-            writeFailed, written.error().message % u" while saving " % info.fileName() % u" to " % folder.path());
+        return refused(writeFailed,
+            QCoreApplication::translate("PicturesFolderLibrary", "%1 while saving %2 to %3")
+                .arg(written.error().message, info.fileName(), folder.path()));
     ::fsync(copy.handle());
     // A temporary file is private; a saved picture reads like any other in the folder. Changed
     // through the open file, never by a name that could have become a link.
@@ -177,9 +194,12 @@ std::expected<PhotoAsset, PhotoLibraryError> PicturesFolderLibrary::saveFile(
         if (error == 0)
             return PhotoAsset {QDir(m_root).relativeFilePath(target), target};
         if (error != EEXIST)
-            return refused(codeOf(error), u"cannot save " % target % u": " % systemError(error));
+            return refused(codeOf(error),
+                QCoreApplication::translate("PicturesFolderLibrary", "cannot save %1: %2")
+                    .arg(target, systemError(error)));
     }
-    return refused(noFreeName, u"no free name for " % info.fileName());
+    return refused(
+        noFreeName, QCoreApplication::translate("PicturesFolderLibrary", "no free name for %1").arg(info.fileName()));
 }
 
 std::optional<PhotoAlbum> PicturesFolderLibrary::findAlbum(const QString& title)
@@ -193,13 +213,16 @@ std::expected<PhotoAlbum, PhotoLibraryError> PicturesFolderLibrary::createAlbum(
 {
     using enum PhotoLibraryError::Code;
     if (!FileNames::isPlainComponent(title))
-        return refused(badAlbumName, u"not an album name: " % title);
+        return refused(
+            badAlbumName, QCoreApplication::translate("PicturesFolderLibrary", "not an album name: %1").arg(title));
     const QString path = QDir(m_root).filePath(title);
     QDir().mkpath(m_root);
     QDir(m_root).mkdir(title);
     if (!isRealFolder(path))
-        return refused(
-            albumNotMade, u"cannot create the album " % path % u": it cannot be made, or is a link or a file");
+        return refused(albumNotMade,
+            QCoreApplication::translate(
+                "PicturesFolderLibrary", "cannot create the album %1: it cannot be made, or is a link or a file")
+                .arg(path));
     return PhotoAlbum {title, title};
 }
 

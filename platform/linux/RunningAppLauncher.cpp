@@ -2,6 +2,7 @@
 
 #include "linux/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -40,11 +41,19 @@ std::unexpected<ShareRefusal> notStarted(QString message)
     return std::unexpected(ShareRefusal {ShareRefusal::Code::notStarted, std::move(message)});
 }
 
+// Whole sentences, so that each language words them as it needs.
 QString howItEnded(int status)
 {
-    if (WIFSIGNALED(status))
-        return u"it was stopped by a signal (" % QString::fromLocal8Bit(::strsignal(WTERMSIG(status))) % u')';
-    return u"it ended with status " % QString::number(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) {
+        return QCoreApplication::translate("RunningAppLauncher",
+            "Zibbit was started for this, but it was stopped by a signal (%1) before it answered "
+            "(it needs a display; run zibbit to see what it says)")
+            .arg(QString::fromLocal8Bit(::strsignal(WTERMSIG(status))));
+    }
+    return QCoreApplication::translate("RunningAppLauncher",
+        "Zibbit was started for this, but it ended with status %1 before it answered (it needs a "
+        "display; run zibbit to see what it says)")
+        .arg(WEXITSTATUS(status));
 }
 
 } // namespace
@@ -65,7 +74,8 @@ std::expected<QString, ShareRefusal> RunningAppLauncher::share(const QString& to
     const auto started = start();
     if (!started)
         return notStarted(
-            u"no Zibbit runs, and it could not be started: " % QString::fromLocal8Bit(::strerror(started.error())));
+            QCoreApplication::translate("RunningAppLauncher", "no Zibbit runs, and it could not be started: %1")
+                .arg(QString::fromLocal8Bit(::strerror(started.error()))));
     const QDeadlineTimer deadline(m_startTimeout);
     for (;;) {
         QThread::msleep(pollIntervalMs);
@@ -78,14 +88,14 @@ std::expected<QString, ShareRefusal> RunningAppLauncher::share(const QString& to
             handOver = m_instance.handOverShare(tobbleName, service);
             if (answered(handOver))
                 return answerOf(handOver);
-            return notStarted(u"Zibbit was started for this, but " % howItEnded(status)
-                % u" before it answered (it needs a display; run zibbit to see what it says)");
+            return notStarted(howItEnded(status));
         }
         if (deadline.hasExpired()) {
             stop(*started);
-            return notStarted(u"Zibbit was started for this, but did not answer within "
-                % QString::number(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count())
-                % u" s, so it was stopped (run zibbit to see what it says)");
+            return notStarted(QCoreApplication::translate("RunningAppLauncher",
+                "Zibbit was started for this, but did not answer within %1 s, so it was "
+                "stopped (run zibbit to see what it says)")
+                                  .arg(std::chrono::duration_cast<std::chrono::seconds>(m_startTimeout).count()));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "core/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -72,11 +73,14 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::ownersUniq
     const QDBusReply<QString> owner = bus->serviceOwner(m_serviceName);
     const QDBusReply<uint> user = owner.isValid() ? bus->serviceUid(owner.value()) : QDBusReply<uint>();
     if (!owner.isValid() || !user.isValid())
-        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+        return std::unexpected(
+            HandOverError {noInstance, QCoreApplication::translate("SingleInstance", "no Zibbit of this user runs")});
     if (user.value() != m_user) {
         return std::unexpected(HandOverError {foreignOwner,
-            u"the bus name " % m_serviceName % u" is held by another user (uid " % QString::number(user.value())
-                % u"); nothing was handed to it"});
+            QCoreApplication::translate(
+                "SingleInstance", "the bus name %1 is held by another user (uid %2); nothing was handed to it")
+                .arg(m_serviceName)
+                .arg(user.value())});
     }
     return owner.value();
 }
@@ -115,7 +119,9 @@ std::expected<QString, FolderError> SingleInstance::socketPath() const
     const QString own = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
                             .filePath(QStringLiteral("zibbit"));
     if (auto made = PrivateFolder::ensure(own); !made) {
-        made.error().message = u"no private folder for the single-instance socket: " % made.error().message;
+        made.error().message
+            = QCoreApplication::translate("SingleInstance", "no private folder for the single-instance socket: %1")
+                  .arg(made.error().message);
         return std::unexpected(std::move(made.error()));
     }
     return QDir(own).filePath(m_serviceName + u".instance");
@@ -167,7 +173,8 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     };
     const QByteArray encoded = url.toEncoded();
     if (encoded.size() > maxUrlBytes)
-        return refused(tooLong, u"the URL is longer than " % QString::number(maxUrlBytes) % u" bytes");
+        return refused(
+            tooLong, QCoreApplication::translate("SingleInstance", "the URL is longer than %1 bytes").arg(maxUrlBytes));
     if (useBus()) {
         const auto owner = forwardingOwner();
         if (!owner)
@@ -176,7 +183,9 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
         call << QString::fromUtf8(encoded);
         const QDBusMessage reply = QDBusConnection::sessionBus().call(call);
         if (reply.type() == QDBusMessage::ErrorMessage)
-            return refused(notTaken, u"the running Zibbit did not take the URL: " % reply.errorMessage());
+            return refused(notTaken,
+                QCoreApplication::translate("SingleInstance", "the running Zibbit did not take the URL: %1")
+                    .arg(reply.errorMessage()));
         return {};
     }
     const auto path = socketPath();
@@ -186,10 +195,13 @@ std::expected<void, SingleInstance::ForwardError> SingleInstance::forward(const 
     else
         log().error([&] { return path.error().message; });
     if (!path || !socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
-        return refused(noAnswer, QStringLiteral("no running Zibbit of this user answered"));
+        return refused(
+            noAnswer, QCoreApplication::translate("SingleInstance", "no running Zibbit of this user answered"));
     socket.write("open " + encoded + '\n');
     if (!socket.waitForBytesWritten(socketTimeoutMs))
-        return refused(notTaken, u"the running Zibbit did not take the URL: " % socket.errorString());
+        return refused(notTaken,
+            QCoreApplication::translate("SingleInstance", "the running Zibbit did not take the URL: %1")
+                .arg(socket.errorString()));
     return {};
 }
 
@@ -210,10 +222,13 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
     const bool absent = reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown"
         || reply.errorName() == u"org.freedesktop.DBus.Error.NameHasNoOwner";
     if (absent)
-        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+        return std::unexpected(
+            HandOverError {noInstance, QCoreApplication::translate("SingleInstance", "no Zibbit of this user runs")});
     if (reply.errorName() == refusedError)
         return std::unexpected(HandOverError {refused, reply.errorMessage()});
-    return std::unexpected(HandOverError {refused, u"the running Zibbit did not answer: " % reply.errorMessage()});
+    return std::unexpected(HandOverError {refused,
+        QCoreApplication::translate("SingleInstance", "the running Zibbit did not answer: %1")
+            .arg(reply.errorMessage())});
 }
 
 std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverShareBySocket(
@@ -226,11 +241,13 @@ std::expected<QString, SingleInstance::HandOverError> SingleInstance::handOverSh
     QLocalSocket socket;
     socket.connectToServer(*path);
     if (!socket.waitForConnected(socketTimeoutMs) || !peerIsThisUser(socket))
-        return std::unexpected(HandOverError {noInstance, QStringLiteral("no Zibbit of this user runs")});
+        return std::unexpected(
+            HandOverError {noInstance, QCoreApplication::translate("SingleInstance", "no Zibbit of this user runs")});
     socket.write(request);
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(shareAnswerTimeoutMs) || socket.bytesAvailable() > maxLineBytes)
-            return std::unexpected(HandOverError {refused, QStringLiteral("the running Zibbit did not answer")});
+            return std::unexpected(HandOverError {
+                refused, QCoreApplication::translate("SingleInstance", "the running Zibbit did not answer")});
     }
     const QList<QByteArray> words = socket.readLine(maxLineBytes).trimmed().split(' ');
     if (words.size() == 2 && words[0] == "ok")
@@ -253,14 +270,14 @@ bool SingleInstance::callerIsThisUser() const
 }
 
 // The bus takes messages of many megabytes, and an error that repeated them would send them back.
-bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what)
+// tooLong is a text marked with QT_TRANSLATE_NOOP: logged in English, answered in the person's language.
+bool SingleInstance::refuseOverLong(qsizetype bytes, qsizetype cap, const char* tooLong)
 {
     if (bytes <= cap)
         return false;
-    const QString message = what % u" is longer than " % QString::number(cap) % u" bytes";
-    log().error([&]() -> QString { return u"refused a request: " % message; });
+    log().error([&]() -> QString { return u"refused a request: " % QString::fromLatin1(tooLong).arg(cap); });
     if (calledFromDBus())
-        sendErrorReply(refusedError, message);
+        sendErrorReply(refusedError, QCoreApplication::translate("SingleInstance", tooLong).arg(cap));
     return true;
 }
 
@@ -270,7 +287,8 @@ void SingleInstance::Open(const QString& url)
         log().error([] { return QStringLiteral("refused a URL from another user"); });
         return;
     }
-    if (refuseOverLong(url.toUtf8().size(), maxUrlBytes, QStringLiteral("the URL")))
+    if (refuseOverLong(
+            url.toUtf8().size(), maxUrlBytes, QT_TRANSLATE_NOOP("SingleInstance", "the URL is longer than %1 bytes")))
         return;
     openUrl(url);
 }
@@ -285,11 +303,14 @@ void SingleInstance::openUrl(const QString& url)
 QString SingleInstance::Share(const QString& tobbleName, const QString& service)
 {
     if (!callerIsThisUser()) {
-        sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Zibbit takes shares from its own user only"));
+        sendErrorReply(QDBusError::AccessDenied,
+            QCoreApplication::translate("SingleInstance", "Zibbit takes shares from its own user only"));
         return {};
     }
-    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes, QStringLiteral("the tobble name"))
-        || refuseOverLong(service.toUtf8().size(), maxNameBytes, QStringLiteral("the service name")))
+    if (refuseOverLong(tobbleName.toUtf8().size(), maxNameBytes,
+            QT_TRANSLATE_NOOP("SingleInstance", "the tobble name is longer than %1 bytes"))
+        || refuseOverLong(service.toUtf8().size(), maxNameBytes,
+            QT_TRANSLATE_NOOP("SingleInstance", "the service name is longer than %1 bytes")))
         return {};
     const ShareAnswer answer = answerShare(tobbleName, service);
     if (!answer) {
@@ -303,8 +324,8 @@ QString SingleInstance::Share(const QString& tobbleName, const QString& service)
 SingleInstance::ShareAnswer SingleInstance::answerShare(const QString& tobbleName, const QString& service) const
 {
     if (!m_shareHandler)
-        return std::unexpected(
-            ShareRefusal {ShareRefusal::Code::notReady, QStringLiteral("Zibbit is not ready for shares")});
+        return std::unexpected(ShareRefusal {ShareRefusal::Code::notReady,
+            QCoreApplication::translate("SingleInstance", "Zibbit is not ready for shares")});
     return m_shareHandler(tobbleName, service);
 }
 

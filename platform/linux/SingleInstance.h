@@ -98,7 +98,7 @@ private:
     bool peerIsThisUser(const QLocalSocket& socket) const;
     std::expected<QString, HandOverError> ownersUniqueName() const;
     std::expected<QString, ForwardError> forwardingOwner() const;
-    bool refuseOverLong(qsizetype bytes, qsizetype cap, const QString& what);
+    bool refuseOverLong(qsizetype bytes, qsizetype cap, const char* tooLong);
     void openUrl(const QString& url);
     ShareAnswer answerShare(const QString& tobbleName, const QString& service) const;
     void readConnection();

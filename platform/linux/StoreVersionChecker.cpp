@@ -3,6 +3,7 @@
 #include "core/PreferenceStore.h"
 #include "platform/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QVersionNumber>
 
@@ -90,18 +91,23 @@ UpdateCheckResult StoreVersionChecker::judge(const UpdateCheckRules& rules, cons
 {
     const std::optional<StoreVersion> release = parse(answer);
     if (!release)
-        return failure(Code::malformedAnswer, QStringLiteral("The store's answer is not a release record."));
+        return failure(Code::malformedAnswer,
+            QCoreApplication::translate("StoreVersionChecker", "The store's answer is not a release record."));
     const QVersionNumber current = QVersionNumber::fromString(m_currentVersion);
     const QVersionNumber latest = QVersionNumber::fromString(release->version);
     if (latest <= current)
-        return failure(Code::noUpdateAvailable, QStringLiteral("No new update available."));
+        return failure(
+            Code::noUpdateAvailable, QCoreApplication::translate("StoreVersionChecker", "No new update available."));
     if (release->releaseDate.secsTo(m_now()) < qint64(rules.daysSinceRelease) * 24 * 60 * 60)
-        return failure(Code::noUpdateAvailable, QStringLiteral("The new version was released too recently."));
+        return failure(Code::noUpdateAvailable,
+            QCoreApplication::translate("StoreVersionChecker", "The new version was released too recently."));
     const auto skipped = m_store.value(QLatin1StringView(skippedVersionKey));
     if (skipped && std::holds_alternative<QString>(*skipped) && std::get<QString>(*skipped) == release->version)
-        return failure(Code::skipVersionUpdate, QStringLiteral("The user skipped this version."));
+        return failure(Code::skipVersionUpdate,
+            QCoreApplication::translate("StoreVersionChecker", "The user skipped this version."));
     if (reportedWithin(rules.frequency))
-        return failure(Code::recentlyChecked, QStringLiteral("An update was reported within the check period."));
+        return failure(Code::recentlyChecked,
+            QCoreApplication::translate("StoreVersionChecker", "An update was reported within the check period."));
     return UpdateFound {QStringLiteral("unknown"), QLocale::system().name(), updateType(current, latest), *release};
 }
 

@@ -317,9 +317,15 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("description");
         QTest::addColumn<int>("padding"); // the spaces that fill the description's 32 columns
-        QTest::newRow("German") << u"de_DE.UTF-8"_qs << u"Schnaubt vor Wut"_qs << 16;
-        QTest::newRow("Japanese, two columns a character") << u"ja_JP.UTF-8"_qs << u"湯気が出るほど激怒"_qs << 14;
-        QTest::newRow("Arabic, its vowel marks take none") << u"ar_EG.UTF-8"_qs << u"يغلي غضبًا والبخار يتصاعد"_qs << 8;
+        // Where the description starts: a column is as wide as its translated heading when that is wider.
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("German, ZEILE wider than its numbers")
+            << u"de_DE.UTF-8"_qs << u"Schnaubt vor Wut"_qs << 16 << 42 << u"ja"_qs;
+        QTest::newRow("Japanese, two columns a character")
+            << u"ja_JP.UTF-8"_qs << u"湯気が出るほど激怒"_qs << 14 << 44 << u"あり"_qs;
+        QTest::newRow("Arabic, its vowel marks take none")
+            << u"ar_EG.UTF-8"_qs << u"يغلي غضبًا والبخار يتصاعد"_qs << 8 << 46 << u"نعم"_qs;
     }
 
     void listSpeaksThePersonsLanguage()
@@ -327,6 +333,8 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, description);
         QFETCH(int, padding);
+        QFETCH(int, column);
+        QFETCH(QString, yes);
         const QTemporaryDir home;
         QProcessEnvironment environment = localEnvironment(home, QStringLiteral(BUILT_BUNDLE_DIR));
         for (const auto* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
@@ -335,7 +343,7 @@ private slots:
         const Run table = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs});
         QCOMPARE(table.status, 0);
         const QString steam = QString::fromUtf8(table.out.split('\n').value(1));
-        QCOMPARE(steam.mid(41), description + QString(padding + 2, u' ') + u"yes");
+        QCOMPARE(steam.mid(column), description + QString(padding + 2, u' ') + yes);
         const Run json = zibbitBeside(environment, {u"list"_qs, u"--set"_qs, u"2"_qs, u"--json"_qs});
         QCOMPARE(json.status, 0);
         const QJsonObject first = QJsonDocument::fromJson(json.out).array().at(0).toObject();
