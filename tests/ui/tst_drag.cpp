@@ -35,6 +35,16 @@ QString placeGif(const Tobble& tobble, const QByteArray& bytes)
     return path;
 }
 
+// The grid's cell in sight that shows the tobble of that row, once there is one.
+TobblesCollectionViewCell* shownCell(const QWidget& window, int row)
+{
+    for (auto* each : window.findChildren<TobblesCollectionViewCell*>()) {
+        if (each->tobble && each->tobble->row == row && each->isVisible())
+            return each;
+    }
+    return nullptr;
+}
+
 // Presses at the widget's centre, moves out of it, and releases over the recorder, with the real
 // pointer (XTest), from another process: the drag's own loop runs in this one meanwhile.
 void dragToRecorder(QProcess& pointer, const QWidget& from)
@@ -100,12 +110,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TobblesCollectionViewCell* cell = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* each : window.findChildren<TobblesCollectionViewCell*>())
-                if (each->tobble && each->tobble->row == 1 && each->isVisible())
-                    cell = each;
-            return cell != nullptr;
-        }());
+        QTRY_VERIFY((cell = shownCell(window, 1)) != nullptr);
         const Tobble tobble = *cell->tobble;
         const QByteArray gif = "GIF89a dragged " + tobble.name().toUtf8();
         const QString path = placeGif(tobble, gif);
@@ -139,12 +144,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TobblesCollectionViewCell* cell = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* each : window.findChildren<TobblesCollectionViewCell*>())
-                if (each->tobble && each->tobble->row == 2 && each->isVisible())
-                    cell = each;
-            return cell != nullptr;
-        }());
+        QTRY_VERIFY((cell = shownCell(window, 2)) != nullptr);
         const Tobble tobble = *cell->tobble;
         const QList<Tobble> favorites = tobbles().tobbles().front();
 
