@@ -3,6 +3,7 @@
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
 #include "core/ZibbitConfig.h"
+#include "support/CatalogItems.h"
 #include "support/DesktopHandlers.h"
 #include "support/HttpsTestServer.h"
 #include "support/MediaFixtures.h"
@@ -97,15 +98,7 @@ struct ServedHome
 // tobbles in set 2.
 void writeBundle(const QString& folder, const QStringList& names)
 {
-    QString items;
-    for (qsizetype row = 0; row < names.size(); ++row) {
-        items
-            += QStringLiteral("<key>%1</key><dict><key>name</key><string>%1</string>"
-                              "<key>localizedDescription</key><string>About %1</string><key>row</key>"
-                              "<integer>%2</integer><key>set</key><integer>2</integer><key>tones</key><false/></dict>")
-                   .arg(names[row])
-                   .arg(row);
-    }
+    const QString items = catalogItems(names);
     const QString xml = u"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>tobble-set-1</key><dict>"
                         u"<key>fav</key><dict><key>name</key><string>animals-dog-pant</string>"
                         u"<key>localizedDescription</key><string>Panting dog</string><key>row</key><integer>0</integer>"

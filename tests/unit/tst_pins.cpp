@@ -1,6 +1,7 @@
 #include "core/DataStore.h"
 #include "core/SqlitePreferenceStore.h"
 #include "core/Tobbles.h"
+#include "support/CatalogItems.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,7 @@ namespace {
 // A catalog whose set 1 holds the default favorite "fav" and whose set 2 holds the named tobbles.
 QByteArray catalogXml(const QStringList& names)
 {
-    QString items;
-    for (qsizetype row = 0; row < names.size(); ++row) {
-        items
-            += QStringLiteral("<key>%1</key><dict><key>name</key><string>%1</string>"
-                              "<key>localizedDescription</key><string>About %1</string><key>row</key>"
-                              "<integer>%2</integer><key>set</key><integer>2</integer><key>tones</key><false/></dict>")
-                   .arg(names[row])
-                   .arg(row);
-    }
+    const QString items = catalogItems(names);
     return QString(u"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>tobble-set-1</key><dict>"
                    u"<key>fav</key><dict><key>name</key><string>fav</string><key>localizedDescription</key>"
                    u"<string>Default</string><key>row</key><integer>0</integer><key>set</key><integer>0</integer>"
