@@ -2,6 +2,9 @@
 
 #include "core/AppEvents.h"
 #include "core/Asset.h"
+#include "core/DataStore.h"
+#include "core/Logger.h"
+#include "platform/Platform.h"
 #include "sharing/SharingManager.h"
 #include "views/pick/PickerViewController.h"
 
@@ -38,6 +41,9 @@ PickerWindow::PickerWindow(QWidget* parent)
 
 void PickerWindow::present()
 {
+    // Asked for again while it has the keyboard, the picker keeps the window it was called over.
+    if (!isActiveWindow())
+        Platform::pasteKeystroke().rememberTarget();
     m_picker->reset();
     if (isMinimized())
         showNormal();
@@ -59,6 +65,15 @@ QCoro::Task<> PickerWindow::copy(Tobble tobble)
     const Asset asset(tobble.name(), SharingServices::assetConfig(SharingService::copyGif));
     const QPointer self(this);
     const bool sent = co_await sharingManager().share(asset, SharingService::copyGif);
+    if (sent && DataStore::shared().pasteAfterPicking.get())
+        pasteIntoTarget();
     if (self)
         emit self->finished(sent);
+}
+
+void PickerWindow::pasteIntoTarget()
+{
+    // The copy is made either way; only the typing is lost, and the user can still press Ctrl+V.
+    if (auto typed = Platform::pasteKeystroke().pasteIntoTarget(); !typed)
+        log().warning([&]() -> QString { return u"paste after picking: " % typed.error().message; });
 }

@@ -10,6 +10,7 @@ class PickerViewController;
 
 // `zibbit pick`: the quick picker in a small window of its own. A picked tobble is copied as
 // "Copy Gif" copies it and becomes the first favorite; the window hides as soon as it is picked.
+// With "Paste After Picking" on, the copy is then pasted into the window the picker was called over.
 class PickerWindow : public QWidget
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ protected:
 
 private:
     QCoro::Task<> copy(Tobble tobble);
+    static void pasteIntoTarget();
 
     PickerViewController* m_picker;
 };

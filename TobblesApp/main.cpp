@@ -29,6 +29,7 @@
 #include "linux/StoreVersionChecker.h"
 #include "linux/TerminalHud.h"
 #include "linux/WebPCoder.h"
+#include "linux/XTestPasteKeystroke.h"
 #include "linux/XdgEmailComposer.h"
 #include "platform/Platform.h"
 #include "platform/SelectionFeedback.h"
@@ -189,6 +190,8 @@ int runPicker(int argc, char** argv)
     CurlHttpClient http;
     const auto installedHud = Platform::install(hud);
     const auto installedHttp = Platform::install(http);
+    XTestPasteKeystroke pasteKeystroke;
+    const auto installedKeystroke = Platform::install(pasteKeystroke);
     LinuxSharingKits desktop(LinuxSharingKits::Clipboard::detachedServer);
     SharingManager sharing(desktop.kits(), AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);
@@ -256,6 +259,8 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     const auto installedOpener = Platform::install(kits.urlOpener);
     FeedbackdSelectionFeedback haptics {QLatin1StringView(ZibbitConfig::appId)};
     const auto installedHaptics = Platform::install(haptics);
+    XTestPasteKeystroke pasteKeystroke;
+    const auto installedKeystroke = Platform::install(pasteKeystroke);
     UpdateNoticeServices updateNotices(http);
     SharingManager sharing(kits, AssetDownloader::shared());
     const auto installedSharing = SharingManager::install(sharing);

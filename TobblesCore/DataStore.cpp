@@ -180,6 +180,7 @@ DataStore::DataStore(
     , latestVersionUpdateNotified {QStringLiteral("latestVersionUpdateNotified"), std::nullopt, &standard}
     , gridCellSize {QStringLiteral("gridCellSize"), defaultGridCellSize, &standard}
     , reduceMotion {QStringLiteral("reduceMotion"), std::nullopt, &standard}
+    , pasteAfterPicking {QStringLiteral("pasteAfterPicking"), false, &standard}
     , windowGeometry {QStringLiteral("windowGeometry"), std::nullopt, &standard}
     , m_standard(standard)
     , m_suite(suite)

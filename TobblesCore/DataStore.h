@@ -42,6 +42,8 @@ public:
     UserDefaultsBacked<qint64> gridCellSize;
     // The user's "Reduce Motion" choice; until one is made, the desktop's wish holds.
     UserDefaultsBacked<std::optional<bool>> reduceMotion;
+    // "Paste After Picking": the picker types Ctrl+V into the window it was called over.
+    UserDefaultsBacked<bool> pasteAfterPicking;
     // The window's size and place when it last closed (QWidget::saveGeometry), for the next launch.
     UserDefaultsBacked<std::optional<QByteArray>> windowGeometry;
 

@@ -134,6 +134,18 @@ public:
     bool reducesMotion() const override { return false; }
 };
 
+class NoPasteKeystroke : public PasteKeystroke
+{
+public:
+    std::expected<void, PasteKeystrokeError> availability() const override
+    {
+        return std::unexpected(PasteKeystrokeError {
+            PasteKeystrokeError::Code::unsupported, QStringLiteral("Nothing is set up to type keys.")});
+    }
+    void rememberTarget() override { }
+    std::expected<void, PasteKeystrokeError> pasteIntoTarget() override { return availability(); }
+};
+
 template <typename Service, typename Fallback>
 SharedSlot<Service>& slot()
 {
@@ -251,4 +263,14 @@ DesktopAppearance& Platform::desktopAppearance()
 SharedSlot<DesktopAppearance>::Scope Platform::install(DesktopAppearance& appearance)
 {
     return slot<DesktopAppearance, PlainAppearance>().install(appearance);
+}
+
+PasteKeystroke& Platform::pasteKeystroke()
+{
+    return slot<PasteKeystroke, NoPasteKeystroke>().get();
+}
+
+SharedSlot<PasteKeystroke>::Scope Platform::install(PasteKeystroke& keystroke)
+{
+    return slot<PasteKeystroke, NoPasteKeystroke>().install(keystroke);
 }

@@ -7,6 +7,7 @@
 #include "platform/Hud.h"
 #include "platform/ImageLoader.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PasteKeystroke.h"
 #include "platform/ReviewPrompt.h"
 #include "platform/SelectionFeedback.h"
 #include "platform/SharedSlot.h"
@@ -18,7 +19,8 @@
 // the image loader only keeps its coder list, the review prompt never shows, HTTP requests
 // fail at once, no URL can be opened, and selections give no tick. Notices are never allowed, the
 // badge shows nothing and the version checker finds no update. The chassis is a handset, whose
-// window's size picks the phone or the tablet layout; the desktop's appearance has no wishes.
+// window's size picks the phone or the tablet layout; the desktop's appearance has no wishes, and no keys can be typed
+// into other windows.
 namespace Platform {
 Hud& hud();
 SharedSlot<Hud>::Scope install(Hud& hud);
@@ -42,4 +44,6 @@ DeviceChassis& deviceChassis();
 SharedSlot<DeviceChassis>::Scope install(DeviceChassis& chassis);
 DesktopAppearance& desktopAppearance();
 SharedSlot<DesktopAppearance>::Scope install(DesktopAppearance& appearance);
+PasteKeystroke& pasteKeystroke();
+SharedSlot<PasteKeystroke>::Scope install(PasteKeystroke& keystroke);
 } // namespace Platform

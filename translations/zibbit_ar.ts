@@ -650,6 +650,10 @@ Environment:
         <source>Reduce Motion</source>
         <translation>تقليل الحركة</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>اللصق بعد الاختيار</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1327,6 +1331,29 @@ Video</source>
     <message>
         <source>Help page</source>
         <translation>صفحة المساعدة</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>على X11 فقط: لا يسمح Wayland لأي تطبيق بالكتابة في نافذة تطبيق آخر، لذا يُنسخ tobble المختار فقط.</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>لا يسمح خادم X هذا لأي تطبيق بكتابة المفاتيح (ينقصه XTEST)، لذا يُنسخ tobble المختار فقط.</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>لم تكن لوحة المفاتيح لدى أي نافذة قبل أداة الاختيار، لذا لم يُلصق شيء.</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>أُغلقت النافذة المراد اللصق فيها، لذا لم يُلصق شيء.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>لا توجد في لوحة المفاتيح مفاتيح Ctrl أو V، لذا لم يُلصق شيء.</translation>
     </message>
 </context>
 </TS>

@@ -653,6 +653,10 @@ Umgebung:
         <source>Reduce Motion</source>
         <translation>Bewegung reduzieren</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>Nach dem Auswählen einfügen</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1330,6 +1334,29 @@ speichern</translation>
     <message>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>Nur unter X11: Wayland lässt keine App in das Fenster einer anderen tippen, daher wird ein ausgewählter Tobble nur kopiert.</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>Dieser X-Server lässt keine App Tasten tippen (ihm fehlt XTEST), daher wird ein ausgewählter Tobble nur kopiert.</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>Vor der Auswahl hatte kein Fenster die Tastatur, daher wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>Das Fenster zum Einfügen wurde geschlossen, daher wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>Die Tastatur hat keine Strg- oder V-Taste, daher wurde nichts eingefügt.</translation>
     </message>
 </context>
 </TS>

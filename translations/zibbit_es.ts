@@ -652,6 +652,10 @@ Entorno:
         <source>Reduce Motion</source>
         <translation>Reducir movimiento</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>Pegar al elegir</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1329,6 +1333,29 @@ vídeo</translation>
     <message>
         <source>Help page</source>
         <translation>Página de ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>Solo en X11: Wayland no deja que una app escriba en la ventana de otra, así que el tobble elegido solo se copia.</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>Este servidor X no deja que las apps pulsen teclas (le falta XTEST), así que el tobble elegido solo se copia.</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>Ninguna ventana tenía el teclado antes del selector, así que no se pegó nada.</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>La ventana donde pegar se ha cerrado, así que no se pegó nada.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>El teclado no tiene tecla Ctrl o V, así que no se pegó nada.</translation>
     </message>
 </context>
 </TS>

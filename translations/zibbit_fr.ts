@@ -652,6 +652,10 @@ Environnement :
         <source>Reduce Motion</source>
         <translation>Réduire les animations</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>Coller après le choix</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1329,6 +1333,29 @@ vidéo</translation>
     <message>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>Seulement sous X11 : Wayland ne laisse aucune app taper dans la fenêtre d’une autre, un tobble choisi est donc seulement copié.</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>Ce serveur X ne laisse aucune app taper de touches (XTEST lui manque), un tobble choisi est donc seulement copié.</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>Aucune fenêtre n’avait le clavier avant le sélecteur, rien n’a donc été collé.</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>La fenêtre où coller a été fermée, rien n’a donc été collé.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>Le clavier n’a pas de touche Ctrl ou V, rien n’a donc été collé.</translation>
     </message>
 </context>
 </TS>

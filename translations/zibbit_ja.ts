@@ -651,6 +651,10 @@ Environment:
         <source>Reduce Motion</source>
         <translation>動きを減らす</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>選んだら貼り付ける</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1328,6 +1332,29 @@ Video</source>
     <message>
         <source>Help page</source>
         <translation>ヘルプページ</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>X11 のみ: Wayland ではアプリが他のアプリのウィンドウに入力できないため、選んだ tobble はコピーされるだけです。</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>この X サーバーではアプリがキー入力できない (XTEST がない) ため、選んだ tobble はコピーされるだけです。</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>ピッカーの前にキーボードを持っていたウィンドウがないため、何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>貼り付け先のウィンドウが閉じられたため、何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>キーボードに Ctrl か V のキーがないため、何も貼り付けませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -652,6 +652,10 @@ Ambiente:
         <source>Reduce Motion</source>
         <translation>Reduzir movimento</translation>
     </message>
+    <message>
+        <source>Paste After Picking</source>
+        <translation>Colar ao escolher</translation>
+    </message>
 </context>
 <context>
     <name>PickerViewController</name>
@@ -1329,6 +1333,29 @@ vídeo</translation>
     <message>
         <source>Help page</source>
         <translation>Página de ajuda</translation>
+    </message>
+</context>
+<context>
+    <name>XTestPasteKeystroke</name>
+    <message>
+        <source>Only on X11: Wayland lets no app type into another app&apos;s window, so a picked tobble is only copied.</source>
+        <translation>Só no X11: o Wayland não deixa um app digitar na janela de outro, então o tobble escolhido é apenas copiado.</translation>
+    </message>
+    <message>
+        <source>This X server lets no app type keys (it lacks XTEST), so a picked tobble is only copied.</source>
+        <translation>Este servidor X não deixa apps digitarem teclas (falta-lhe o XTEST), então o tobble escolhido é apenas copiado.</translation>
+    </message>
+    <message>
+        <source>No window had the keyboard before the picker, so nothing was pasted.</source>
+        <translation>Nenhuma janela tinha o teclado antes do seletor, então nada foi colado.</translation>
+    </message>
+    <message>
+        <source>The window to paste into has closed, so nothing was pasted.</source>
+        <translation>A janela onde colar foi fechada, então nada foi colado.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no Ctrl or V key, so nothing was pasted.</source>
+        <translation>O teclado não tem tecla Ctrl ou V, então nada foi colado.</translation>
     </message>
 </context>
 </TS>

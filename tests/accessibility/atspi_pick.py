@@ -5,14 +5,19 @@ Enter on the first result, then Tab to "Copy Gif" and Enter; with `zibbit pick`,
 copied), then "fox" and Enter,
 once with no Zibbit running (the picker runs alone) and once with one (the running app shows the
 picker). Each time another program reads the GIF from the clipboard, after the picker has gone.
-Usage: atspi_pick.py ZIBBIT_EXECUTABLE, inside a private D-Bus session (dbus-run-session -- ...)."""
+The last time "Paste After Picking" is on (switched in the options through the bus), and the
+program that had the keyboard before the picker came receives the GIF by Ctrl+V.
+Usage: atspi_pick.py ZIBBIT_EXECUTABLE TRANSFER_RECORDER, inside a private D-Bus session
+(dbus-run-session -- ...)."""
+import base64
+import json
 import os
 import subprocess
 import sys
 
 import pyatspi
 
-from atspi_support import TINY_GIF, clipboard, find, place_gif, pump, start_x_server, wait_for, zibbit_app
+from atspi_support import TINY_GIF, clipboard, find, place_gif, press, pump, start_x_server, wait_for, zibbit_app
 
 FOX = "animals-fox-wink"
 TEXT_ROLES = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
@@ -139,8 +144,38 @@ def picked(command, env, heard):
     return command.wait(timeout=30), shown_by
 
 
+def turn_on_paste_after_picking(app):
+    """The options' "Paste After Picking" switch, on X usable and turned on as a screen reader presses it."""
+    press(wait_for("Options button", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,))))
+    switch = wait_for('"Paste After Picking" switch',
+                      lambda: find(app, "Paste After Picking", (pyatspi.ROLE_CHECK_BOX,)))
+    if not switch.getState().contains(pyatspi.STATE_ENABLED):
+        raise SystemExit(f'FAIL: "Paste After Picking" is off limits on X11: {switch.description!r}')
+    press(switch)
+    wait_for('"Paste After Picking" on', lambda: switch if switch.getState().contains(pyatspi.STATE_CHECKED) else None)
+    press(wait_for('"Back" button', lambda: find(app, "Back", (pyatspi.ROLE_PUSH_BUTTON,))))
+    wait_for("grid on the main screen", lambda: find(app, "Options", (pyatspi.ROLE_PUSH_BUTTON,)))
+
+
+def start_recorder(program, env):
+    """Another program's window, holding the keyboard, that prints what Ctrl+V gives it."""
+    recorder = subprocess.Popen([program, "100", "100", "300", "300"], env=env, stdout=subprocess.PIPE)
+    if recorder.stdout.readline() != b"ready\n":
+        raise SystemExit("FAIL: the recorder never had the keyboard")
+    return recorder
+
+
+def pasted_gif(recorder):
+    try:
+        output = recorder.communicate(timeout=30)[0]
+    except subprocess.TimeoutExpired:
+        recorder.kill()
+        raise SystemExit("FAIL: nothing was pasted into the window that had the keyboard before the picker")
+    return base64.b64decode(json.loads(output).get("image/gif", ""))
+
+
 def main():
-    executable = sys.argv[1]
+    executable, recorder_program = sys.argv[1:3]
     place_gif(FOX)
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     x_server, env["DISPLAY"] = start_x_server()
@@ -155,20 +190,25 @@ def main():
         empty_clipboard(env)
         app_process = subprocess.Popen([executable], env=env)
         app = wait_for("Zibbit application on the bus", zibbit_app)
+        turn_on_paste_after_picking(app)
         heard.changes.clear()
         search_in_the_window(app, env, heard)
 
         empty_clipboard(env)
         heard.changes.clear()
+        recorder = start_recorder(recorder_program, env)
         status, shown_by = pick(executable, env, heard)
         if status != 0 or shown_by != app_process.pid:
             raise SystemExit(f"FAIL: zibbit pick ended with {status}; the picker was shown by process {shown_by}, "
                              f"not by the running app ({app_process.pid})")
         wait_for("the fox on the clipboard", lambda: fox_on_clipboard(env))
+        if pasted_gif(recorder) != TINY_GIF:
+            raise SystemExit("FAIL: the window that had the keyboard was pasted something else than the fox")
         if app_process.poll() is not None:
             raise SystemExit("FAIL: the app ended with the picker")
         print("PASS: by keyboard alone the fox was found and copied in the window and through zibbit pick, alone "
-              "and from the running app; the count was heard on the accessibility bus")
+              "and from the running app, which pasted it where the keyboard had been; the count was heard on the "
+              "accessibility bus")
     finally:
         if app_process:
             app_process.terminate()

@@ -52,7 +52,7 @@ void dragToRecorder(QProcess& pointer, const QWidget& from)
     const QPoint start = from.mapToGlobal(from.rect().center());
     const QPoint drop = recorderPlace.center();
     const auto at = [](QPoint point) { return QStringList {QString::number(point.x()), QString::number(point.y())}; };
-    QStringList steps {u"search"_qs, u"--sync"_qs, u"--name"_qs, u"drop recorder"_qs, u"mousemove"_qs};
+    QStringList steps {u"search"_qs, u"--sync"_qs, u"--name"_qs, u"transfer recorder"_qs, u"mousemove"_qs};
     steps << at(start) << u"mousedown"_qs << u"1"_qs << u"sleep"_qs << u"0.3"_qs << u"mousemove"_qs
           << at(start + QPoint(30, 30)) << u"sleep"_qs << u"0.3"_qs << u"mousemove"_qs << at(drop) << u"sleep"_qs
           << u"0.5"_qs << u"mousemove"_qs << at(drop + QPoint(5, 5)) << u"sleep"_qs << u"0.5"_qs << u"mouseup"_qs
@@ -73,7 +73,7 @@ private:
     QJsonObject dropped(const QWidget& from)
     {
         QProcess recorder;
-        recorder.start(QStringLiteral(DROP_RECORDER),
+        recorder.start(QStringLiteral(TRANSFER_RECORDER),
             {QString::number(recorderPlace.x()), QString::number(recorderPlace.y()),
                 QString::number(recorderPlace.width()), QString::number(recorderPlace.height())});
         if (!recorder.waitForReadyRead(30000) || recorder.readLine() != "ready\n")

@@ -5,7 +5,9 @@
 #include "media/MediaScreensModule.h"
 #include "media/PlayerViewController.h"
 #include "media/WebViewController.h"
+#include "platform/Platform.h"
 #include "support/FakeDesktopAppearance.h"
+#include "support/FakePasteKeystroke.h"
 #include "support/FakeSystemScreens.h"
 #include "support/FakeUrlOpener.h"
 #include "support/RecordingLogSink.h"
@@ -138,7 +140,8 @@ private slots:
             {{u"Invite Friends", u"options-invite-friends", button, invite},
                 {u" Share Zibbit", u"options-share", button, share}, {u"Rate Us", u"options-star", button, review}},
             {{u"Minimize Install Size", u"options-clear-cache", toggle, cacheManagement},
-                {u"Reduce Motion", u"options-reduce-motion", toggle, reduceMotion}},
+                {u"Reduce Motion", u"options-reduce-motion", toggle, reduceMotion},
+                {u"Paste After Picking", u"options-paste-after-picking", toggle, pasteAfterPicking}},
             {{u"Privacy Policy", u"options-privacy", nav, privacyPolicy}, {u"Terms", u"options-terms", nav, terms},
                 {u"Support", u"options-support", nav, support}},
         };
@@ -219,6 +222,38 @@ private slots:
         QCOMPARE(environment.standard.value(QStringLiteral("reduceMotion")), PreferenceValue(!desktopReduces));
         desktop.changeMotion(desktopReduces);
         QCOMPARE(appearance.reducesMotion(), !desktopReduces);
+    }
+
+    // Off for a new user; where keys cannot be typed into other windows the switch stays off and
+    // the row says why, in words a screen reader reads too.
+    void pasteAfterPickingIsStoredWhereItCanWorkAndExplainedWhereNot_data()
+    {
+        QTest::addColumn<std::optional<QString>>("unavailableBecause");
+        QTest::newRow("X11") << std::optional<QString>();
+        QTest::newRow("Wayland") << std::optional(u"Only on X11."_s);
+    }
+
+    void pasteAfterPickingIsStoredWhereItCanWorkAndExplainedWhereNot()
+    {
+        QFETCH(std::optional<QString>, unavailableBecause);
+        ScreenEnvironment environment;
+        FakePasteKeystroke keystroke(unavailableBecause);
+        const auto installed = Platform::install(keystroke);
+        Host host;
+        OptionsRow* row = host.find(u"options-paste-after-picking"_s);
+        QVERIFY(row);
+        ToggleSwitch* toggle = row->accessory();
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(toggle->isEnabled(), !unavailableBecause);
+        QCOMPARE(row->note(), unavailableBecause.value_or(QString()));
+        QCOMPARE(toggle->accessibleDescription(), unavailableBecause.value_or(QString()));
+        QVERIFY(row->height() >= row->heightForWidth(row->width()));
+
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        QCOMPARE(toggle->isChecked(), !unavailableBecause);
+        QCOMPARE(environment.standard.value(u"pasteAfterPicking"_s),
+            unavailableBecause ? std::optional<PreferenceValue>() : std::optional(PreferenceValue(true)));
     }
 
     void aSwitchWithAnotherTagStoresNothing()
@@ -516,14 +551,21 @@ private slots:
     void screenshotsAtPhoneAndDesktopSizes_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("options-phone") << QSize(390, 844);
-        QTest::newRow("options-desktop") << QSize(1280, 800);
+        QTest::addColumn<std::optional<QString>>("pasteRefusal");
+        // A phone runs Wayland, which types into no other window; a desktop on X11 can.
+        QTest::newRow("options-phone") << QSize(390, 844)
+                                       << std::optional(u"Only on X11: Wayland lets no app type into another app's "
+                                                        u"window, so a picked tobble is only copied."_s);
+        QTest::newRow("options-desktop") << QSize(1280, 800) << std::optional<QString>();
     }
 
     void screenshotsAtPhoneAndDesktopSizes()
     {
         QFETCH(QSize, size);
+        QFETCH(std::optional<QString>, pasteRefusal);
         ScreenEnvironment environment;
+        FakePasteKeystroke keystroke(pasteRefusal);
+        const auto installed = Platform::install(keystroke);
         Host host;
         host.navigation.resize(size);
         host.find(QStringLiteral("options-how-to-install"))->setFocus();

@@ -20,6 +20,7 @@ enum class OptionsItemAction : int {
     review,
     share,
     reduceMotion,
+    pasteAfterPicking,
 };
 
 // The kind of a row: only toggle rows differ, they carry a switch.
@@ -44,7 +45,8 @@ struct OptionsItem
 // The action a switch tag names; none when the tag names no case.
 inline std::optional<OptionsItemAction> optionsItemAction(int tag)
 {
-    if (tag < static_cast<int>(OptionsItemAction::howToUse) || tag > static_cast<int>(OptionsItemAction::reduceMotion))
+    if (tag < static_cast<int>(OptionsItemAction::howToUse)
+        || tag > static_cast<int>(OptionsItemAction::pasteAfterPicking))
         return std::nullopt;
     return static_cast<OptionsItemAction>(tag);
 }

@@ -38,6 +38,19 @@ OptionsRow::OptionsRow(const OptionsItem& item, ToggleSwitch* accessory, QWidget
     }
 }
 
+void OptionsRow::setNote(const QString& note)
+{
+    m_note = note;
+    setAccessibleDescription(note);
+    if (m_accessory)
+        m_accessory->setAccessibleDescription(note);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(!note.isEmpty());
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
 void OptionsRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -47,7 +60,7 @@ void OptionsRow::paintEvent(QPaintEvent*)
 
     // Laid out left to right, then mirrored for a right-to-left language.
     const Qt::LayoutDirection direction = layoutDirection();
-    const QRect icon(margin, (height() - iconSide) / 2, iconSide, iconSide);
+    const QRect icon(margin, (titleHeight() - iconSide) / 2, iconSide, iconSide);
     painter.drawPixmap(QStyle::visualRect(direction, rect(), icon), iconPixmap(icon.size()));
 
     const int textLeft = icon.right() + 1 + margin;
@@ -57,9 +70,16 @@ void OptionsRow::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(Appearance::shared().colors().rowText);
     // A long title takes a second line on a narrow phone rather than losing its end.
-    const QRect textRect = QStyle::visualRect(direction, rect(), QRect(textLeft, 0, textRight - textLeft, height()));
-    painter.drawText(
-        textRect, Qt::AlignVCenter | QStyle::visualAlignment(direction, Qt::AlignLeft) | Qt::TextWordWrap, text());
+    const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeft);
+    const QRect textRect
+        = QStyle::visualRect(direction, rect(), QRect(textLeft, 0, textRight - textLeft, titleHeight()));
+    painter.drawText(textRect, Qt::AlignVCenter | leading | Qt::TextWordWrap, text());
+    if (!m_note.isEmpty()) {
+        painter.setFont(noteFont());
+        painter.setPen(Appearance::shared().colors().secondaryText);
+        painter.drawText(QStyle::visualRect(direction, rect(), noteRect(width())),
+            Qt::AlignTop | leading | Qt::TextWordWrap, m_note);
+    }
 
     if (m_chevron) {
         painter.save();
@@ -76,6 +96,29 @@ void OptionsRow::paintEvent(QPaintEvent*)
     }
     if (hasFocus())
         FocusRing::paint(painter, rect().adjusted(2, 2, -2, -2), 8);
+}
+
+int OptionsRow::heightForWidth(int width) const
+{
+    if (m_note.isEmpty())
+        return rowHeight;
+    return noteRect(width).bottom() + 1 + margin;
+}
+
+QRect OptionsRow::noteRect(int width) const
+{
+    const int left = margin + iconSide + margin;
+    const QRect lines
+        = QFontMetrics(noteFont())
+              .boundingRect(QRect(0, 0, std::max(1, width - left - margin), QWIDGETSIZE_MAX), Qt::TextWordWrap, m_note);
+    return {left, rowHeight - margin / 2, width - left - margin, lines.height()};
+}
+
+QFont OptionsRow::noteFont() const
+{
+    QFont small = font();
+    small.setPixelSize(13);
+    return small;
 }
 
 // On a dark ground the icons' own dark strokes vanish: they take the text's colour there.
@@ -104,6 +147,6 @@ void OptionsRow::resizeEvent(QResizeEvent* event)
     QAbstractButton::resizeEvent(event);
     if (m_accessory)
         m_accessory->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
-            QRect(QPoint(width() - margin + 4 - m_accessory->width(), (height() - m_accessory->height()) / 2),
+            QRect(QPoint(width() - margin + 4 - m_accessory->width(), (titleHeight() - m_accessory->height()) / 2),
                 m_accessory->size())));
 }

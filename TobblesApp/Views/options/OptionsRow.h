@@ -18,7 +18,14 @@ public:
     OptionsRow(const OptionsItem& item, ToggleSwitch* accessory, QWidget* parent = nullptr);
 
     ToggleSwitch* accessory() const { return m_accessory; }
-    QSize sizeHint() const override { return {320, rowHeight}; }
+    // A line in small print under the title, for example why the row's switch is off; screen
+    // readers hear it as the row's and the switch's description.
+    void setNote(const QString& note);
+    QString note() const { return m_note; }
+    QSize sizeHint() const override { return {320, heightForWidth(320)}; }
+    bool hasHeightForWidth() const override { return !m_note.isEmpty(); }
+    // A note takes the lines it needs under the title band.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,8 +34,14 @@ protected:
 
 private:
     QPixmap iconPixmap(QSize size) const;
+    // The band the title and the switch are centred in: the top of a row with a note.
+    int titleHeight() const { return m_note.isEmpty() ? height() : rowHeight; }
+    // Where the note goes in a row of that width, laid out left to right.
+    QRect noteRect(int width) const;
+    QFont noteFont() const;
 
     QString m_image;
+    QString m_note;
     bool m_chevron;
     ToggleSwitch* m_accessory;
 };

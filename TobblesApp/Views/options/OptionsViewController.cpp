@@ -44,8 +44,9 @@ struct Row
 using enum OptionsItemType;
 using enum OptionsItemAction;
 
-// The menu, section by section. "Reduce Motion" is a row of our own, added on purpose beside the
-// install size switch: desktops ask for less motion too, and the user may want it regardless.
+// The menu, section by section. "Reduce Motion" and "Paste After Picking" are rows of our own,
+// added on purpose beside the install size switch: desktops ask for less motion too, and the user
+// may want it regardless; the quick picker can paste where it was called.
 const QList<QList<Row>>& menu()
 {
     static const QList<QList<Row>> sections {
@@ -58,7 +59,9 @@ const QList<QList<Row>>& menu()
         {{QT_TRANSLATE_NOOP("OptionsViewController", "Minimize Install Size"), "options-clear-cache", toggle,
              cacheManagement},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Reduce Motion"), "options-reduce-motion", toggle,
-                reduceMotion}},
+                reduceMotion},
+            {QT_TRANSLATE_NOOP("OptionsViewController", "Paste After Picking"), "options-paste-after-picking", toggle,
+                pasteAfterPicking}},
         {{QT_TRANSLATE_NOOP("OptionsViewController", "Privacy Policy"), "options-privacy", nav, privacyPolicy},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Terms"), "options-terms", nav, terms},
             {QT_TRANSLATE_NOOP("OptionsViewController", "Support"), "options-support", nav, support}},
@@ -69,9 +72,26 @@ const QList<QList<Row>>& menu()
 // A switch shows its row's choice as it stands; another toggle row would start off.
 bool switchIsOn(OptionsItemAction action)
 {
-    if (action == cacheManagement)
+    switch (action) {
+    case cacheManagement:
         return DataStore::shared().reduceInstallSize();
-    return action == reduceMotion && Appearance::shared().reducesMotion();
+    case reduceMotion:
+        return Appearance::shared().reducesMotion();
+    case pasteAfterPicking:
+        return DataStore::shared().pasteAfterPicking.get() && Platform::pasteKeystroke().availability().has_value();
+    default:
+        return false;
+    }
+}
+
+// Where the display server cannot type into other windows the switch stays off, and says why.
+void explainPasteUnavailable(OptionsRow& row)
+{
+    const auto available = Platform::pasteKeystroke().availability();
+    if (available)
+        return;
+    row.setNote(available.error().message);
+    row.accessory()->setEnabled(false);
 }
 
 QString contactMail()
@@ -187,6 +207,8 @@ QWidget* OptionsViewController::makeSection(const QList<OptionsItem>& section, i
     for (qsizetype index = 0; index < section.size(); ++index) {
         const OptionsItem& item = section[index];
         auto* row = new OptionsRow(item, item.type == OptionsItemType::toggle ? makeSwitch(item) : nullptr);
+        if (item.action == pasteAfterPicking)
+            explainPasteUnavailable(*row);
         const IndexPath path {sectionIndex, index};
         connect(row, &OptionsRow::clicked, this, [this, path, row] {
             m_selectedRow = row;
@@ -229,6 +251,8 @@ void OptionsViewController::switchChanged(ToggleSwitch* someSwitch)
         DataStore::shared().setReduceInstallSize(someSwitch->isChecked());
     else if (action == OptionsItemAction::reduceMotion)
         Appearance::shared().setReducesMotion(someSwitch->isChecked());
+    else if (action == OptionsItemAction::pasteAfterPicking)
+        DataStore::shared().pasteAfterPicking.set(someSwitch->isChecked());
 }
 
 void OptionsViewController::handle(OptionsItemAction action)
@@ -263,6 +287,7 @@ void OptionsViewController::handle(OptionsItemAction action)
         return shareApp();
     case cacheManagement: // the rows' switches do the work
     case reduceMotion:
+    case pasteAfterPicking:
     case more:
         return;
     }
