@@ -52,7 +52,8 @@ PortalShortcut portalShortcut(const GlobalShortcuts::Shortcut& shortcut)
     return {shortcut.id, properties};
 }
 
-// A request's token, and so the last part of its path; there is one request of each method a run.
+// The token that names one of our objects at the portal, the last part of its path: there is one
+// session a run and one request of each method.
 QString tokenFor(const QString& method)
 {
     return QStringLiteral("zibbit_") + method;
