@@ -21,6 +21,13 @@ QUrl PickerWindow::link()
     return QUrl(QStringLiteral("zibbit:pick"));
 }
 
+GlobalShortcuts::Shortcut PickerWindow::shortcut()
+{
+    // The full stop is where emoji pickers live (Ctrl+. in GTK and IBus, Meta+. on Plasma); with
+    // Ctrl+Alt it takes none of theirs, nor a key GNOME or Plasma binds out of the box.
+    return {QStringLiteral("pick"), tr("Pick a Tobble"), QStringLiteral("CTRL+ALT+period")};
+}
+
 PickerWindow::PickerWindow(QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_picker(new PickerViewController(this))

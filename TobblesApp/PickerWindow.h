@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Tobble.h"
+#include "platform/GlobalShortcuts.h"
 
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class PickerWindow : public QWidget
 public:
     // The link that has a running app show its picker ("zibbit pick" hands it over).
     static QUrl link();
+    // The desktop-wide shortcut that has a running app show its picker, where the desktop offers one.
+    static GlobalShortcuts::Shortcut shortcut();
 
     explicit PickerWindow(QWidget* parent = nullptr);
 

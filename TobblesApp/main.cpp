@@ -24,6 +24,7 @@
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
 #include "linux/PortalAppearance.h"
+#include "linux/PortalGlobalShortcuts.h"
 #include "linux/RunningAppLauncher.h"
 #include "linux/SingleInstance.h"
 #include "linux/StoreVersionChecker.h"
@@ -285,11 +286,14 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         window.activateWindow();
     };
     std::unique_ptr<PickerWindow> picker; // made when first asked for
+    const auto showPicker = [&picker] {
+        if (!picker)
+            picker = std::make_unique<PickerWindow>();
+        picker->present();
+    };
     QObject::connect(&instance, &SingleInstance::urlReceived, &window, [&](const QUrl& url) {
         if (url == PickerWindow::link()) {
-            if (!picker)
-                picker = std::make_unique<PickerWindow>();
-            picker->present();
+            showPicker();
             return;
         }
         bringToFront();
@@ -300,6 +304,14 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
         if (shown)
             bringToFront();
         return shown;
+    });
+    // The picker's desktop-wide shortcut, where the desktop has the portal: asked for once the first page shows.
+    PortalGlobalShortcuts shortcuts(QDBusConnection::sessionBus());
+    QObject::connect(&firstPage, &FirstGridPage::painted, &shortcuts,
+        [&shortcuts] { shortcuts.registerShortcuts({PickerWindow::shortcut()}); });
+    QObject::connect(&shortcuts, &GlobalShortcuts::activated, &window, [&](const QString& id) {
+        if (id == PickerWindow::shortcut().id)
+            showPicker();
     });
     QObject::connect(&window, &SceneWindow::enteredBackground, &window, [&] { appDelegate.didEnterBackground(); });
     QObject::connect(&app, &QGuiApplication::applicationStateChanged, &window, [&](Qt::ApplicationState state) {
