@@ -605,6 +605,31 @@ private slots:
         QVERIFY(!next->showsPlaceholder());
     }
 
+    // A loop handed on half made goes on growing for the view that took it, which plays it in sight:
+    // the budget must not take it back from under that view as it would an idle loop.
+    void aLoopTakenHalfMadeStaysWhileItsViewPlays()
+    {
+        const QByteArray bytes = generated(u"webp/200x200-matted/love-kiss.webp"_qs);
+        const QList<qint64> starts = frameStarts(WebPCoder(), bytes);
+        Stage stage(m_journal);
+        const auto first = stage.play(bytes, nullptr, {110, 110});
+        for (int i = 0; i < 10; ++i)
+            stage.tickAt(starts[i]);
+        first->setImageUrl(QUrl(u"https://x/another"_qs));
+        deleteLetGo();
+        const auto next = stage.play(bytes, nullptr, {110, 110});
+        QVERIFY(next->keptBytes() > 0 && !next->playsFromMemory());
+
+        const int other = 0; // a keeper that needs more room than there is
+        if (stage.budget.acquireKept(&other, stage.budget.limit() - stage.budget.usedBytes() + 1, [] {}))
+            stage.budget.releaseKept(&other);
+        QVERIFY(next->keptBytes() > 0);
+        stage.playLoop(starts, 1);
+        stage.playLoop(starts, 2);
+        QVERIFY(next->playsFromMemory());
+        QCOMPARE(next->currentFrameIndex(), int(starts.size()) - 2);
+    }
+
     // What a view keeps, by stage: the decoder's canvases (200 × 200, two of them) until the decoder
     // goes, the frames in play, and the loop kept so far.
     void everythingAViewKeepsIsPaidFor_data()

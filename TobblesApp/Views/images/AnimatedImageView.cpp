@@ -126,8 +126,10 @@ void AnimatedImageView::play()
     if (!m_kept)
         takeShelvedLoop();
     dropStaleLoop();
-    if (playsFromMemory()) {
+    // In sight its loop is not to be evicted, whole or still growing (one off the shelf is idle).
+    if (m_kept)
         m_kept->setIdle(false);
+    if (playsFromMemory()) {
         showDueFrame(m_clock.nowMs());
     } else {
         decode();

@@ -84,13 +84,15 @@ bool TobblesCollectionViewController::eventFilter(QObject* watched, QEvent* even
     return true;
 }
 
-// Laid out again at once, the first sticker in sight staying in sight.
+// Laid out again at once, the first sticker in sight staying in sight. The stickers are the same,
+// so each cell keeps its own and is only moved and resized, rather than all given out again.
 void TobblesCollectionViewController::zoomed()
 {
     if (!isVisible() || !Platform::deviceChassis().isDesktop())
         return;
     const std::optional<IndexPath> first = firstVisibleItem();
-    reloadGrid();
+    m_collectionView->invalidateLayout();
+    m_collectionView->layoutIfNeeded();
     if (!first)
         return;
     if (const auto frame = m_collectionView->collectionViewLayout().frameFor(*first))
