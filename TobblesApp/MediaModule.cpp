@@ -1,19 +1,17 @@
 #include "app/MediaModule.h"
 
 #include "core/Logger.h"
+#include "platform/RuntimeModule.h"
 #include "views/kit/ViewController.h"
 #include "views/options/VideoPlayerScreen.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QOpenGLContext>
-#include <QStringBuilder>
 
 namespace {
 constexpr auto moduleFile = "zibbit-media.so";
-constexpr auto installedFolder = "../lib/zibbit";
 constexpr auto entryPoint = "zibbitMediaScreens";
 using Entry = MediaScreens* (*)();
 
@@ -48,39 +46,22 @@ void makeSharedOpenGLContext()
     });
 }
 
-// Where the module is looked for, in order.
-QStringList candidates()
-{
-    const QDir executableDir(QCoreApplication::applicationDirPath());
-    const QString name = QLatin1StringView(moduleFile);
-    return {executableDir.filePath(name),
-        QDir::cleanPath(executableDir.filePath(QLatin1StringView(installedFolder) % u'/' % name))};
-}
-
-std::expected<MediaScreens*, MediaScreensError> load(const QString& path)
-{
-    makeSharedOpenGLContext();
-    QLibrary library(path);
-    // Every symbol now: a module from another build fails here, not in the middle of a screen.
-    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (const auto entry = reinterpret_cast<Entry>(library.resolve(entryPoint)))
-        return entry();
-    return std::unexpected(MediaScreensError {MediaScreensError::Code::cannotLoad,
-        QCoreApplication::translate("MediaModule", "The help pages and the demo video could not be loaded (%1).")
-            .arg(library.errorString())});
-}
-
 std::expected<MediaScreens*, MediaScreensError> find()
 {
-    for (const QString& path : candidates()) {
-        if (QFileInfo(path).isFile())
-            return load(path);
-    }
+    const QString file = QLatin1StringView(moduleFile);
+    makeSharedOpenGLContext();
+    const auto entry = RuntimeModule::resolve(file, entryPoint);
+    if (entry)
+        return reinterpret_cast<Entry>(*entry)();
+    if (entry.error().code == RuntimeModule::Error::Code::cannotLoad)
+        return std::unexpected(MediaScreensError {MediaScreensError::Code::cannotLoad,
+            QCoreApplication::translate("MediaModule", "The help pages and the demo video could not be loaded (%1).")
+                .arg(entry.error().message)});
     return std::unexpected(MediaScreensError {MediaScreensError::Code::notInstalled,
         QCoreApplication::translate("MediaModule",
             "The help pages and the demo video are not installed (%1 is not in %2). Install the package zibbit-help to "
             "use them.")
-            .arg(QLatin1StringView(moduleFile), QDir::toNativeSeparators(QFileInfo(candidates().constLast()).path()))});
+            .arg(file, QDir::toNativeSeparators(QFileInfo(RuntimeModule::candidates(file).constLast()).path()))});
 }
 } // namespace
 

@@ -14,12 +14,12 @@
 #include "core/ZibbitConfig.h"
 #include "linux/CachingImageLoader.h"
 #include "linux/ClipboardServer.h"
-#include "linux/CurlHttpClient.h"
 #include "linux/DesktopNotificationCenter.h"
 #include "linux/FeedbackdSelectionFeedback.h"
 #include "linux/GifCoder.h"
 #include "linux/GioDesktopApplications.h"
 #include "linux/HostnamedChassis.h"
+#include "linux/HttpModuleClient.h"
 #include "linux/LauncherEntryBadge.h"
 #include "linux/LinuxReviewPrompt.h"
 #include "linux/LinuxSharingKits.h"
@@ -131,7 +131,7 @@ int runCommand(int argc, char** argv, const CommandLine::Request& request)
     Logger::configureShared(logging, stderr);
     Notices::setDelays({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     TerminalHud hud;
-    CurlHttpClient http;
+    HttpModuleClient http;
     const auto installedHud = Platform::install(hud);
     const auto installedHttp = Platform::install(http);
     UpdateNoticeServices updateNotices(http);
@@ -188,7 +188,7 @@ int runPicker(int argc, char** argv)
     AppEvents events;
     const auto installedEvents = AppEvents::install(events);
     TerminalHud hud;
-    CurlHttpClient http;
+    HttpModuleClient http;
     const auto installedHud = Platform::install(hud);
     const auto installedHttp = Platform::install(http);
     XTestPasteKeystroke pasteKeystroke;
@@ -246,7 +246,7 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     LinuxSharingKits desktop(windowClipboard());
     const SharingKits kits = desktop.kits();
     SceneWindow window;
-    CurlHttpClient http;
+    HttpModuleClient http;
     CachingImageLoader imageLoader(http, ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {});
     imageLoader.addCoder(std::make_shared<GifCoder>()); // launch adds the WebP one
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));

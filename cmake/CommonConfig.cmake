@@ -13,3 +13,11 @@ if(ZIBBIT_SANITIZE)
                                                  -fno-sanitize-recover=undefined)
   target_link_options(zibbit_common INTERFACE -fsanitize=address,undefined)
 endif()
+
+# Links are most of a rebuild of the tests (seventy executables); lld makes each about three times
+# faster than the default linker. Used when present, not required.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZIBBIT_HAS_LLD)
+if(ZIBBIT_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()

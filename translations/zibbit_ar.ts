@@ -442,6 +442,13 @@ Environment:
     </message>
 </context>
 <context>
+    <name>HttpModuleClient</name>
+    <message>
+        <source>Nothing can be downloaded: the network module could not be loaded (%1).</source>
+        <translation>لا يمكن تنزيل أي شيء: تعذّر تحميل وحدة الشبكة (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>

@@ -445,6 +445,13 @@ Umgebung:
     </message>
 </context>
 <context>
+    <name>HttpModuleClient</name>
+    <message>
+        <source>Nothing can be downloaded: the network module could not be loaded (%1).</source>
+        <translation>Es kann nichts heruntergeladen werden: Das Netzwerkmodul konnte nicht geladen werden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>

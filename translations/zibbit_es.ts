@@ -444,6 +444,13 @@ Entorno:
     </message>
 </context>
 <context>
+    <name>HttpModuleClient</name>
+    <message>
+        <source>Nothing can be downloaded: the network module could not be loaded (%1).</source>
+        <translation>No se puede descargar nada: no se pudo cargar el módulo de red (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>

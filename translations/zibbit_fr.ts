@@ -444,6 +444,13 @@ Environnement :
     </message>
 </context>
 <context>
+    <name>HttpModuleClient</name>
+    <message>
+        <source>Nothing can be downloaded: the network module could not be loaded (%1).</source>
+        <translation>Aucun téléchargement n’est possible : le module réseau n’a pas pu être chargé (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>

@@ -444,6 +444,13 @@ Ambiente:
     </message>
 </context>
 <context>
+    <name>HttpModuleClient</name>
+    <message>
+        <source>Nothing can be downloaded: the network module could not be loaded (%1).</source>
+        <translation>Não é possível baixar nada: o módulo de rede não pôde ser carregado (%1).</translation>
+    </message>
+</context>
+<context>
     <name>HudOverlay</name>
     <message>
         <source>Working…</source>

@@ -75,8 +75,8 @@ class InstalledPrefix(unittest.TestCase):
         return os.path.join(self.prefix, *parts)
 
     def test_binary_bundle_and_desktop_files_are_in_place(self):
-        # The help pages' and player's module where the installed binary looks for it (bin/../lib/zibbit).
-        for path in (("bin", "zibbit"), ("lib", "zibbit", "zibbit-media.so"), ("share", "zibbit", "images", "app-icon.svg"),
+        # The modules where the installed binary looks for them (bin/../lib/zibbit).
+        for path in (("bin", "zibbit"), ("lib", "zibbit", "zibbit-media.so"), ("lib", "zibbit", "zibbit-http.so"), ("share", "zibbit", "images", "app-icon.svg"),
                      ("share", "zibbit", "descriptions", "descriptions_de.qm"), ("share", "zibbit", "www", "ar", "privacy.html"),
                      ("share", "applications", APP_ID + ".desktop"), ("share", "metainfo", APP_ID + ".metainfo.xml"),
                      ("share", "icons", "hicolor", "scalable", "apps", APP_ID + ".svg")):

@@ -44,7 +44,7 @@ class Contents(unittest.TestCase):
 
     def test_each_file_is_in_its_package_at_the_distributions_place(self):
         expected = {
-            "zibbit": ["/usr/bin/zibbit", "/usr/share/zibbit/plist/tobbles-ZIBBIT.plist",
+            "zibbit": ["/usr/bin/zibbit", "/usr/lib/zibbit/zibbit-http.so", "/usr/share/zibbit/plist/tobbles-ZIBBIT.plist",
                        "/usr/share/zibbit/plist/tobbles-synonyms.json",
                        "/usr/share/zibbit/images/app-icon.svg", "/usr/share/zibbit/walkthroughpiece23.mp4",
                        "/usr/share/zibbit/descriptions/descriptions_de.qm",

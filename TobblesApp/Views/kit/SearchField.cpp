@@ -10,9 +10,14 @@ SearchField::SearchField(QWidget* parent)
     setObjectName(QStringLiteral("searchField"));
     setAccessibleName(tr("Search Tobbles"));
     setPlaceholderText(tr("Search Tobbles"));
-    setClearButtonEnabled(true);
     setMinimumHeight(height);
     setFocusPolicy(Qt::StrongFocus);
+    // The clear button's icon costs a theme look-up and a scan of the image plugins, a good part
+    // of the app's start; it shows only once there is text to clear.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            setClearButtonEnabled(true);
+    });
 }
 
 QString SearchField::foundText(qsizetype found, const QString& query)
