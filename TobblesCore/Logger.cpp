@@ -151,7 +151,7 @@ LoggerSettings LoggerSettings::fromEnvironment()
     return settings;
 }
 
-Logger::Logger(LoggerSettings settings)
+Logger::Logger(const LoggerSettings& settings)
     : m_threshold(settings.threshold)
 {
     std::vector<spdlog::sink_ptr> sinks;
