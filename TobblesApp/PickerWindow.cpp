@@ -18,7 +18,7 @@ constexpr QSize windowSize {400, 480};
 
 QUrl PickerWindow::link()
 {
-    return QUrl(QStringLiteral("zibbit:pick"));
+    return {QStringLiteral("zibbit:pick")};
 }
 
 GlobalShortcuts::Shortcut PickerWindow::shortcut()

@@ -67,7 +67,7 @@ QStringList arguments(int argc, char** argv)
 // The latest-release look-up; ZIBBIT_STORE_LOOKUP_URL points at another (the development server's).
 QUrl storeLookupUrl()
 {
-    return QUrl(qEnvironmentVariable("ZIBBIT_STORE_LOOKUP_URL", QLatin1StringView(ZibbitConfig::storeLookupUrl)));
+    return {qEnvironmentVariable("ZIBBIT_STORE_LOOKUP_URL", QLatin1StringView(ZibbitConfig::storeLookupUrl))};
 }
 
 // Update notices: the desktop's notification server, the launcher badge and the store look-up.

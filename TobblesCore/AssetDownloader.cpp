@@ -119,7 +119,8 @@ void AssetDownloader::download(const QString& remote, const QString& destination
     QPointer<AssetDownloader> self(this);
     m_request = m_client.download(
         QUrl(remote, QUrl::StrictMode), destination, validation,
-        [=](const HttpResult& result) {
+        [self, fetch, destination, success = std::move(success), failure = std::move(failure)](
+            const HttpResult& result) {
             if (self)
                 self->fetchAnswered(*fetch, result, destination, success, failure);
         },

@@ -316,7 +316,8 @@ std::expected<void, PreferenceError> DataStore::keepAside(const QString& listKey
 bool DataStore::reduceInstallSize() const
 {
     const auto stored = m_suite.value(reduceInstallSizeKey);
-    const bool reduce = !(stored && std::holds_alternative<bool>(*stored) && !std::get<bool>(*stored));
+    // On unless a stored choice says off.
+    const bool reduce = !stored || !std::holds_alternative<bool>(*stored) || std::get<bool>(*stored);
     MemoryController::followReduceInstallSize(reduce);
     return reduce;
 }

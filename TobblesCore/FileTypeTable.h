@@ -60,7 +60,7 @@ static_assert(std::ranges::equal(rows, AssetConfig::allFiletypes, {}, &Row::file
 
 inline QLatin1StringView latin1(std::string_view text)
 {
-    return QLatin1StringView(text.data(), qsizetype(text.size()));
+    return {text.data(), qsizetype(text.size())};
 }
 
 constexpr const Row& row(AssetConfig::Filetype filetype)

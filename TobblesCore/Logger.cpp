@@ -151,7 +151,7 @@ LoggerSettings LoggerSettings::fromEnvironment()
     return settings;
 }
 
-Logger::Logger(LoggerSettings settings)
+Logger::Logger(const LoggerSettings& settings)
     : m_threshold(settings.threshold)
 {
     std::vector<spdlog::sink_ptr> sinks;
@@ -171,7 +171,7 @@ Logger::Logger(LoggerSettings settings)
         m_terminal->set_formatter(makeFormatter(terminalPattern));
         sinks.push_back(m_terminal);
     }
-    for (auto& sink : settings.extraSinks) {
+    for (const auto& sink : settings.extraSinks) {
         sink->set_formatter(makeFormatter(filePattern));
         sinks.push_back(sink);
     }

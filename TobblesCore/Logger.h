@@ -50,7 +50,7 @@ struct LoggerSettings
 class Logger
 {
 public:
-    explicit Logger(LoggerSettings settings);
+    explicit Logger(const LoggerSettings& settings);
     ~Logger();
 
     Logger(const Logger&) = delete;

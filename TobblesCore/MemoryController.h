@@ -15,7 +15,7 @@ namespace MemoryController {
 inline constexpr CacheCleanupPolicy defaultCacheCleanupPolicy = CacheCleanupPolicy::none;
 
 CacheCleanupPolicy cacheCleanupPolicy();
-void setCacheCleanupPolicy(CacheCleanupPolicy policy);
+void setCacheCleanupPolicy(CacheCleanupPolicy value);
 // The "Minimize Install Size" choice: on keeps the default policy, off purges nothing stored.
 void followReduceInstallSize(bool reduceInstallSize);
 

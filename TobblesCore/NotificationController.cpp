@@ -54,7 +54,7 @@ SharedSlot<NotificationController>::Scope NotificationController::renewShared()
     return sharedSlot().renew();
 }
 
-void NotificationController::authorize(std::function<void()> then)
+void NotificationController::authorize(const std::function<void()>& then)
 {
     const QPointer<NotificationController> self(this);
     switch (m_state.kind) {
@@ -160,7 +160,7 @@ void NotificationController::checkUpdateAvailableInBackground(
     std::function<void(BackgroundFetchResult)> completionHandler)
 {
     const QPointer<NotificationController> controller(&shared());
-    const auto done = [controller, completionHandler](const UpdateCheckResult& result) {
+    const auto done = [controller, completionHandler = std::move(completionHandler)](const UpdateCheckResult& result) {
         if (result) {
             printLine(u"AlertAction " % result->alertAction);
             printLine(u"Localization " % result->localization);

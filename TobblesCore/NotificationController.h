@@ -48,7 +48,7 @@ public:
     bool badgeEnabled() const { return m_badgeEnabled; }
     bool soundEnabled() const { return m_soundEnabled; }
 
-    void authorize(std::function<void()> then);
+    void authorize(const std::function<void()>& then);
     void setBadge(int number);
     void notifyUpdate(const QString& version, const std::optional<QString>& releaseNotes);
     void postUpdateNotice(const std::optional<QString>& body);

@@ -6,7 +6,7 @@
 
 namespace {
 // A catalog is a few hundred kilobytes; anything far larger is not one.
-constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+constexpr qint64 maxFileSize = qint64(64) * 1024 * 1024;
 
 plist_t child(plist_t dictionary, const char* key, plist_type type)
 {

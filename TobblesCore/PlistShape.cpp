@@ -35,14 +35,23 @@ bool startsAt(const QByteArray& data, qsizetype at, const char* text)
 
 bool isContainerName(const QByteArray& data, qsizetype at)
 {
-    for (const char* name : {"dict", "array"}) {
+    return std::ranges::any_of(std::initializer_list<const char*> {"dict", "array"}, [&](const char* name) {
         const auto end = at + static_cast<qsizetype>(std::strlen(name));
-        if (startsAt(data, at, name) && end < data.size()
+        return startsAt(data, at, name) && end < data.size()
             && (data[end] == '>' || data[end] == '/' || data[end] == ' ' || data[end] == '\t' || data[end] == '\r'
-                || data[end] == '\n'))
-            return true;
-    }
-    return false;
+                || data[end] == '\n');
+    });
+}
+
+// Where a comment or CDATA section opening at `at` closes (the end of the data when it never
+// does), or nothing for any other tag.
+std::optional<qsizetype> unparsedEnd(const QByteArray& data, qsizetype at)
+{
+    const char* close = startsAt(data, at, "<!--") ? "-->" : startsAt(data, at, "<![CDATA[") ? "]]>" : nullptr;
+    if (!close)
+        return std::nullopt;
+    const qsizetype end = data.indexOf(close, at);
+    return end < 0 ? data.size() : end;
 }
 
 // Every opening tag is one value; an opening dict or array tag that does not close itself is one
@@ -53,10 +62,8 @@ Verdict checkXml(const QByteArray& data, const PlistShape::Limits& limits)
     int depth = 0;
     qint64 values = 0;
     for (qsizetype at = data.indexOf('<'); at >= 0; at = data.indexOf('<', at + 1)) {
-        if (startsAt(data, at, "<!--") || startsAt(data, at, "<![CDATA[")) {
-            at = data.indexOf(startsAt(data, at, "<!--") ? "-->" : "]]>", at);
-            if (at < 0)
-                break;
+        if (const auto skipped = unparsedEnd(data, at)) {
+            at = *skipped;
             continue;
         }
         const qsizetype end = data.indexOf('>', at);

@@ -94,7 +94,7 @@ void SearchIndex::match(const QString& word, std::vector<Hit>& hits) const
         collect(*term, term->word.size() == word.size() ? Match::whole : Match::prefix, hits);
     if (word.size() < shortestTypo)
         return;
-    for (std::size_t length = std::size_t(word.size() - 1); length <= std::size_t(word.size() + 1); ++length) {
+    for (auto length = std::size_t(word.size() - 1); length <= std::size_t(word.size() + 1); ++length) {
         if (length >= m_termsByLength.size())
             break;
         for (const std::uint32_t index : m_termsByLength[length]) {

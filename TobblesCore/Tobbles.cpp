@@ -237,8 +237,8 @@ void Tobbles::addFavorite(const Tobble& tobble)
 
 std::expected<void, PreferenceError> Tobbles::pin(const Tobble& tobble)
 {
-    const auto pins
-        = m_storage.updatePins([&](QList<Tobble> stored) { return FavoritesOrder::pinnedLast(stored, tobble); });
+    const auto pins = m_storage.updatePins(
+        [&](QList<Tobble> stored) { return FavoritesOrder::pinnedLast(std::move(stored), tobble); });
     if (!pins)
         return std::unexpected(pins.error());
     m_pins = *pins;
@@ -255,8 +255,8 @@ std::expected<void, PreferenceError> Tobbles::unpin(const Tobble& tobble)
     });
     if (!sent)
         return std::unexpected(sent.error());
-    const auto pins
-        = m_storage.updatePins([&](QList<Tobble> stored) { return FavoritesOrder::unpinned(stored, tobble); });
+    const auto pins = m_storage.updatePins(
+        [&](QList<Tobble> stored) { return FavoritesOrder::unpinned(std::move(stored), tobble); });
     if (!pins)
         return std::unexpected(pins.error());
     m_pins = *pins;

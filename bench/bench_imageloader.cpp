@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <numeric>
 
 namespace {
@@ -156,7 +157,7 @@ public:
         qint64 frames = 0;
         for (const auto& loop : m_durations)
             frames += loop.size();
-        return frames / m_durations.size() / (fileLoopMs() / 1000);
+        return static_cast<double>(frames) / m_durations.size() / (fileLoopMs() / 1000);
     }
 
 protected:
@@ -197,9 +198,7 @@ private:
     qint64 m_inFileUs = 0;
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -290,4 +289,19 @@ int main(int argc, char** argv)
     single.repaint();
     std::printf("| cached address to first painted frame | %.2f ms |\n", timer.nsecsElapsed() / 1e6);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever fails is told on stderr, with a status a script can tell from success.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench_imageloader: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "bench_imageloader: an unknown exception\n");
+    }
+    return 3;
 }

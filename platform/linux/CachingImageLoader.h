@@ -21,8 +21,8 @@ class CachingImageLoader : public QObject, public ImageLoader
 public:
     struct Limits
     {
-        qsizetype memoryBytes = 32 * 1024 * 1024;
-        qint64 diskBytes = 200 * 1024 * 1024;
+        qsizetype memoryBytes = qsizetype(32) * 1024 * 1024;
+        qint64 diskBytes = qint64(200) * 1024 * 1024;
     };
 
     CachingImageLoader(HttpClient& client, QString diskFolder, Limits limits);

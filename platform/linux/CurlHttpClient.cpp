@@ -12,7 +12,7 @@ CurlHttpClient::CurlHttpClient(CurlTimeouts timeouts, QObject* parent)
     m_finishing.setMaxThreadCount(int(maxConnections));
     // Answers are posted to this object, so none is delivered once it is gone.
     m_multi = std::make_shared<CurlMulti>(CurlTransfer::Options {timeouts, qgetenv("ZIBBIT_CA_FILE")}, maxConnections,
-        [this](std::shared_ptr<CurlTransfer> transfer) {
+        [this](const std::shared_ptr<CurlTransfer>& transfer) {
             m_finishing.start([this, transfer] {
                 transfer->complete();
                 QMetaObject::invokeMethod(

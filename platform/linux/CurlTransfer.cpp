@@ -106,7 +106,7 @@ size_t CurlTransfer::receive(char* data, size_t size, size_t count, void* target
 {
     // The body is held until it is complete and checked, and never grows past the ceiling.
     auto* transfer = static_cast<CurlTransfer*>(target);
-    const auto length = static_cast<qsizetype>(size * count);
+    const auto length = static_cast<qsizetype>(size) * static_cast<qsizetype>(count);
     const qint64 ceiling = transfer->m_validation.maxBytes;
     if (ceiling > 0 && transfer->m_body.size() + length > ceiling) {
         transfer->m_overCeiling = true;

@@ -65,8 +65,8 @@ private:
     std::expected<void, HttpError> validateHead(const HttpResponse& response) const;
     std::expected<void, HttpError> validateBody(const HttpResponse& response) const;
     HttpResult save(HttpResponse response) const;
-    static size_t receive(char* data, size_t size, size_t count, void* transfer);
-    static size_t header(char* data, size_t size, size_t count, void* transfer);
+    static size_t receive(char* data, size_t size, size_t count, void* target);
+    static size_t header(char* data, size_t size, size_t count, void* target);
     HttpResponse head() const;
     void release();
 

@@ -54,7 +54,7 @@ void DesktopNotificationCenter::add(const NotificationRequest& request)
     if (request.content.defaultSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     QDBusMessage notify = call(QStringLiteral("Notify"));
-    notify << QStringLiteral("Zibbit") << 0u << m_appId << request.content.title << request.content.body
+    notify << QStringLiteral("Zibbit") << 0U << m_appId << request.content.title << request.content.body
            << QStringList() << hints << -1;
     // Delivered at once; nobody waits for the server's id.
     QDBusConnection::sessionBus().send(notify);

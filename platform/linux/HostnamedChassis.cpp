@@ -7,7 +7,7 @@
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 
-HostnamedChassis::HostnamedChassis(QDBusConnection bus, QObject* parent)
+HostnamedChassis::HostnamedChassis(const QDBusConnection& bus, QObject* parent)
     : DeviceChassis(parent)
 {
     if (qEnvironmentVariableIsSet(overrideVariable)) {

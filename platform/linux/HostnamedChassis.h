@@ -18,7 +18,7 @@ public:
     static constexpr auto overrideVariable = "ZIBBIT_CHASSIS";
     static constexpr int timeoutMs = 500;
 
-    explicit HostnamedChassis(QDBusConnection bus, QObject* parent = nullptr);
+    explicit HostnamedChassis(const QDBusConnection& bus, QObject* parent = nullptr);
 
     FormFactor formFactor() const override { return m_formFactor; }
     // Whether the bus answered, failed or was not asked; the form factor holds from then on.

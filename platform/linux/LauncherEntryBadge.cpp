@@ -3,7 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-LauncherEntryBadge::LauncherEntryBadge(QString appId)
+LauncherEntryBadge::LauncherEntryBadge(const QString& appId)
     : m_appUri(u"application://" % appId % u".desktop")
 {
 }

@@ -11,7 +11,7 @@ class LauncherEntryBadge : public AppBadge
 public:
     static constexpr auto interface = "com.canonical.Unity.LauncherEntry";
 
-    explicit LauncherEntryBadge(QString appId);
+    explicit LauncherEntryBadge(const QString& appId);
 
     void setCount(int count) override;
 

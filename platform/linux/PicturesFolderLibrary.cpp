@@ -96,8 +96,8 @@ PicturesFolderLibrary::PicturesFolderLibrary()
 {
 }
 
-PicturesFolderLibrary::PicturesFolderLibrary(QString root)
-    : m_root(QDir::cleanPath(std::move(root)))
+PicturesFolderLibrary::PicturesFolderLibrary(const QString& root)
+    : m_root(QDir::cleanPath(root))
 {
 }
 

@@ -11,7 +11,7 @@ class PicturesFolderLibrary : public PhotoLibrary
 {
 public:
     PicturesFolderLibrary();
-    explicit PicturesFolderLibrary(QString root);
+    explicit PicturesFolderLibrary(const QString& root);
 
     PhotoAuthorizationStatus authorizationStatus(PhotoAccessLevel level) override;
     PhotoAuthorizationStatus requestAuthorization(PhotoAccessLevel level) override;

@@ -8,14 +8,12 @@
 #include <QThread>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
-
-extern char** environ;
 
 namespace {
 

@@ -30,7 +30,7 @@ class SingleInstance : public QObject, protected QDBusContext
 public:
     enum class Transport { automatic, localSocket };
     // The longest URL handed over, in its encoded form.
-    static constexpr qsizetype maxUrlBytes = 64 * 1024;
+    static constexpr qsizetype maxUrlBytes = qsizetype(64) * 1024;
     // The longest tobble or service name a share request may carry (names are far shorter).
     static constexpr qsizetype maxNameBytes = 1024;
 

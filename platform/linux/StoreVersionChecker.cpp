@@ -53,9 +53,9 @@ qint64 periodSeconds(UpdateCheckRules::Frequency frequency)
     case UpdateCheckRules::Frequency::immediately:
         return 0;
     case UpdateCheckRules::Frequency::daily:
-        return 24 * 60 * 60;
+        return qint64(24) * 60 * 60;
     case UpdateCheckRules::Frequency::weekly:
-        return 7 * 24 * 60 * 60;
+        return qint64(7) * 24 * 60 * 60;
     }
     return 0;
 }

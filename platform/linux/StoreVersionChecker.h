@@ -18,7 +18,7 @@ class StoreVersionChecker : public VersionChecker
 public:
     static constexpr auto lastReportKey = "updateCheckLastReported";
     static constexpr auto skippedVersionKey = "updateCheckSkippedVersion";
-    static constexpr qint64 maxAnswerBytes = 64 * 1024;
+    static constexpr qint64 maxAnswerBytes = qint64(64) * 1024;
 
     using Clock = std::function<QDateTime()>;
 

@@ -79,7 +79,7 @@ DecodeResult<std::unique_ptr<WebPAnimation>> WebPAnimation::open(QByteArray data
 
 WebPAnimation::WebPAnimation(QByteArray data, ImageHeader header, WebPAnimDecoder* decoder)
     : m_data(std::move(data))
-    , m_header(header)
+    , m_header(std::move(header))
     , m_decoder(decoder)
 {
 }
@@ -113,7 +113,7 @@ DecodeResult<ImageFrame> WebPAnimation::nextFrame()
         return decoded.error();
     const int width = m_header.canvas.width();
     const QImage canvas(
-        decoded->canvas, width, m_header.canvas.height(), width * 4, QImage::Format_ARGB32_Premultiplied);
+        decoded->canvas, width, m_header.canvas.height(), qsizetype(width) * 4, QImage::Format_ARGB32_Premultiplied);
     return ImageFrame {canvas.copy(), decoded->duration, m_index - 1};
 }
 

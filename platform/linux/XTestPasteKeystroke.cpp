@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <ranges>
 
 // Last: Xlib's macros (None, Bool, Status, ...) would reach into any header after it.
 #include <X11/Xlib.h>
@@ -91,8 +92,8 @@ std::expected<void, PasteKeystrokeError> XTestPasteKeystroke::pasteIntoTarget()
     // On Qt's own connection, after the focus change, so the server takes them in that order.
     for (const KeyCode key : keys)
         XTestFakeKeyEvent(display, key, True, CurrentTime);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        XTestFakeKeyEvent(display, *key, False, CurrentTime);
+    for (const KeyCode key : std::views::reverse(keys))
+        XTestFakeKeyEvent(display, key, False, CurrentTime);
     XFlush(display);
     return {};
 }

@@ -25,7 +25,7 @@ class TestAssetServer : public QObject
     QTemporaryDir m_state;
     QString m_port;
 
-    QUrl lookup() const { return QUrl(u"https://tobbles.localhost:%1/latest.json"_s.arg(m_port)); }
+    QUrl lookup() const { return {u"https://tobbles.localhost:%1/latest.json"_s.arg(m_port)}; }
 
     static int release(const QString& state, const QString& version)
     {

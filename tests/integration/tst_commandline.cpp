@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(sets[1].toArray().size(), love);
         QCOMPARE(sets[5].toArray().size(), 20); // animals have no tones
         QCOMPARE(sets[5].toArray()[0].toObject()[u"tone"_qs], QJsonValue(QJsonValue::Null));
-        for (const QJsonValue& each : sets[1].toArray()) {
+        for (const auto& each : sets[1].toArray()) {
             const QJsonObject tobble = each.toObject();
             QVERIFY(tobble[u"_name"_qs].toString().startsWith(tobble[u"design"_qs].toString()));
             if (!shownTone.isEmpty())
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(run.status, 0);
         QVERIFY2(!run.err.contains("without synonyms"), run.err.constData());
         QStringList names;
-        for (const QJsonValue& each : QJsonDocument::fromJson(run.out).array())
+        for (const auto& each : QJsonDocument::fromJson(run.out).array())
             names.append(each.toObject()[u"_name"_qs].toString());
         QCOMPARE(names.mid(0, first.size()), first);
 

@@ -305,7 +305,7 @@ private slots:
         QTRY_VERIFY(m_portal.requests.contains(u"CreateSession"_qs));
 
         sendSignal(m_impostor, m_portal.requests.value(u"CreateSession"_qs), requestInterface, u"Response"_qs,
-            {0u, QVariantMap {{u"session_handle"_qs, QString(portalPath + u"/session/impostor")}}});
+            {0U, QVariantMap {{u"session_handle"_qs, QString(portalPath + u"/session/impostor")}}});
         QTest::qWait(100);
         QCOMPARE(shortcuts.status(), Status::creatingSession);
         QCOMPARE(m_portal.calls, QStringList {u"CreateSession"_qs});

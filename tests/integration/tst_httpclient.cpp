@@ -22,7 +22,7 @@ private:
 
     QUrl url(const QString& path) const
     {
-        return QUrl(QStringLiteral("https://tobbles.localhost:%1%2").arg(m_server->port()).arg(path));
+        return {QStringLiteral("https://tobbles.localhost:%1%2").arg(m_server->port()).arg(path)};
     }
 
     std::optional<HttpResult> wait(
@@ -66,9 +66,9 @@ private slots:
         m_server->setReply(QStringLiteral("/untyped"), {200, {}, "raw"});
         m_server->setReply(QStringLiteral("/page"), {200, "text/html", "<html>"});
         m_server->setReply(QStringLiteral("/cut.gif"),
-            {200, "image/gif", QByteArray(64 * 1024, 'g'), 0, HttpsTestServer::Framing::cutOff});
+            {200, "image/gif", QByteArray(qsizetype(64) * 1024, 'g'), 0, HttpsTestServer::Framing::cutOff});
         m_server->setReply(QStringLiteral("/slow.gif"), {200, "image/gif", "slow", 5000});
-        const QByteArray big(64 * 1024, 'b');
+        const QByteArray big(qsizetype(64) * 1024, 'b');
         m_server->setReply(QStringLiteral("/big"), {200, "image/gif", big});
         m_server->setReply(
             QStringLiteral("/big-streamed"), {200, "image/gif", big, 0, HttpsTestServer::Framing::unannounced});

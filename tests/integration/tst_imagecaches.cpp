@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<bool>("decoded");
         const auto webP = std::make_shared<WebPCoder>();
         const auto gif = std::make_shared<GifCoder>();
-        constexpr qint64 tenFrames = 10 * 32 * 32 * 4;
+        constexpr qint64 tenFrames = qint64(10) * 32 * 32 * 4;
         const QByteArray tenWebPFrames = animatedWebP(32, 32, QList<int>(10, 40), true);
         const QByteArray tenGifFrames = animatedGif({32, 32}, QList<int>(10, 40));
         QTest::newRow("WebP, within") << std::shared_ptr<ImageCoder>(webP) << tenWebPFrames << tenFrames << true;
@@ -332,7 +332,7 @@ private slots:
         // it: the cache reads regular files only).
         QFile stored(folder.filePath(files.front()));
         QVERIFY(stored.open(QIODevice::WriteOnly));
-        QVERIFY(stored.write(QByteArray(64 * 1024 * 1024, 'x')) == 64 * 1024 * 1024);
+        QVERIFY(stored.write(QByteArray(qsizetype(64) * 1024 * 1024, 'x')) == qint64(64) * 1024 * 1024);
         stored.close();
         {
             ScriptedHttpClient client;

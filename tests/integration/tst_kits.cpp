@@ -468,7 +468,7 @@ private slots:
     // send the input back.
     void singleInstanceRefusesOverLongRequestsOverDBus_data()
     {
-        const QString longText(1024 * 1024, u'x');
+        const QString longText(qsizetype(1024) * 1024, u'x');
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariantList>("arguments");
         QTest::newRow("a URL") << u"Open"_qs

@@ -38,6 +38,7 @@ public slots:
     }
 
 signals:
+    // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): moc names the definition's _t1, _t2…
     void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 };
 
@@ -64,10 +65,10 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<ColorScheme>("scheme");
-        QTest::newRow("0: no preference") << QVariant(0u) << ColorScheme::noPreference;
-        QTest::newRow("1: dark") << QVariant(1u) << ColorScheme::dark;
-        QTest::newRow("2: light") << QVariant(2u) << ColorScheme::light;
-        QTest::newRow("a value from a later portal") << QVariant(7u) << ColorScheme::noPreference;
+        QTest::newRow("0: no preference") << QVariant(0U) << ColorScheme::noPreference;
+        QTest::newRow("1: dark") << QVariant(1U) << ColorScheme::dark;
+        QTest::newRow("2: light") << QVariant(2U) << ColorScheme::light;
+        QTest::newRow("a value from a later portal") << QVariant(7U) << ColorScheme::noPreference;
         QTest::newRow("not kept by this portal") << QVariant() << ColorScheme::noPreference;
     }
 
@@ -87,10 +88,10 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<bool>("reduces");
-        QTest::newRow("reduced-motion 1") << QVariantMap {{appearance + u" reduced-motion", 1u}} << true;
-        QTest::newRow("reduced-motion 0") << QVariantMap {{appearance + u" reduced-motion", 0u}} << false;
+        QTest::newRow("reduced-motion 1") << QVariantMap {{appearance + u" reduced-motion", 1U}} << true;
+        QTest::newRow("reduced-motion 0") << QVariantMap {{appearance + u" reduced-motion", 0U}} << false;
         QTest::newRow("reduced-motion 0 wins over GNOME's animations off")
-            << QVariantMap {{appearance + u" reduced-motion", 0u}, {gnome + u" enable-animations", false}} << false;
+            << QVariantMap {{appearance + u" reduced-motion", 0U}, {gnome + u" enable-animations", false}} << false;
         QTest::newRow("GNOME: animations off") << QVariantMap {{gnome + u" enable-animations", false}} << true;
         QTest::newRow("GNOME: animations on") << QVariantMap {{gnome + u" enable-animations", true}} << false;
         QTest::newRow("Plasma: speed 0") << QVariantMap {{plasma + u" AnimationDurationFactor", u"0"_qs}} << true;
@@ -113,7 +114,7 @@ private slots:
 
     void changesAreFollowedWhileRunning()
     {
-        m_portal.values.insert(appearance + u" color-scheme", 0u);
+        m_portal.values.insert(appearance + u" color-scheme", 0U);
         m_portal.values.insert(gnome + u" enable-animations", true);
         const Served served(*this);
         PortalAppearance desktop(QDBusConnection::sessionBus());
@@ -121,7 +122,7 @@ private slots:
         QSignalSpy scheme(&desktop, &DesktopAppearance::colorSchemeChanged);
         QSignalSpy motion(&desktop, &DesktopAppearance::reducedMotionChanged);
 
-        m_portal.change(appearance, u"color-scheme"_qs, 1u);
+        m_portal.change(appearance, u"color-scheme"_qs, 1U);
         QTRY_COMPARE(scheme.size(), 1);
         QCOMPARE(desktop.colorScheme(), ColorScheme::dark);
         m_portal.change(gnome, u"enable-animations"_qs, false);
@@ -129,8 +130,8 @@ private slots:
         QVERIFY(desktop.reducesMotion());
         // Another setting, or the same value again, is no news.
         m_portal.change(gnome, u"font-name"_qs, u"Sans 11"_qs);
-        m_portal.change(appearance, u"color-scheme"_qs, 1u);
-        m_portal.change(appearance, u"color-scheme"_qs, 2u);
+        m_portal.change(appearance, u"color-scheme"_qs, 1U);
+        m_portal.change(appearance, u"color-scheme"_qs, 2U);
         QTRY_COMPARE(scheme.size(), 2);
         QCOMPARE(desktop.colorScheme(), ColorScheme::light);
         QCOMPARE(motion.size(), 1);

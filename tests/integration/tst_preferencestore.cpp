@@ -121,7 +121,7 @@ private slots:
             {
             };
             QCOMPARE(::stat(qPrintable(store.path() + suffix), &info), 0);
-            QCOMPARE(info.st_mode & 0777, 0600u);
+            QCOMPARE(info.st_mode & 0777, 0600U);
         }
     }
 
@@ -197,9 +197,9 @@ private slots:
         getrlimit(RLIMIT_FSIZE, &old);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit small = old;
-        small.rlim_cur = 64 * 1024;
+        small.rlim_cur = rlim_t(64) * 1024;
         setrlimit(RLIMIT_FSIZE, &small);
-        const bool written = store.setValue(QStringLiteral("app-favorites"), QByteArray(512 * 1024, 'x'));
+        const bool written = store.setValue(QStringLiteral("app-favorites"), QByteArray(qsizetype(512) * 1024, 'x'));
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
         QVERIFY(!written);

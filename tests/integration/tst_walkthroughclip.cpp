@@ -69,8 +69,8 @@ private slots:
     {
         QFile file(m_path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY2(file.size() < 2 * 1024 * 1024, qPrintable(QString::number(file.size())));
-        const QByteArray head = file.read(64 * 1024);
+        QVERIFY2(file.size() < qint64(2) * 1024 * 1024, qPrintable(QString::number(file.size())));
+        const QByteArray head = file.read(qint64(64) * 1024);
         QVERIFY(head.indexOf("moov") >= 0);
         QVERIFY(head.indexOf("mdat") < 0 || head.indexOf("moov") < head.indexOf("mdat"));
     }

@@ -15,8 +15,8 @@ QStringList RecordingLogSink::messages() const
         const auto level = static_cast<LogLevel>(entry.level);
         const auto decoration = logDecoration(level);
         QString text = entry.message;
-        text.remove(0, QString::fromUtf8(decoration.prefix.data(), decoration.prefix.size()).size());
-        text.chop(QString::fromUtf8(decoration.suffix.data(), decoration.suffix.size()).size());
+        text.remove(0, QString::fromUtf8(decoration.prefix.data(), qsizetype(decoration.prefix.size())).size());
+        text.chop(QString::fromUtf8(decoration.suffix.data(), qsizetype(decoration.suffix.size())).size());
         texts.append(text);
     }
     return texts;
@@ -24,7 +24,7 @@ QStringList RecordingLogSink::messages() const
 
 void RecordingLogSink::sink_it_(const spdlog::details::log_msg& message)
 {
-    m_entries.append({message.level, QString::fromUtf8(message.payload.data(), message.payload.size()),
+    m_entries.append({message.level, QString::fromUtf8(message.payload.data(), qsizetype(message.payload.size())),
         QString::fromUtf8(message.source.funcname)});
 }
 

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -86,9 +87,7 @@ int storeFavorites(const QStringList& names)
     return DataStore::shared().favorites() == favorites ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int& argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zibbit"));
@@ -106,4 +105,19 @@ int main(int argc, char** argv)
         "usage: store_writer count PATH | keys PATH PREFIX N [START_MS] | append PATH PREFIX N START_MS | "
         "favorites NAME...\n");
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Whatever fails is told on stderr, with a status a script can tell from success.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "store_writer: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "store_writer: an unknown exception\n");
+    }
+    return 3;
 }

@@ -211,7 +211,7 @@ private slots:
         QVERIFY(!view.showsPlaceholder());
         // Only a few frames are held at a time, never the whole loop.
         QTRY_VERIFY(view.bufferedBytes() > 0);
-        QVERIFY(view.bufferedBytes() <= 4 * 64 * 64 * 4);
+        QVERIFY(view.bufferedBytes() <= qsizetype(4) * 64 * 64 * 4);
         const QImage shown = view.currentImage();
         QTRY_VERIFY(view.currentImage() != shown); // it plays
     }
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(view->currentFrameIndex(), 0);
         // Ticks come every 16 ms, which no frame's time is a multiple of; over 100 loops the frame
         // shown is still the one the file's time gives.
-        for (qint64 time = 0; time <= 100 * 1500; time += AnimationClock::interval.count()) {
+        for (qint64 time = 0; time <= qint64(100) * 1500; time += AnimationClock::interval.count()) {
             stage.tickAt(time);
             const int due = int(time / 50 % 30);
             if (view->currentFrameIndex() != due)
@@ -354,7 +354,7 @@ private slots:
     {
         Stage stage(m_journal);
         const auto view = stage.play(animatedWebP(16, 16, QList<int>(30, 50), true));
-        QVERIFY(view->bufferedBytes() > 16 * 16 * 4); // frames 1 and 2 are ready
+        QVERIFY(view->bufferedBytes() > qsizetype(16) * 16 * 4); // frames 1 and 2 are ready
         stage.tickAt(1025); // the main thread stalled a second
         QCOMPARE(view->currentFrameIndex(), 0); // frames 1 and 2 were late: dropped, not shown
         stage.tickAt(1030);
@@ -368,7 +368,7 @@ private slots:
         Stage stage(m_journal);
         const QList<int> delays {40, 80, 120, 60};
         const auto view = stage.play(animatedGif({16, 16}, delays));
-        for (qint64 time = 0; time < 2 * 300; time += 10) {
+        for (qint64 time = 0; time < qint64(2) * 300; time += 10) {
             stage.tickAt(time);
             int due = 0;
             for (qint64 left = time % 300; left >= delays[due]; left -= delays[due++]) { }
@@ -451,7 +451,7 @@ private slots:
         const auto view = stage.play(animatedGif({16, 8}, {100, 100, 100}));
         view->resize(200, 200); // the frame fills rows 50 to 149
         for (int frame = 0; frame < 3; ++frame) {
-            stage.tickAt(frame * 100);
+            stage.tickAt(qint64(frame) * 100);
             const QImage painted = view->grab().toImage();
             const QRgb colour = QColor::fromHsv(frame * 60, 255, 255).rgb();
             for (const int row : {50, 63, 64, 100, 127, 128, 149})
@@ -463,7 +463,7 @@ private slots:
 
     void twoHundredViewsStayWithinOneBudgetAndNoneIsBlank()
     {
-        constexpr qsizetype frameBytes = 8 * 8 * 4;
+        constexpr qsizetype frameBytes = qsizetype(8) * 8 * 4;
         // 250 frames beside every view's decoder.
         Stage stage(m_journal, (250 + 200 * FrameBuffer::canvasesPerDecoder) * frameBytes);
         const QByteArray image = animatedWebP(8, 8, QList<int>(12, 50), true);
@@ -680,10 +680,10 @@ private slots:
             alone.playLoop(starts, 0);
             loopBytes = view->keptBytes();
         }
-        constexpr qsizetype frameBytes = 200 * 200 * 4;
+        constexpr qsizetype frameBytes = qsizetype(200) * 200 * 4;
         constexpr int views = 8;
         // Room for every view's decoder, its frame and two ahead, and two loops.
-        Stage stage(m_journal, views * (FrameBuffer::canvasesPerDecoder + 3) * frameBytes + 2 * loopBytes);
+        Stage stage(m_journal, frameBytes * views * (FrameBuffer::canvasesPerDecoder + 3) + 2 * loopBytes);
         QWidget window;
         window.resize(views * 200, 200);
         window.show();

@@ -177,7 +177,7 @@ void verifyPlacement(const CollectionView& view)
     }
 }
 
-QList<QRectF> row(QList<qreal> lefts, qreal top, QSizeF size)
+QList<QRectF> row(const QList<qreal>& lefts, qreal top, QSizeF size)
 {
     QList<QRectF> frames;
     for (qreal left : lefts)

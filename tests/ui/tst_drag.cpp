@@ -109,8 +109,8 @@ private slots:
         window.setGeometry(0, 0, 390, 844);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TobblesCollectionViewCell* cell = nullptr;
-        QTRY_VERIFY((cell = shownCell(window, 1)) != nullptr);
+        QTRY_VERIFY(shownCell(window, 1) != nullptr);
+        TobblesCollectionViewCell* cell = shownCell(window, 1);
         const Tobble tobble = *cell->tobble;
         const QByteArray gif = "GIF89a dragged " + tobble.name().toUtf8();
         const QString path = placeGif(tobble, gif);
@@ -143,8 +143,8 @@ private slots:
         window.setGeometry(0, 0, 390, 844);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TobblesCollectionViewCell* cell = nullptr;
-        QTRY_VERIFY((cell = shownCell(window, 2)) != nullptr);
+        QTRY_VERIFY(shownCell(window, 2) != nullptr);
+        TobblesCollectionViewCell* cell = shownCell(window, 2);
         const Tobble tobble = *cell->tobble;
         const QList<Tobble> favorites = tobbles().tobbles().front();
 

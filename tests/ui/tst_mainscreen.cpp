@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(screen->menuViewContraintBottom->constant(), screen->menuViewContraintBottomClosedConstant);
         QVERIFY(screen->tintView->isHidden());
         QCOMPARE(screen->tintView->alpha(), 0.0);
-        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.0f);
+        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.0F);
         QVERIFY(screen->tobblesCollectionContainerView->isEnabled());
         QVERIFY(screen->menuView->geometry().top() >= screen->height()); // below the bottom edge
         // Closed from the start: its services were never laid out, a launch's work for nothing.
@@ -225,7 +225,7 @@ private slots:
         QVERIFY(screen->menuOpen);
         QVERIFY(screen->tintView->isVisible());
         QCOMPARE(screen->tintView->alpha(), 1.0);
-        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.5f);
+        QCOMPARE(Layer::of(*screen->menuView).shadowOpacity(), 0.5F);
         QCOMPARE(screen->menuView->geometry().bottom() + 1, screen->height());
         QTest::mouseClick(screen->tintViewButton.data(), Qt::LeftButton);
         QVERIFY(screen->tobblesCollectionContainerView->isEnabled());

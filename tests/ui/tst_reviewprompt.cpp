@@ -15,7 +15,7 @@ private:
 
     ReviewPromptPolicy policy(const QString& version)
     {
-        return ReviewPromptPolicy(m_store, version, [this] { return m_now; });
+        return {m_store, version, [this] { return m_now; }};
     }
 
 private slots:

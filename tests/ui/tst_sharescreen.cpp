@@ -667,8 +667,9 @@ private slots:
             OverlayButton* button = cellOf()->button();
             button->setFocus();
             QTest::keyClick(window.windowHandle(), Qt::Key_Menu);
-            QMenu* menu = nullptr;
-            QTRY_VERIFY((menu = window.findChild<QMenu*>(u"favoritePinMenu"_qs)) && menu->isVisible());
+            const auto pinMenu = [&] { return window.findChild<QMenu*>(u"favoritePinMenu"_qs); };
+            QTRY_VERIFY(pinMenu() && pinMenu()->isVisible());
+            QMenu* menu = pinMenu();
             QCOMPARE(menu->actions().size(), 1);
             QCOMPARE(menu->actions().front()->text(), expected);
             if (expected == u"Pin to Favorites") {
@@ -693,8 +694,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy selected(&AppEvents::shared(), &AppEvents::tobbleSelected);
-        TobblesCollectionViewCell* cell = nullptr;
-        QTRY_VERIFY((cell = window.findChild<TobblesCollectionViewCell*>()) && cell->tobble && cell->isVisible());
+        const auto cellShown = [&] {
+            const auto* shown = window.findChild<TobblesCollectionViewCell*>();
+            return shown && shown->tobble && shown->isVisible();
+        };
+        QTRY_VERIFY(cellShown());
+        auto* cell = window.findChild<TobblesCollectionViewCell*>();
         QTest::mousePress(cell->button(), Qt::LeftButton);
         QTRY_VERIFY(window.findChild<QMenu*>(u"favoritePinMenu"_qs));
         QTest::mouseRelease(cell->button(), Qt::LeftButton);
@@ -737,9 +742,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (screen == u"tones")
             window.findChild<AppViewController*>()->presentTonesView();
-        else if (screen == u"share")
-            AppEvents::publishTobbleSelected(firstTobble());
-        else if (screen == u"pinned" && tobbles().pin(firstTobble()))
+        else if (screen == u"share" || (screen == u"pinned" && tobbles().pin(firstTobble())))
             AppEvents::publishTobbleSelected(firstTobble());
         auto* navigation = window.findChild<NavigationController*>();
         QTRY_VERIFY(!navigation->isTransitioning());

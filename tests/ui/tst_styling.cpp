@@ -67,8 +67,8 @@ private slots:
         Layer& layer = Layer::of(view);
         layer.setCornerRadius(5);
         QVERIFY(!view.graphicsEffect());
-        layer.setShadowOpacity(0.5f);
-        QCOMPARE(layer.shadowOpacity(), 0.5f);
+        layer.setShadowOpacity(0.5F);
+        QCOMPARE(layer.shadowOpacity(), 0.5F);
         QCOMPARE(layer.cornerRadius(), 5.0);
         auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(view.graphicsEffect());
         QVERIFY(shadow);

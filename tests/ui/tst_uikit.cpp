@@ -161,7 +161,7 @@ private slots:
         Storyboard board;
         board.registerScene(u"child"_qs, [&journal] { return std::make_unique<JournalScreen>(u"child"_qs, journal); });
         JournalScreen source(u"source"_qs, journal);
-        QWidget* container = new QWidget(&source);
+        auto* container = new QWidget(&source);
         ViewController* embedded = board.performEmbedSegue(u"EmbedChild"_qs, u"child"_qs, source, *container);
         QVERIFY(embedded);
         QVERIFY(source.prepared);

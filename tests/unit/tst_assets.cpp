@@ -50,7 +50,9 @@ private slots:
 
     void rawValuesInCaseOrder()
     {
-        QStringList filetypes, sizes, types;
+        QStringList filetypes;
+        QStringList sizes;
+        QStringList types;
         for (auto value : AssetConfig::allFiletypes)
             filetypes.append(rawValue(value));
         for (auto value : AssetConfig::allSizes)

@@ -87,7 +87,7 @@ QList<Tobble> numbered(const QString& prefix, int count)
 
 QByteArray nestedXml(int depth)
 {
-    return "<?xml version=\"1.0\"?><plist version=\"1.0\">" + QByteArray("<array>").repeated(depth)
+    return R"(<?xml version="1.0"?><plist version="1.0">)" + QByteArray("<array>").repeated(depth)
         + QByteArray("</array>").repeated(depth) + "</plist>";
 }
 

@@ -33,7 +33,10 @@ private slots:
         QFETCH(bool, granted);
         QFETCH(QStringList, evicted);
         FrameBudget budget(100);
-        const char a = 'a', b = 'b', c = 'c', d = 'd';
+        const char a = 'a';
+        const char b = 'b';
+        const char c = 'c';
+        const char d = 'd';
         QStringList gone;
         const auto keep = [&](const char& keeper, qsizetype size) {
             return budget.acquireKept(&keeper, size, [&gone, &keeper] { gone.append(QString(QLatin1Char(keeper))); });
@@ -61,7 +64,8 @@ private slots:
     void aChangedLimitHoldsFromTheNextRequest()
     {
         FrameBudget budget(100);
-        const char a = 'a', b = 'b';
+        const char a = 'a';
+        const char b = 'b';
         QVERIFY(budget.acquireKept(&a, 80, [] {}));
         budget.setLimit(50);
         QVERIFY(!budget.acquireFirst(&b, 10));
@@ -77,7 +81,10 @@ private slots:
     void aViewWithNothingToShowGoesBeforeLoops()
     {
         FrameBudget budget(100);
-        const int playing = 0, waiting = 0, loop = 0, otherLoop = 0;
+        const int playing = 0;
+        const int waiting = 0;
+        const int loop = 0;
+        const int otherLoop = 0;
         QVERIFY(budget.acquireFirst(&playing, 60));
         QVERIFY(budget.acquireKept(&loop, 30, [] {}));
         QVERIFY(!budget.acquireFirst(&waiting, 30));
@@ -91,7 +98,8 @@ private slots:
     void aLoopReleasedOrEvictedIsForgotten()
     {
         FrameBudget budget(100);
-        const int loop = 0, other = 0;
+        const int loop = 0;
+        const int other = 0;
         int evictions = 0;
         QVERIFY(budget.acquireKept(&loop, 40, [&] { ++evictions; }));
         QVERIFY(budget.acquireKept(&loop, 40, [&] { ++evictions; }));

@@ -158,7 +158,7 @@ private slots:
         {
         };
         QCOMPARE(::stat(qPrintable(path), &info), 0);
-        QCOMPARE(info.st_mode & 0777, 0600u);
+        QCOMPARE(info.st_mode & 0777, 0600U);
     }
 
     void fileRotatesBySizeAndKeepsAFewArchives()

@@ -57,7 +57,7 @@ private slots:
 
     void everyTitleTakesTwoLines()
     {
-        QCOMPARE(SharingServices::allCases.size(), 14u);
+        QCOMPARE(SharingServices::allCases.size(), 14U);
         for (SharingService service : SharingServices::allCases)
             QCOMPARE(SharingServices::rawValue(service).count(u'\n'), 1);
         QCOMPARE(SharingServices::urlSchemes(SharingService::facebook).size(), 15);

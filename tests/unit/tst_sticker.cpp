@@ -52,7 +52,7 @@ private slots:
             QByteArray("\0\0\0\x18"
                        "ftypmp42",
                 12)) << MSSticker::Error::Code::unsupportedType;
-        QTest::newRow("over 500 KB") << file(u"big.gif"_qs, "GIF89a" + QByteArray(500 * 1024, 'x'))
+        QTest::newRow("over 500 KB") << file(u"big.gif"_qs, "GIF89a" + QByteArray(qsizetype(500) * 1024, 'x'))
                                      << MSSticker::Error::Code::tooLarge;
     }
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int hashSide = 16; // a 16 × 16 difference hash: 256 bits
-using Hash = std::bitset<hashSide * hashSide>;
+using Hash = std::bitset<std::size_t(hashSide) * hashSide>;
 
 QList<TobbleDesign> designs()
 {
@@ -25,8 +25,8 @@ QList<double> cells(const QImage& image, const QRect& area, int columns, int row
     QImage onWhite(image.size(), QImage::Format_RGB32);
     onWhite.fill(Qt::white);
     QPainter(&onWhite).drawImage(0, 0, image);
-    QList<double> sums(columns * rows, 0.0);
-    QList<int> counts(columns * rows, 0);
+    QList<double> sums(qsizetype(columns) * rows, 0.0);
+    QList<int> counts(qsizetype(columns) * rows, 0);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -114,7 +114,7 @@ private slots:
         QList<Hash> hashes;
         for (const TobbleDesign& design : all)
             hashes.append(placeholderHash(design));
-        qsizetype closest = hashSide * hashSide;
+        qsizetype closest = qsizetype(hashSide) * hashSide;
         QString pair;
         for (qsizetype i = 0; i < all.size(); ++i)
             for (qsizetype j = i + 1; j < all.size(); ++j) {

@@ -26,7 +26,8 @@ void Backdrops::halo(const Canvas& canvas)
 
 void Backdrops::sunRays(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     painter.save();
     painter.translate(50, 54);
     painter.rotate(30 * loop.phase);

@@ -17,7 +17,7 @@ const QColor pink(0xf8a5b8);
 
 QPen outline(const QColor& skin)
 {
-    return QPen(skin.darker(140), 1.6);
+    return {skin.darker(140), 1.6};
 }
 
 void fill(QPainter& painter, const QColor& colour)
@@ -322,7 +322,8 @@ void penguinHead(const Canvas& canvas)
 
 void chickHead(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const QColor& skin = canvas.skin;
     painter.setPen(outline(skin));
     painter.setBrush(skin);
     for (int i = -1; i <= 1; ++i)

@@ -141,8 +141,11 @@ void HeldProps::popcorn(const Canvas& canvas)
     const QPointF at(74, 78);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xfff8e1));
-    for (int i = 0; i < 6; ++i)
-        painter.drawEllipse(at + QPointF(-8 + (i % 3) * 8, -12 - (i / 3) * 5 + loop.wave(2, i / 6.0)), 5, 5);
+    for (int i = 0; i < 6; ++i) {
+        const int column = i % 3;
+        const int row = i / 3;
+        painter.drawEllipse(at + QPointF(-8 + column * 8, -12 - row * 5 + loop.wave(2, i / 6.0)), 5, 5);
+    }
     const double t = loop.cycle(1);
     painter.drawEllipse(QPointF(72 - 18 * t, 66 - 10 * std::sin(pi * t)), 3.5, 3.5);
     painter.setPen(QPen(QColor(0xb71c1c), 1));

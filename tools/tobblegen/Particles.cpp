@@ -64,7 +64,8 @@ void Particles::risingHearts(const Canvas& canvas)
 
 void Particles::orbitHearts(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 4; ++i) {
         const double angle = tau * (loop.phase + i / 4.0);
         heart(painter, QPointF(50 + 40 * std::cos(angle), 20 + 10 * std::sin(angle)), 11, heartRed);
@@ -73,7 +74,8 @@ void Particles::orbitHearts(const Canvas& canvas)
 
 void Particles::sparkles(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 5; ++i) {
         const double angle = tau * i / 5 + 0.4;
         const double twinkle = std::max(0.0, loop.wave(2, i / 5.0));
@@ -110,7 +112,8 @@ void Particles::shakeLines(const Canvas& canvas)
 
 void Particles::shout(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 3; ++i) {
         const double t = loop.cycle(2, i / 3.0);
         const double r = 20 + 30 * t;
@@ -152,7 +155,8 @@ void Particles::sweat(const Canvas& canvas)
 
 void Particles::starsOrbit(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 5; ++i) {
         const double angle = tau * (loop.phase + i / 5.0);
         star(painter, QPointF(50 + 32 * std::cos(angle), 14 + 8 * std::sin(angle)), 5 + loop.wave(2, i / 5.0), gold);
@@ -170,7 +174,8 @@ void Particles::exclaim(const Canvas& canvas)
 
 void Particles::question(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 3; ++i) {
         const double bob = 3 * loop.wave(2, i / 3.0);
         text(painter, QPointF(26 + i * 24, 8 + (i == 1 ? -4 : 2) + bob), 18 + (i == 1 ? 6 : 0), QStringLiteral("?"),
@@ -218,7 +223,8 @@ void Particles::heatWaves(const Canvas& canvas)
 
 void Particles::zzz(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     for (int i = 0; i < 3; ++i) {
         const double t = loop.cycle(1, i / 3.0);
         text(painter, QPointF(70 + 16 * t, 30 - 26 * t), 8 + 8 * t, QStringLiteral("Z"),

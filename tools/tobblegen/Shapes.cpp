@@ -7,12 +7,12 @@
 
 QPen Shapes::line(const QColor& colour, double width)
 {
-    return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
 QColor Shapes::faded(QColor colour, double alpha)
 {
-    colour.setAlphaF(std::clamp(alpha, 0.0, 1.0) * colour.alphaF());
+    colour.setAlphaF(static_cast<float>(std::clamp(alpha, 0.0, 1.0) * colour.alphaF()));
     return colour;
 }
 

@@ -46,7 +46,8 @@ void Signs::grawlix(const Canvas& canvas)
 
 void Signs::scribble(const Canvas& canvas)
 {
-    const auto& [painter, skin, loop] = canvas;
+    QPainter& painter = canvas.painter;
+    const LoopPhase& loop = canvas.loop;
     painter.setPen(Shapes::line(ink, 1.6));
     painter.setBrush(Qt::NoBrush);
     QPainterPath path;

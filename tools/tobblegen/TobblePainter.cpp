@@ -12,8 +12,9 @@ namespace {
 
 QColor blend(const QColor& from, const QColor& to, double amount)
 {
-    return QColor::fromRgbF(from.redF() * (1 - amount) + to.redF() * amount,
-        from.greenF() * (1 - amount) + to.greenF() * amount, from.blueF() * (1 - amount) + to.blueF() * amount);
+    const auto mix = [amount](float a, float b) { return static_cast<float>(a * (1 - amount) + b * amount); };
+    return QColor::fromRgbF(
+        mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()));
 }
 
 } // namespace

@@ -176,6 +176,7 @@ QStringList runParallel(qsizetype count, int jobs, const std::function<QStringLi
     std::mutex mutex;
     QStringList errors;
     std::vector<std::thread> threads;
+    threads.reserve(size_t(jobs));
     for (int j = 0; j < jobs; ++j) {
         threads.emplace_back([&] {
             for (qsizetype i = next++; i < count; i = next++) {

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 using TypeIdentifierTable::Entry;
@@ -71,9 +73,5 @@ bool TypeIdentifierTable::conforms(const QString& identifier, const QString& par
     const auto entry = find(identifier);
     if (!entry)
         return false;
-    for (const QString& direct : entry->conformsTo) {
-        if (conforms(direct, parent))
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(entry->conformsTo, [&](const QString& direct) { return conforms(direct, parent); });
 }

@@ -261,8 +261,7 @@ void FrameBuffer::received(DecodeResult<QList<Timed>> frames, const QList<ImageF
     }
     for (const ImageFrame& frame : passed)
         emit passedOver(frame);
-    for (Timed& frame : *frames)
-        m_queue.enqueue(std::move(frame));
+    m_queue.append(std::move(*frames));
     if (m_header.frameCount == 1)
         m_decoder->frames.reset(); // a still frees its decoder while shown; back in sight it opens again
     if (!m_shown)

@@ -22,7 +22,7 @@ class PlaceholderImages : public QObject
     Q_OBJECT
 public:
     // Enough for every placeholder of a few pages at phone size.
-    static constexpr qsizetype cacheBytes = 8 * 1024 * 1024;
+    static constexpr qsizetype cacheBytes = qsizetype(8) * 1024 * 1024;
 
     static PlaceholderImages& shared();
     static SharedSlot<PlaceholderImages>::Scope install(PlaceholderImages& images);

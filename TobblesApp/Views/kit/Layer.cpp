@@ -79,7 +79,7 @@ void Layer::applyShadow()
         m_view.setGraphicsEffect(effect);
     }
     QColor color = *m_shadowColor;
-    color.setAlphaF(color.alphaF() * qBound(0.0f, m_shadowOpacity, 1.0f));
+    color.setAlphaF(color.alphaF() * qBound(0.0F, m_shadowOpacity, 1.0F));
     effect->setColor(color);
     effect->setBlurRadius(m_shadowRadius * 2);
     effect->setOffset(m_shadowOffset.width(), m_shadowOffset.height());

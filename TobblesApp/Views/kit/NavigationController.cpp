@@ -211,7 +211,7 @@ void NavigationController::placeScreens()
 QRect NavigationController::contentRect() const
 {
     const int top = m_barHidden ? 0 : barHeight;
-    return QRect(0, top, width(), height() - top);
+    return {0, top, width(), height() - top};
 }
 
 void NavigationController::slide(ViewController* screen, int fromWidths, int toWidths, std::function<void()> done)

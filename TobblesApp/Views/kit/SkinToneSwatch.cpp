@@ -36,7 +36,7 @@ void SkinToneSwatch::paint(QPainter& painter, const QRectF& rect, int option)
     if (option == SkinTones::all) {
         constexpr int slices = SkinTones::count - 1;
         for (int slice = 0; slice < slices; ++slice) {
-            painter.setBrush(QColor::fromRgb(options.at(size_t(slice + 1)).colour));
+            painter.setBrush(QColor::fromRgb(options.at(size_t(slice) + 1).colour));
             painter.drawPie(rect, fullCircle / 4 - slice * fullCircle / slices, -fullCircle / slices);
         }
     } else {

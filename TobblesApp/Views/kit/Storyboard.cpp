@@ -8,7 +8,7 @@
 
 void Storyboard::registerScene(const QString& identifier, Factory factory)
 {
-    m_scenes.insert(identifier, std::move(factory));
+    m_scenes.emplace(identifier, std::move(factory));
 }
 
 std::unique_ptr<ViewController> Storyboard::instantiateViewController(const QString& identifier) const

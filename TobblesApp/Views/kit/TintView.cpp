@@ -34,7 +34,7 @@ void TintView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QColor color = dimming;
-    color.setAlphaF(dimming.alphaF() * qBound(0.0, m_alpha, 1.0));
+    color.setAlphaF(static_cast<float>(dimming.alphaF() * qBound(0.0, m_alpha, 1.0)));
     painter.fillRect(rect(), color);
 }
 

@@ -18,7 +18,7 @@ ToggleSwitch::ToggleSwitch(QWidget* parent)
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(sizeHint());
+    setFixedSize(ToggleSwitch::sizeHint()); // no subclass exists yet during construction
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent*)

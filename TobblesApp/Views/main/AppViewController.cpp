@@ -33,9 +33,10 @@
 #include <cmath>
 
 namespace {
-constexpr float openShadowOpacity = 0.5f;
+constexpr float openShadowOpacity = 0.5F;
 
-QPropertyAnimation* animation(QObject* target, const char* property, const QVariant& to, int ms, QEasingCurve curve)
+QPropertyAnimation* animation(
+    QObject* target, const char* property, const QVariant& to, int ms, const QEasingCurve& curve)
 {
     auto* step = new QPropertyAnimation(target, property);
     step->setDuration(Appearance::shared().reducesMotion() ? 0 : ms); // the panel cuts to its end
@@ -206,7 +207,7 @@ void AppViewController::closeMenu()
         auto* group = new QParallelAnimationGroup;
         group->addAnimation(animation(menuViewContraintBottom, "constant", menuViewContraintBottomClosedConstant,
             closeMs, QEasingCurve::InOutQuad));
-        group->addAnimation(animation(&Layer::of(*menuView), "shadowOpacity", 0.0f, closeMs, QEasingCurve::InOutQuad));
+        group->addAnimation(animation(&Layer::of(*menuView), "shadowOpacity", 0.0F, closeMs, QEasingCurve::InOutQuad));
         run(group, [this] {
             menuOpen = false;
             menuView->hide();

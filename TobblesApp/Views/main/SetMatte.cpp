@@ -21,7 +21,7 @@ QColor SetMatte::forTobble(const QString& name)
     const QString set = name.section(u'-', 0, 0);
     for (const auto& [prefix, rgb] : mattes) {
         if (set == prefix)
-            return QColor(rgb);
+            return {rgb};
     }
-    return QColor(unknownSet);
+    return {unknownSet};
 }

@@ -111,7 +111,7 @@ QString HudOverlay::spokenTitle() const
     case Content::none:
         break;
     }
-    return QString();
+    return {};
 }
 
 bool HudOverlay::eventFilter(QObject* watched, QEvent* event)

@@ -73,12 +73,12 @@ void OptionsRow::paintEvent(QPaintEvent*)
     const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeft);
     const QRect textRect
         = QStyle::visualRect(direction, rect(), QRect(textLeft, 0, textRight - textLeft, titleHeight()));
-    painter.drawText(textRect, Qt::AlignVCenter | leading | Qt::TextWordWrap, text());
+    painter.drawText(textRect, static_cast<int>(Qt::AlignVCenter | leading | Qt::TextWordWrap), text());
     if (!m_note.isEmpty()) {
         painter.setFont(noteFont());
         painter.setPen(Appearance::shared().colors().secondaryText);
         painter.drawText(QStyle::visualRect(direction, rect(), noteRect(width())),
-            Qt::AlignTop | leading | Qt::TextWordWrap, m_note);
+            static_cast<int>(Qt::AlignTop | leading | Qt::TextWordWrap), m_note);
     }
 
     if (m_chevron) {

@@ -28,9 +28,8 @@ void SkinToneRow::setVariants(const QList<Tobble>& variants, const Tobble& shown
             continue;
         auto* swatch = new SkinToneSwatch(*tone, swatchSide, this);
         swatch->setObjectName(QString(u"toneSwatch-" % QLatin1StringView(SkinTones::options().at(size_t(*tone)).key)));
-        const Tobble chosen = variant;
         // Toggled, as on the skin tone screen: a toggle action of an assistive tool counts too.
-        connect(swatch, &SkinToneSwatch::toggled, this, [this, chosen] {
+        connect(swatch, &SkinToneSwatch::toggled, this, [this, chosen = variant] {
             check(chosen);
             emit variantChosen(chosen);
         });
