@@ -15,10 +15,10 @@ const QDateTime now = QDateTime::fromString(u"2026-12-10T12:00:00Z"_s, Qt::ISODa
 
 QByteArray release(const QString& version, const QDateTime& date, const char* notes = nullptr)
 {
-    QByteArray json
-        = R"({"version": ")" + version.toUtf8() + R"(", "releaseDate": ")" + date.toString(Qt::ISODate).toUtf8() + "\"";
+    QByteArray json = "{\"version\": \"" + version.toUtf8() + "\", \"releaseDate\": \""
+        + date.toString(Qt::ISODate).toUtf8() + "\"";
     if (notes)
-        json += R"(, "releaseNotes": ")" + QByteArray(notes) + "\"";
+        json += ", \"releaseNotes\": \"" + QByteArray(notes) + "\"";
     return json + "}";
 }
 
@@ -99,13 +99,13 @@ private slots:
         QTest::newRow("older version") << release(u"1.9.9"_s, now.addDays(-5)) << json << noUpdateAvailable;
         QTest::newRow("released less than a day ago")
             << release(u"2.1.0"_s, now.addSecs(qint64(-23) * 3600)) << json << noUpdateAvailable;
-        QTest::newRow("malformed JSON") << QByteArray(R"({"version": "2.1)") << json << malformedAnswer;
-        QTest::newRow("no version") << QByteArray(R"({"releaseDate": "2026-12-01T00:00:00Z"})") << json
+        QTest::newRow("malformed JSON") << QByteArray("{\"version\": \"2.1") << json << malformedAnswer;
+        QTest::newRow("no version") << QByteArray("{\"releaseDate\": \"2026-12-01T00:00:00Z\"}") << json
                                     << malformedAnswer;
         QTest::newRow("version not a number") << release(u"latest"_s, now.addDays(-5)) << json << malformedAnswer;
         QTest::newRow("notes not a string")
-            << QByteArray(R"({"version": "2.1.0", "releaseDate": "2026-12-01T00:00:00Z", "releaseNotes": 7})") << json
-            << malformedAnswer;
+            << QByteArray("{\"version\": \"2.1.0\", \"releaseDate\": \"2026-12-01T00:00:00Z\", \"releaseNotes\": 7}")
+            << json << malformedAnswer;
         QTest::newRow("a web page instead") << QByteArray("<html>") << QByteArray("text/html") << transport;
     }
 

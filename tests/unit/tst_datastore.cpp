@@ -185,7 +185,8 @@ private slots:
                                         << QStringList {u"dropped entry 1: "_qs, u"type must be string"_qs};
         QTest::newRow("entry not an object")
             << list("42") << QStringList {u"a"_qs, u"c"_qs} << QStringList {u"dropped entry 1: "_qs};
-        QTest::newRow("hostile name") << list(R"({"_name":"b\u001b[31m","set":1})") << QStringList {u"a"_qs, u"c"_qs}
+        QTest::newRow("hostile name") << list("{\"_name\":\"b\\u001b[31m\",\"set\":1}")
+                                      << QStringList {u"a"_qs, u"c"_qs}
                                       << QStringList {u"dropped entry 1 \"b\\u001b[31m\": "_qs};
         QTest::newRow("every entry") << QByteArray(R"([{"_name":"a"},{}])") << QStringList {}
                                      << QStringList {u"dropped entry 0 \"a\": "_qs};
