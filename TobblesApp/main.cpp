@@ -246,7 +246,11 @@ int runApp(int argc, char** argv, const CommandLine::StartApp& start)
     LinuxSharingKits desktop(windowClipboard());
     const SharingKits kits = desktop.kits();
     SceneWindow window;
-    HttpModuleClient http;
+    // The network module loads once the first page shows (at the latest after two seconds, should
+    // the window open on another screen): its requests wait for it meanwhile.
+    HttpModuleClient http(HttpModuleClient::Loading::whenAllowed);
+    QObject::connect(&firstPage, &FirstGridPage::painted, &http, &HttpModuleClient::allowLoading);
+    QTimer::singleShot(std::chrono::seconds(2), &http, &HttpModuleClient::allowLoading);
     CachingImageLoader imageLoader(http, ImageDiskCache::defaultFolder(), CachingImageLoader::Limits {});
     imageLoader.addCoder(std::make_shared<GifCoder>()); // launch adds the WebP one
     ReviewPromptPolicy reviewPolicy(DataStore::shared().standardStore(), QLatin1StringView(ZibbitConfig::buildVersion));

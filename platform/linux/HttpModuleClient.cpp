@@ -11,8 +11,9 @@ using Entry = HttpClient* (*)();
 const LogSite site("HttpModuleClient::loaded()");
 } // namespace
 
-HttpModuleClient::HttpModuleClient(QString moduleFile, QObject* parent)
+HttpModuleClient::HttpModuleClient(Loading loading, QString moduleFile, QObject* parent)
     : QObject(parent)
+    , m_mayLoad(loading == Loading::atFirstRequest)
     , m_moduleFile(std::move(moduleFile))
 {
 }
@@ -61,14 +62,25 @@ std::shared_ptr<HttpTask> HttpModuleClient::start(
         return pending;
     }
     m_pending.push_back(pending);
-    if (!m_loader.joinable()) {
-        m_loader = std::thread([this] {
-            const auto entry = RuntimeModule::resolve(m_moduleFile, entryPoint);
-            QMetaObject::invokeMethod(
-                this, [this, entry] { loaded(entry); }, Qt::QueuedConnection);
-        });
-    }
+    loadWhenWanted();
     return pending;
+}
+
+void HttpModuleClient::allowLoading()
+{
+    m_mayLoad = true;
+    loadWhenWanted();
+}
+
+void HttpModuleClient::loadWhenWanted()
+{
+    if (!m_mayLoad || m_pending.empty() || m_loader.joinable())
+        return;
+    m_loader = std::thread([this] {
+        const auto entry = RuntimeModule::resolve(m_moduleFile, entryPoint);
+        QMetaObject::invokeMethod(
+            this, [this, entry] { loaded(entry); }, Qt::QueuedConnection);
+    });
 }
 
 // The client is made here, on the thread its answers come back to.

@@ -84,10 +84,27 @@ private slots:
         QVERIFY(later.value(0).has_value() && *later[0]);
     }
 
+    // The app's client holds its requests, without loading the module, until loading is allowed.
+    void requestsWaitUntilLoadingIsAllowed()
+    {
+        HttpModuleClient client(HttpModuleClient::Loading::whenAllowed);
+        const qsizetype served = m_server->requests().size();
+        std::optional<HttpResult> result;
+        const auto task = client.request(
+            url(u"/a.gif"_qs), HttpClient::Method::get, {}, [&result](const HttpResult& answer) { result = answer; });
+        QTest::qWait(300);
+        QVERIFY(!result);
+        QCOMPARE(m_server->requests().size(), served);
+        client.allowLoading();
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 20000);
+        QVERIFY2(*result, qPrintable(result->error().message));
+        QCOMPARE((*result)->body, QByteArray("GIF89a-a"));
+    }
+
     // Without the module every request, early or late, answers why, once, and the app goes on.
     void aMissingModuleFailsEachRequestSayingWhy()
     {
-        HttpModuleClient client(u"zibbit-nothing.so"_qs);
+        HttpModuleClient client(HttpModuleClient::Loading::atFirstRequest, u"zibbit-nothing.so"_qs);
         for (int round = 0; round < 2; ++round) {
             const auto results = answers(client, {url(u"/a.gif"_qs)});
             QCOMPARE(results.size(), 1);
